@@ -1,0 +1,27 @@
+# Shared settings for the project's own targets: warnings as errors, the
+# repository root as the include root ("engine/GameObject.h").
+
+function(tw_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+endfunction()
+
+# tw_library(NAME <target> SOURCES <files...> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+function(tw_library)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  tw_warnings(${ARG_NAME})
+endfunction()
+
+# Collects the sources of one folder (and its subfolders unless NO_RECURSE).
+function(tw_sources out dir)
+  cmake_parse_arguments(ARG "NO_RECURSE" "" "" ${ARGN})
+  if(ARG_NO_RECURSE)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,26 @@
+#pragma once
+// The number rules of the data files: decimal text, rounded half to even into
+// 16-bit or 32-bit fields, except the description file's numbers, which are
+// rounded down. Values outside a field's range saturate instead of failing.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Numbers {
+
+// The value of a decimal text (blanks around it allowed), or nothing when the
+// text is not a number.
+std::optional<double> Parse(std::string_view text);
+
+std::int16_t RoundToInt16(double value);
+std::int32_t RoundToInt32(double value);
+std::int16_t FloorToInt16(double value);
+std::int16_t SaturateToInt16(std::int64_t value);
+std::int32_t SaturateToInt32(std::int64_t value);
+
+// Parse then round; a text that is not a number gives fallback.
+std::int16_t ParseInt16(std::string_view text, std::int16_t fallback = 0);
+std::int32_t ParseInt32(std::string_view text, std::int32_t fallback = 0);
+
+}  // namespace Numbers
