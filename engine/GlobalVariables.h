@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/KeyedCollection.h"
 
-class GameObject;
 class GameLogicLayer;
 class TestingObject;
 class SoundState;
@@ -31,9 +31,6 @@ struct WindowMessage;
 struct PictureReference {
     std::string m_strName;
 };
-
-using GameObjectPtr = std::shared_ptr<GameObject>;
-using GameObjectCollection = KeyedCollection<GameObjectPtr>;
 
 namespace GlobalVariables {
 

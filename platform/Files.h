@@ -1,0 +1,69 @@
+#pragma once
+// Files and paths. The game names files by Windows paths: the program folder
+// followed by "\Info\..." with backslashes, doubled separators and any letter
+// case. They are mapped to host paths by turning "\" into "/" and resolving
+// each component without regard to case. Text files are 8-bit text read line
+// by line (a line ends at CR LF, LF or CR) and written with CR LF.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The host path for a game path. A component that exists in another case
+// resolves to the existing name; a missing one keeps the spelling given.
+std::string ResolvePath(std::string_view gamePath);
+
+bool FileExists(std::string_view gamePath);  // a file, not a folder
+bool DirectoryExists(std::string_view gamePath);
+// Deletes a file, also a read-only one; answers false when it could not.
+bool DeleteFile(std::string_view gamePath);
+bool CopyFile(std::string_view fromGamePath, std::string_view toGamePath);  // overwrites
+bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath);  // replaces
+// The whole content, or nothing when the file cannot be read.
+std::optional<std::string> ReadWholeFile(std::string_view gamePath);
+// Replaces a file crash-safely: a temporary file in the same folder, flushed
+// and synced, then renamed over the old one. On failure the old file stays
+// as it was and false is returned.
+bool ReplaceFileContents(std::string_view gamePath, std::string_view contents);
+
+// A text stream as the scripting runtime gives it: read line, read all,
+// write line, end of stream, close. A stream whose file could not be opened
+// is at its end and takes no writes.
+class TextStream {
+public:
+    virtual ~TextStream() = default;
+    virtual bool AtEndOfStream() const = 0;
+    virtual std::string ReadLine() = 0;  // empty at the end of the stream
+    virtual std::string ReadAll() = 0;
+    virtual void Write(std::string_view text) = 0;
+    virtual void WriteLine(std::string_view text) = 0;  // text followed by CR LF
+    // Flushes and closes; answers false when anything written was lost.
+    virtual bool Close() = 0;
+    virtual bool IsOpen() const = 0;
+};
+
+enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
+
+// Opens a text stream; with create a missing file is made empty first. Writing
+// replaces the whole content. Answers nothing when the file cannot be opened.
+std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create);
+// A stream over text in memory (for readers tested without files).
+std::unique_ptr<TextStream> MemoryTextStream(std::string text);
+
+// Fault hooks for tests: the next operations matching a path fail as asked.
+struct FileFaults {
+    // Writes to a file whose path contains this text fail after so many bytes.
+    std::string failWritesTo;
+    std::size_t failAfterBytes = 0;
+    // Renames onto a path that contains this text fail.
+    std::string failRenamesTo;
+    // Every write fails as on a full disk.
+    bool diskFull = false;
+};
+void SetFileFaults(FileFaults faults);
+void ClearFileFaults();
+
+}  // namespace platform

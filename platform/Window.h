@@ -1,0 +1,64 @@
+#pragma once
+// The game window: borderless, not in the task bar, centred, showing the
+// whole 800 by 600 picture. Its events reach a handler; the activation of the
+// application reaches the window procedure, which the engine may replace.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class Surface;
+
+enum class MouseButton { Left, Right, Middle };
+
+// What the window procedure receives. The game only looks at ActivateApp.
+struct WindowMessage {
+    enum class Kind { ActivateApp, Other };
+    Kind kind = Kind::Other;
+    std::int32_t wParam = 0;
+    std::int32_t lParam = 0;
+};
+
+class GameWindow;
+using WindowProcedure = std::int32_t (*)(GameWindow* window, const WindowMessage& message);
+
+// The five handlers of the game window (load, unload, key press, mouse down,
+// mouse move). Coordinates are picture pixels, possibly with fractions.
+class WindowEventHandler {
+public:
+    virtual ~WindowEventHandler() = default;
+    virtual void OnLoad() = 0;
+    virtual void OnUnload() = 0;
+    virtual void OnKeyPress(std::int16_t characterCode) = 0;
+    virtual void OnMouseDown(MouseButton button, float x, float y) = 0;
+    virtual void OnMouseMove(float x, float y) = 0;
+};
+
+class GameWindow {
+public:
+    static constexpr int kPictureWidth = 800;
+    static constexpr int kPictureHeight = 600;
+
+    virtual ~GameWindow() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetEventHandler(WindowEventHandler* handler) = 0;
+    // Runs the load handler (the whole start-up) while the window is hidden.
+    virtual void Load() = 0;
+    virtual void Show() = 0;
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    // Shows a finished 800 by 600 frame.
+    virtual void Present(const Surface& frame) = 0;
+    // Replaces the window procedure; answers the previous one. Throws when
+    // the procedure cannot be installed.
+    virtual WindowProcedure SetWindowProcedure(WindowProcedure procedure) = 0;
+    // Calls a window procedure as the platform would (CallWindowProc).
+    virtual std::int32_t CallWindowProcedure(WindowProcedure procedure, const WindowMessage& message) = 0;
+    virtual void ShowSystemCursor(bool show) = 0;
+};
+
+// The one game window of the running backend.
+GameWindow& GetGameWindow();
+void SetGameWindow(GameWindow* window);
+
+}  // namespace platform
