@@ -1,0 +1,24 @@
+#include "engine/ScriptState.h"
+
+void ScriptState::Parse(const ScriptLines& script)
+{
+    auto root = std::make_shared<Command>();
+    std::int32_t pos = 1;
+    std::string context;
+    root->Parse(script, pos, context);
+    m_ptrRootCommand = std::move(root);
+}
+
+void ScriptState::Execute(const ScriptVariables& variables, const std::shared_ptr<GameObject>& obj) const
+{
+    // The run owns its tree: this script may be gone before it returns.
+    const CommandPtr root = m_ptrRootCommand;
+    if (root)
+        root->Execute(variables, obj);
+}
+
+void ScriptState::PrintScript(ScriptLines& script) const
+{
+    if (m_ptrRootCommand)
+        m_ptrRootCommand->PrintCommand(script);
+}
