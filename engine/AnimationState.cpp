@@ -1,0 +1,112 @@
+// An animation's frame sets, their advance and end, and its directive file.
+#include "engine/AnimationState.h"
+
+#include <algorithm>
+
+#include "engine/GlobalVariables.h"
+#include "engine/Numbers.h"
+#include "engine/Text.h"
+#include "platform/Files.h"
+#include "platform/Trace.h"
+
+std::int16_t AnimationState::GetNumFrames() const
+{
+    std::size_t most = 0;
+    for (const FrameSetProgress& set : m_cFrameSets)
+        most = std::max(most, set.names->size());
+    return Numbers::SaturateToInt16(static_cast<std::int64_t>(most));
+}
+
+void AnimationState::AddFrameSet(std::shared_ptr<FrameSet> frameset)
+{
+    if (!frameset || frameset->empty())
+        return;
+    m_cFrameSets.push_back(FrameSetProgress{std::move(frameset), 0, m_bLoopState, false});
+}
+
+void AnimationState::SetLoopState(const std::string& val) { m_bLoopState = Text::EqualsNoCase(val, "loop"); }
+
+bool AnimationState::IsLoopDone() const
+{
+    // With no frame set there is nothing to show; the animation is over.
+    if (m_cFrameSets.empty())
+        return true;
+    bool framesDone = std::all_of(m_cFrameSets.begin(), m_cFrameSets.end(),
+                                  [](const FrameSetProgress& set) { return set.done; });
+    if (!framesDone)
+        return false;
+    return !m_bHasSpline || m_ptrSpline->IsSplineDone();
+}
+
+void AnimationState::Reset()
+{
+    for (FrameSetProgress& set : m_cFrameSets) {
+        set.position = 0;
+        set.done = false;
+    }
+}
+
+void AnimationState::UpdateAnimationPos()
+{
+    if (IsLoopDone())
+        return;
+    for (FrameSetProgress& set : m_cFrameSets) {
+        auto count = static_cast<std::int64_t>(set.names->size());
+        set.position = static_cast<std::int16_t>((set.position + 1) % count);
+        if (!set.loops && set.position == 0)
+            set.done = true;
+    }
+}
+
+void AnimationState::EnumerateAllFrames(std::vector<std::string>& frameList) const
+{
+    for (const FrameSetProgress& set : m_cFrameSets)
+        frameList.insert(frameList.end(), set.names->begin(), set.names->end());
+}
+
+std::vector<std::string> AnimationState::GetCurrAnimationPos() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_cFrameSets.size());
+    for (const FrameSetProgress& set : m_cFrameSets)
+        names.push_back((*set.names)[static_cast<std::size_t>(set.position)]);
+    return names;
+}
+
+// FIXME: open through GlobalVariables::OpenTextStream once it exists, so that a
+// missing file shows the "File ... not found" box.
+void AnimationState::LoadFileDirective(const std::string& fileName)
+{
+    if (Text::EqualsNoCase(fileName, "nothing") || Text::EqualsNoCase(fileName, "unused"))
+        return;
+    std::string path = GlobalVariables::g_strAppPath + "\\" + fileName;
+    std::unique_ptr<platform::TextStream> info = platform::OpenTextFile(path, platform::OpenMode::ForReading, false);
+    // Without its directive file the animation runs without a spline.
+    if (!info)
+        return;
+    while (!info->AtEndOfStream()) {
+        if (!Text::EqualsNoCase(info->ReadLine(), "spline"))
+            continue;
+        // A later section replaces an earlier one, also when it is refused.
+        auto spline = std::make_shared<SplineState>();
+        std::string problem = spline->ProcessDirective(*info);
+        if (problem.empty()) {
+            m_ptrSpline = std::move(spline);
+            m_bHasSpline = true;
+        } else {
+            m_ptrSpline.reset();
+            m_bHasSpline = false;
+            platform::Report(path, problem);
+        }
+    }
+    info->Close();
+}
+
+void AnimationState::PostProcess(FrameList& frames)
+{
+    if (!m_bHasSpline || frames.empty() || !frames.front())
+        return;
+    const CoordObject& point = m_ptrSpline->GetNextCoords();
+    frames.front()->ScreenX = Numbers::RoundToInt32(point.X);
+    frames.front()->ScreenY = Numbers::RoundToInt32(point.Y);
+}

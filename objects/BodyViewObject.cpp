@@ -1,0 +1,2 @@
+// BodyViewObject adds nothing to the forwarding.
+#include "objects/BodyViewObject.h"

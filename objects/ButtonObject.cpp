@@ -1,0 +1,2 @@
+// ButtonObject adds nothing to the forwarding.
+#include "objects/ButtonObject.h"

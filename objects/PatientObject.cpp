@@ -1,0 +1,2 @@
+// PatientObject adds nothing to the forwarding.
+#include "objects/PatientObject.h"
