@@ -1,0 +1,25 @@
+#pragma once
+// The global tables of module GlobalVariables: global sounds, scripts and
+// game objects read once at start-up from the folder "\Info\", and the two
+// sets of patient scripts installed before any script is read.
+
+#include <string_view>
+
+#include "engine/GameObject.h"
+
+namespace GlobalVariables {
+
+// Whether the normal-mode or the safe-mode variants are copied.
+void InstallFirstPatientScriptSet(bool normalModeScripts);
+void InstallSecondPatientScriptSet(bool normalModeScripts);
+
+void LoadGlobalSoundStates();
+void LoadGlobalScriptStates();
+// surface: the game window's device context, handed to every object made.
+void LoadGlobalGameObjects(GdiHandle surface);
+
+// False while shutdown releases the global objects or before the table
+// exists; otherwise whether a global object bears the name (any case).
+bool DoesGlobalObjectExist(std::string_view name);
+
+}  // namespace GlobalVariables
