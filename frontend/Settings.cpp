@@ -1,5 +1,6 @@
 #include "frontend/Settings.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/FileUtilities.h"
@@ -33,6 +34,14 @@ bool Is(const std::optional<std::string>& line, std::string_view word)
 }
 
 }  // namespace
+
+std::string ProgramFolderFrom(const std::string& dir)
+{
+    std::string folder = std::filesystem::absolute(dir).lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
 
 Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode)
 {

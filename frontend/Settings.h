@@ -20,6 +20,10 @@ struct Settings {
 // mode had never been chosen.
 enum class GameModeFile { Read, Ignore };
 
+// The program folder as the engine takes it: absolute, without a trailing
+// separator.
+std::string ProgramFolderFrom(const std::string& dir);
+
 // Reads the settings files of programFolder; a missing or empty file, or
 // one whose first line is no word of its own, gives the default. Writes
 // nothing.

@@ -51,15 +51,6 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
 
 namespace {
 
-// The program folder as the engine takes it: absolute, no trailing separator.
-std::string ProgramFolder(const std::string& dir)
-{
-    std::string folder = fs::absolute(dir).lexically_normal().string();
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-
 std::optional<std::string> ReadHostFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -161,7 +152,7 @@ void Run(const Options& options)
     if (!options.tracePath.empty() && !g_trace.Open(options.tracePath))
         Fail(kBadUsage, "cannot write the trace " + options.tracePath);
 
-    const std::string folder = ProgramFolder(options.gameDir);
+    const std::string folder = frontend::ProgramFolderFrom(options.gameDir);
     platform::HeadlessPlatform headless;
     platform::SetTraceSink(&g_trace);
     platform::SetTracePathPrefix(folder);
