@@ -1,4 +1,38 @@
-int main()
+// tumblewick [GAME_FOLDER]: plays the game in GAME_FOLDER (by default the
+// demo game the build copies beside the program).
+//
+// FIXME: the launcher window takes this place once the front end is built;
+// until then the settings it would hand over are set here, as its Play does.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/Figmont_Game_Screen.h"
+#include "frontend/Settings.h"
+#include "platform/Window.h"
+#include "platform/qt/QtPlatform.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    // Qt takes its own options out of argv first.
+    platform::QtPlatform qt(argc, argv);
+    if (argc > 2) {
+        std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
+        return 2;
+    }
+    const std::string dir = argc == 2 ? argv[1] : TW_DEFAULT_GAME_DIR;
+    if (!std::filesystem::is_directory(dir)) {
+        std::cerr << "tumblewick: no game folder " << dir << '\n';
+        return 2;
+    }
+    const std::string folder = frontend::ProgramFolderFrom(dir);
+
+    frontend::SetLauncherGlobals();
+    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
+
+    Figmont_Game_Screen screen(qt.Window(), folder);
+    qt.Window().SetEventHandler(&screen);
+    qt.Window().Load();
+    qt.Window().Show();
+    return qt.Run();
 }

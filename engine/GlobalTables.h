@@ -1,12 +1,25 @@
 #pragma once
-// Lookups in the global tables of module GlobalVariables.
+// The global tables of module GlobalVariables: global sounds, scripts and
+// game objects read once at start-up from the folder "\Info\", and the two
+// sets of patient scripts installed before any script is read.
 
-#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
 
 namespace GlobalVariables {
 
-// Whether g_cGlobalGameObjects holds an object of that name (any case).
-// False for every name while the globals are being released at shutdown.
-bool DoesGlobalObjectExist(const std::string& name);
+// Whether the normal-mode or the safe-mode variants are copied.
+void InstallFirstPatientScriptSet(bool normalModeScripts);
+void InstallSecondPatientScriptSet(bool normalModeScripts);
+
+void LoadGlobalSoundStates();
+void LoadGlobalScriptStates();
+// surface: the game window's device context, handed to every object made.
+void LoadGlobalGameObjects(GdiHandle surface);
+
+// False while shutdown releases the global objects or before the table
+// exists; otherwise whether a global object bears the name (any case).
+bool DoesGlobalObjectExist(std::string_view name);
 
 }  // namespace GlobalVariables

@@ -15,6 +15,10 @@ namespace platform {
 // The host path for a game path. A component that exists in another case
 // resolves to the existing name; a missing one keeps the spelling given.
 std::string ResolvePath(std::string_view gamePath);
+// Folder listings are cached; changes made through this layer update the
+// cache, and a name not found re-reads a folder whose time stamp moved.
+// This drops the cache altogether.
+void ForgetCachedListings();
 
 bool FileExists(std::string_view gamePath);  // a file, not a folder
 bool DirectoryExists(std::string_view gamePath);
@@ -52,6 +56,8 @@ enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create);
 // A stream over text in memory (for readers tested without files).
 std::unique_ptr<TextStream> MemoryTextStream(std::string text);
+// A stream for a file that could not be opened: at its end, takes no writes.
+std::unique_ptr<TextStream> UnopenedTextStream();
 
 // Fault hooks for tests: the next operations matching a path fail as asked.
 struct FileFaults {

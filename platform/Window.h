@@ -49,6 +49,10 @@ public:
     virtual void SetFullScreen(bool fullScreen) = 0;
     // Shows a finished 800 by 600 frame.
     virtual void Present(const Surface& frame) = 0;
+    // Shows a finished frame given as rows of 0x00RRGGBB pixels, pitchPixels
+    // apart; Present is built on it. A frame of another size is drawn at the
+    // top left, clipped to the picture.
+    virtual void PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels) = 0;
     // Replaces the window procedure; answers the previous one. Throws when
     // the procedure cannot be installed.
     virtual WindowProcedure SetWindowProcedure(WindowProcedure procedure) = 0;
@@ -56,6 +60,9 @@ public:
     virtual std::int32_t CallWindowProcedure(WindowProcedure procedure, const WindowMessage& message) = 0;
     virtual void ShowSystemCursor(bool show) = 0;
 };
+
+// The procedure a window has before the engine replaces it: answers 0.
+std::int32_t DefaultWindowProcedure(GameWindow* window, const WindowMessage& message);
 
 // The one game window of the running backend.
 GameWindow& GetGameWindow();

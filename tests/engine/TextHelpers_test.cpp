@@ -127,3 +127,13 @@ TEST(KeyedCollection, KeysCompareWithoutCaseAndRefuseDuplicates)
     EXPECT_EQ(*items.Find("ROOM"), 4);
     EXPECT_EQ(items.Snapshot(), (std::vector<int>{3, 4}));
 }
+
+TEST_F(PathHelpers, ExpansionLeavesTheApplicationFolderAlone)
+{
+    // A folder name that happens to hold a macro's text is not data.
+    GlobalVariables::g_strAppPath = "/home/kid/<GlobalDirectory>\\games";
+    const std::string app = GlobalVariables::g_strAppPath;
+    EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros("\\Info\\", app + "\\Info\\a.txt"), app + "\\Info\\a.txt");
+    EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros("\\Info\\Hall\\", app + "<CurrentDirectory>\\a.txt"),
+              app + "\\Info\\Hall\\a.txt");
+}

@@ -1,4 +1,19 @@
-int main()
+// tumblewick-replay: plays a script against a game folder, headless, on the
+// virtual clock, and writes the trace of what the game did.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/replay/ReplayRun.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = replay::ParseArguments(arguments, error);
+    if (!options) {
+        std::cerr << "tumblewick-replay: " << error << '\n' << replay::kUsage << '\n';
+        return replay::kBadUsage;
+    }
+    replay::Run(*options);
 }

@@ -1,0 +1,188 @@
+#include "engine/StartupShutdown.h"
+
+#include "engine/FileUtilities.h"
+#include "engine/GameLogicLayer.h"
+#include "engine/GlobalTables.h"
+#include "engine/GlobalVariables.h"
+#include "engine/GraphicsStartup.h"
+#include "engine/TestingObject.h"
+#include "engine/Text.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramExit.h"
+#include "platform/Trace.h"
+#include "platform/Window.h"
+
+namespace GlobalVariables {
+
+namespace {
+
+std::string GameRunningPath(std::string_view applicationFolder)
+{
+    return std::string(applicationFolder) + "\\" + kGameRunningFile;
+}
+
+// A folder the game cannot write to must not stop the child from playing;
+// the player is told once, at the start, that nothing will be kept.
+void MarkGameStarted(std::string_view applicationFolder)
+{
+    if (WriteGameRunning(applicationFolder, "On"))
+        return;
+    platform::GetDialogs().MessageBox(
+        "The file " + platform::ResolvePath(GameRunningPath(applicationFolder)) +
+            " could not be written. The game goes on, but it cannot keep anything in its folder.",
+        g_strAppTitle, platform::MessageBoxButtons::Ok);
+}
+
+bool UsesSafeModeScripts()
+{
+    return Text::EqualsNoCase(g_strDifficulty, "Easy") && (g_nProductNumber == 1 || g_nProductNumber == 2);
+}
+
+void InstallPatientScripts()
+{
+    if (g_nProductNumber == 1)
+        InstallFirstPatientScriptSet(g_bNormalModeScripts);
+    else
+        InstallSecondPatientScriptSet(g_bNormalModeScripts);
+}
+
+void MakeGlobalCollections()
+{
+    g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
+    g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
+    g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
+    g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
+    g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
+}
+
+void TurnOffLogicLayer()
+{
+    if (!g_ptrGameLogicLayer)
+        return;
+    g_ptrGameLogicLayer->TurnOff();
+    g_ptrGameLogicLayer->Release();
+    g_ptrGameLogicLayer.reset();
+}
+
+void ReleaseGlobalObjects()
+{
+    if (!g_cGlobalGameObjects)
+        return;
+    g_bReleasingGlobals = true;
+    for (const GameObjectPtr& object : g_cGlobalGameObjects->Snapshot())
+        if (object)
+            object->Release(true);
+    g_bReleasingGlobals = false;
+}
+
+void DropGlobalReferences()
+{
+    g_cGlobalGameObjects.reset();
+    g_cGlobalSoundStates.reset();
+    g_cGlobalScriptStates.reset();
+    g_cGlobalPictures.reset();
+    g_ptrGameLogicLayer.reset();
+    g_cAnimatedObjects.reset();
+    g_ptrCurrentShooterPlayArea.reset();
+    g_ptrCurrentSquarePlayArea.reset();
+    g_ptrEventLog.reset();  // closes general.txt
+}
+
+}  // namespace
+
+bool WriteGameRunning(std::string_view applicationFolder, std::string_view word)
+{
+    const std::string path = GameRunningPath(applicationFolder);
+    auto stream = OpenTextStream(path, OpenMode::ForWriting, Create::Yes);
+    stream->WriteLine(word);
+    const bool written = stream->IsOpen() && stream->Close();
+    if (!written)
+        platform::Report(path, "could not be written");
+    return written;
+}
+
+void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string_view applicationFolder)
+{
+    MarkGameStarted(applicationFolder);
+    g_strAppPath = std::string(applicationFolder);
+    g_bUseDirectX = true;
+    g_bFullScreen = true;
+    g_bReleasingGlobals = false;
+    g_bAppActive = true;
+
+    g_bNormalModeScripts = !UsesSafeModeScripts();
+    InstallPatientScripts();
+
+    g_ptrEventLog = std::make_shared<TestingObject>();
+    g_ptrEventLog->Initialize("general", "general.txt", nullptr, 10);
+
+    MakeGlobalCollections();
+
+    g_ptrDirectX = CreateDirectX7();
+    InitializeDirectX(window);
+
+    LoadGlobalSoundStates();
+    g_ptrGameLogicLayer = std::make_shared<GameLogicLayer>();
+    LoadGlobalScriptStates();
+    LoadGlobalGameObjects(surface);
+
+    g_ptrGameLogicLayer->Initialize(surface);
+    g_ptrGameLogicLayer->TurnOn();
+}
+
+void ShutdownGame()
+{
+    // "Off" means the game ended in order, so it is written only once the
+    // logic layer has saved the game and the help flags and let go of its
+    // screens; a crash in between leaves "On" and the launcher offers safe
+    // mode at the next start.
+    TurnOffLogicLayer();
+    WriteGameRunning(g_strAppPath, "Off");
+
+    ReleaseGlobalObjects();
+    DropGlobalReferences();
+
+    if (g_bUseDirectX)
+        ReleaseDirectX();
+    else
+        RestoreDisplaySettings();
+
+    platform::TraceEnd();
+    platform::EndProgramNow(kOrderlyExit);
+}
+
+std::int32_t GameWindowProc(platform::GameWindow* window, const platform::WindowMessage& message)
+{
+    if (message.kind == platform::WindowMessage::Kind::ActivateApp) {
+        const bool becomesActive = message.wParam != 0;
+        g_bAppActive = becomesActive;
+        if (g_ptrGameLogicLayer) {
+            if (becomesActive)
+                g_ptrGameLogicLayer->PlaySound();
+            else
+                g_ptrGameLogicLayer->PauseSound();
+        }
+    }
+    platform::GameWindow* target = window ? window : g_hGameWindow;
+    if (!target || !g_lpPrevWndProc)
+        return 0;
+    return target->CallWindowProcedure(g_lpPrevWndProc, message);
+}
+
+void HookGameWindow()
+{
+    try {
+        g_lpPrevWndProc = g_hGameWindow->SetWindowProcedure(&GameWindowProc);
+    } catch (...) {
+        platform::GetDialogs().MessageBox("Could not handle Redrawing Error Recovery", g_strAppTitle,
+                                          platform::MessageBoxButtons::Ok);
+    }
+}
+
+void UnhookGameWindow()
+{
+    if (g_hGameWindow && g_lpPrevWndProc)
+        g_hGameWindow->SetWindowProcedure(g_lpPrevWndProc);
+}
+
+}  // namespace GlobalVariables

@@ -1,0 +1,206 @@
+// File operations on game paths, crash-safe replacement and the fault hooks.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/Files.h"
+#include "platform/HostFiles.h"
+
+namespace platform {
+
+namespace {
+
+FileFaults g_faults;
+
+bool ContainsNoCase(std::string_view text, std::string_view sought)
+{
+    if (sought.empty() || sought.size() > text.size())
+        return false;
+    for (std::size_t at = 0; at + sought.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < sought.size() && std::tolower(static_cast<unsigned char>(text[at + i])) ==
+                                        std::tolower(static_cast<unsigned char>(sought[i])))
+            ++i;
+        if (i == sought.size())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace hostfiles {
+
+std::optional<std::string> ReadHostFile(const std::string& hostPath)
+{
+    if (!IsRegularFile(hostPath))
+        return std::nullopt;
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return contents;
+}
+
+}  // namespace hostfiles
+
+namespace {
+
+// Names the temporary file beside the target; the counter keeps two
+// replacements in one run from meeting on a stale leftover.
+std::string TemporaryNameFor(const std::string& hostPath)
+{
+    static unsigned counter = 0;
+    std::ostringstream name;
+    name << hostPath << ".tw-" << ::getpid() << '-' << ++counter << ".tmp";
+    return name.str();
+}
+
+void SyncFolder(const std::string& hostFolder)
+{
+    const int fd = ::open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+namespace hostfiles {
+
+bool IsRegularFile(const std::string& hostPath)
+{
+    struct stat info {};
+    return !hostPath.empty() && ::stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, std::size_t alreadyWritten)
+{
+    if (g_faults.diskFull && !data.empty()) {
+        errno = ENOSPC;
+        return false;
+    }
+    std::size_t allowed = data.size();
+    const bool failing = ContainsNoCase(targetHostPath, g_faults.failWritesTo);
+    if (failing) {
+        const std::size_t left =
+            g_faults.failAfterBytes > alreadyWritten ? g_faults.failAfterBytes - alreadyWritten : 0;
+        allowed = std::min(allowed, left);
+    }
+    std::size_t done = 0;
+    while (done < allowed) {
+        const ssize_t n = ::write(fd, data.data() + done, allowed - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (done < data.size()) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+bool RenameFails(const std::string& targetHostPath)
+{
+    return ContainsNoCase(targetHostPath, g_faults.failRenamesTo);
+}
+
+bool ReplaceHostFile(const std::string& hostPath, std::string_view contents)
+{
+    if (hostPath.empty())
+        return false;
+    const std::string folder = FolderOf(hostPath);
+    const std::string temporary = TemporaryNameFor(hostPath);
+    struct stat old {};
+    const mode_t mode = ::stat(hostPath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    bool written = WriteAll(fd, contents, hostPath) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && !RenameFails(hostPath) && ::rename(temporary.c_str(), hostPath.c_str()) == 0) {
+        SyncFolder(folder);
+        ListingChanged(folder);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool AppendHostFile(const std::string& hostPath, std::string_view contents)
+{
+    const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const std::size_t before = ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    bool written = WriteAll(fd, contents, hostPath, before) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    ListingChanged(FolderOf(hostPath));
+    return written;
+}
+
+}  // namespace hostfiles
+
+bool FileExists(std::string_view gamePath) { return hostfiles::IsRegularFile(ResolvePath(gamePath)); }
+
+bool DirectoryExists(std::string_view gamePath)
+{
+    const std::string hostPath = ResolvePath(gamePath);
+    struct stat info {};
+    return !hostPath.empty() && ::stat(hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool DeleteFile(std::string_view gamePath)
+{
+    // Unlinking needs no write permission on the file itself, so a
+    // read-only file goes as well.
+    const std::string hostPath = ResolvePath(gamePath);
+    if (!hostfiles::IsRegularFile(hostPath) || ::unlink(hostPath.c_str()) != 0)
+        return false;
+    hostfiles::ListingChanged(hostfiles::FolderOf(hostPath));
+    return true;
+}
+
+bool CopyFile(std::string_view fromGamePath, std::string_view toGamePath)
+{
+    const auto contents = hostfiles::ReadHostFile(ResolvePath(fromGamePath));
+    return contents && hostfiles::ReplaceHostFile(ResolvePath(toGamePath), *contents);
+}
+
+bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath)
+{
+    const std::string from = ResolvePath(fromGamePath);
+    const std::string to = ResolvePath(toGamePath);
+    if (!hostfiles::IsRegularFile(from) || to.empty() || hostfiles::RenameFails(to) ||
+        ::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    hostfiles::ListingChanged(hostfiles::FolderOf(from));
+    hostfiles::ListingChanged(hostfiles::FolderOf(to));
+    return true;
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view gamePath) { return hostfiles::ReadHostFile(ResolvePath(gamePath)); }
+
+bool ReplaceFileContents(std::string_view gamePath, std::string_view contents)
+{
+    return hostfiles::ReplaceHostFile(ResolvePath(gamePath), contents);
+}
+
+void SetFileFaults(FileFaults faults) { g_faults = std::move(faults); }
+void ClearFileFaults() { g_faults = FileFaults{}; }
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+// Text streams: whole files read into memory and handed out line by line;
+// writes gathered and stored when the stream closes (a replacing write
+// crash-safely, an appending one at the end of the file).
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include "platform/Files.h"
+#include "platform/HostFiles.h"
+
+namespace platform {
+
+namespace {
+
+// A stream that reads a text held in memory and takes no writes.
+class ReadingStream final : public TextStream {
+public:
+    explicit ReadingStream(std::string text) : m_text(std::move(text)) {}
+
+    bool AtEndOfStream() const override { return m_position >= m_text.size(); }
+
+    // A line ends at CR LF, LF or a lone CR; the last line needs no end.
+    std::string ReadLine() override
+    {
+        if (AtEndOfStream())
+            return {};
+        const std::size_t end = m_text.find_first_of("\r\n", m_position);
+        if (end == std::string::npos) {
+            std::string line = m_text.substr(m_position);
+            m_position = m_text.size();
+            return line;
+        }
+        std::string line = m_text.substr(m_position, end - m_position);
+        m_position = end + 1;
+        if (m_text[end] == '\r' && m_position < m_text.size() && m_text[m_position] == '\n')
+            ++m_position;
+        return line;
+    }
+
+    std::string ReadAll() override
+    {
+        std::string rest = AtEndOfStream() ? std::string() : m_text.substr(m_position);
+        m_position = m_text.size();
+        return rest;
+    }
+
+    void Write(std::string_view) override { m_lostWrites = true; }
+    void WriteLine(std::string_view) override { m_lostWrites = true; }
+
+    bool Close() override
+    {
+        m_open = false;
+        m_text.clear();
+        m_position = 0;
+        return !m_lostWrites;
+    }
+
+    bool IsOpen() const override { return m_open; }
+
+private:
+    std::string m_text;
+    std::size_t m_position = 0;
+    bool m_open = true;
+    bool m_lostWrites = false;
+};
+
+enum class WriteKind { Replace, Append };
+
+// A stream that writes a file. Nothing reaches the disk before Close (or
+// the end of the stream's life), so a run that dies half-way through a
+// replacing write leaves the old file whole.
+class WritingStream final : public TextStream {
+public:
+    WritingStream(std::string hostPath, WriteKind kind) : m_hostPath(std::move(hostPath)), m_kind(kind) {}
+    ~WritingStream() override { Close(); }
+
+    bool AtEndOfStream() const override { return true; }
+    std::string ReadLine() override { return {}; }
+    std::string ReadAll() override { return {}; }
+
+    void Write(std::string_view text) override
+    {
+        if (m_open)
+            m_pending += text;
+    }
+
+    void WriteLine(std::string_view text) override
+    {
+        Write(text);
+        Write("\r\n");
+    }
+
+    bool Close() override
+    {
+        if (!m_open)
+            return m_stored;
+        m_open = false;
+        m_stored = m_kind == WriteKind::Replace ? hostfiles::ReplaceHostFile(m_hostPath, m_pending)
+                                                : hostfiles::AppendHostFile(m_hostPath, m_pending);
+        m_pending.clear();
+        return m_stored;
+    }
+
+    bool IsOpen() const override { return m_open; }
+
+private:
+    std::string m_hostPath;
+    WriteKind m_kind;
+    std::string m_pending;
+    bool m_open = true;
+    bool m_stored = false;
+};
+
+bool CreateEmptyFile(const std::string& hostPath)
+{
+    const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    hostfiles::ListingChanged(hostfiles::FolderOf(hostPath));
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create)
+{
+    const std::string hostPath = ResolvePath(gamePath);
+    if (hostPath.empty())
+        return nullptr;
+    if (!hostfiles::IsRegularFile(hostPath)) {
+        // A folder of that name, or a missing file without create.
+        if (!create || ::access(hostPath.c_str(), F_OK) == 0 || !CreateEmptyFile(hostPath))
+            return nullptr;
+    }
+    switch (mode) {
+    case OpenMode::ForReading: {
+        auto contents = hostfiles::ReadHostFile(hostPath);
+        if (!contents)
+            return nullptr;
+        return std::make_unique<ReadingStream>(std::move(*contents));
+    }
+    case OpenMode::ForWriting:
+    case OpenMode::ForAppending:
+        if (::access(hostPath.c_str(), W_OK) != 0)
+            return nullptr;
+        return std::make_unique<WritingStream>(
+            hostPath, mode == OpenMode::ForWriting ? WriteKind::Replace : WriteKind::Append);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TextStream> MemoryTextStream(std::string text)
+{
+    return std::make_unique<ReadingStream>(std::move(text));
+}
+
+std::unique_ptr<TextStream> UnopenedTextStream()
+{
+    auto stream = std::make_unique<ReadingStream>(std::string());
+    stream->Close();
+    return stream;
+}
+
+}  // namespace platform

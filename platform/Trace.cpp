@@ -1,0 +1,86 @@
+// The trace of a run and the one-line reports of file problems.
+#include "platform/Trace.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+TraceSink* g_traceSink = nullptr;
+std::string g_tracePathPrefix;
+
+char FoldAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool MatchesNoCaseAt(std::string_view text, std::size_t at, std::string_view sought)
+{
+    if (text.size() - at < sought.size())
+        return false;
+    for (std::size_t i = 0; i < sought.size(); ++i) {
+        if (FoldAscii(text[at + i]) != FoldAscii(sought[i]))
+            return false;
+    }
+    return true;
+}
+
+// Cuts every occurrence of the program folder, in any letter case, so that a
+// trace does not depend on where the folder lies.
+std::string CutPathPrefix(std::string_view text)
+{
+    if (g_tracePathPrefix.empty())
+        return std::string(text);
+    std::string result;
+    result.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (MatchesNoCaseAt(text, i, g_tracePathPrefix)) {
+            i += g_tracePathPrefix.size();
+        } else {
+            result += text[i];
+            ++i;
+        }
+    }
+    return result;
+}
+
+void Emit(std::string_view kind, std::string_view text)
+{
+    if (g_traceSink)
+        g_traceSink->Line(kind, CutPathPrefix(text));
+}
+
+}  // namespace
+
+void SetTraceSink(TraceSink* sink) { g_traceSink = sink; }
+void SetTracePathPrefix(std::string prefix) { g_tracePathPrefix = std::move(prefix); }
+
+void TraceMessage(std::string_view text) { Emit("message", text); }
+void TraceScreen(std::string_view name) { Emit("screen", name); }
+void TraceSound(std::string_view path) { Emit("sound", path); }
+
+void TraceBox(std::string_view title, std::string_view text)
+{
+    std::string line(title);
+    line += '|';
+    line += text;
+    Emit("box", line);
+}
+
+void TraceEnd() { Emit("end", ""); }
+
+void Report(std::string_view file, std::string_view problem)
+{
+    // The full path on standard error helps whoever runs the game; the trace
+    // line gets the path with the program folder cut off.
+    std::fprintf(stderr, "tumblewick: %.*s: %.*s\n", static_cast<int>(file.size()), file.data(),
+                 static_cast<int>(problem.size()), problem.data());
+    std::fflush(stderr);
+    std::string line(file);
+    line += ": ";
+    line += problem;
+    Emit("warn", line);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// A game window with no screen: it keeps its state and the last frame, and
+// passes injected events to the handler and the window procedure.
+
+#include <string>
+
+#include "platform/FrameBuffer.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+class HeadlessWindow final : public GameWindow {
+public:
+    void SetCaption(const std::string& caption) override { m_caption = caption; }
+    void SetEventHandler(WindowEventHandler* handler) override { m_handler = handler; }
+    void Load() override;
+    void Show() override { m_visible = true; }
+    void SetFullScreen(bool fullScreen) override { m_fullScreen = fullScreen; }
+    void Present(const Surface& frame) override;
+    void PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels) override;
+    WindowProcedure SetWindowProcedure(WindowProcedure procedure) override;
+    std::int32_t CallWindowProcedure(WindowProcedure procedure, const WindowMessage& message) override;
+    void ShowSystemCursor(bool show) override { m_cursorShown = show; }
+
+    // Events as the platform would deliver them.
+    void MouseDown(MouseButton button, float x, float y);
+    void MouseMove(float x, float y);
+    void KeyPress(std::int16_t characterCode);
+    void Close();
+    // ActivateApp through the installed procedure; answers its result.
+    std::int32_t Activate(bool active);
+
+    // Makes the next SetWindowProcedure throw, as when hooking fails.
+    void FailNextProcedureInstall() { m_failNextInstall = true; }
+
+    const std::string& Caption() const { return m_caption; }
+    bool IsVisible() const { return m_visible; }
+    bool IsFullScreen() const { return m_fullScreen; }
+    bool IsSystemCursorShown() const { return m_cursorShown; }
+    int PresentCount() const { return m_presentCount; }
+    const FrameBuffer& LastFrame() const { return m_frame; }
+
+private:
+    WindowEventHandler* m_handler = nullptr;
+    WindowProcedure m_procedure = DefaultWindowProcedure;
+    std::string m_caption;
+    bool m_visible = false;
+    bool m_fullScreen = false;
+    bool m_cursorShown = true;
+    bool m_failNextInstall = false;
+    int m_presentCount = 0;
+    FrameBuffer m_frame;
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Message and input boxes as Qt dialogs. Their own event loops keep the
+// timers ticking while they are open, as the game expects.
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+class QtDialogs final : public Dialogs {
+public:
+    MessageBoxResult MessageBox(const std::string& text, const std::string& title,
+                                MessageBoxButtons buttons) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/RealClock.h"
+#include "platform/TimerQueue.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtGameWindow.h"
+
+namespace platform {
+
+struct QtPlatform::Parts {
+    Parts(int& argc, char** argv) : application(argc, argv), timers(clock) {}
+
+    QApplication application;
+    RealClock clock;
+    TimerQueue timers;
+    QtDialogs dialogs;
+    QtGameWindow window;
+    // One wake-up for the whole queue, armed for the earliest due timer.
+    QTimer wakeUp;
+    std::optional<int> quitBeforeRun;
+    bool running = false;
+
+    void ArmWakeUp()
+    {
+        const auto next = timers.NextDueMs();
+        if (!next) {
+            wakeUp.stop();
+            return;
+        }
+        const std::int64_t wait = std::max<std::int64_t>(0, *next - clock.NowMs());
+        wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+    }
+};
+
+QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
+{
+    Parts& parts = *m_parts;
+    parts.wakeUp.setSingleShot(true);
+    parts.wakeUp.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });
+    parts.timers.SetScheduleListener([&parts] { parts.ArmWakeUp(); });
+    QObject::connect(&parts.application, &QGuiApplication::applicationStateChanged,
+                     [&parts](Qt::ApplicationState state) {
+                         parts.window.ApplicationActivated(state == Qt::ApplicationActive);
+                     });
+    // The game ends the program itself, from its unload handler.
+    parts.application.setQuitOnLastWindowClosed(false);
+
+    SetClock(&parts.clock);
+    SetTimers(&parts.timers);
+    SetDialogs(&parts.dialogs);
+    SetGameWindow(&parts.window);
+    SetEventLoop(this);
+}
+
+QtPlatform::~QtPlatform()
+{
+    SetEventLoop(nullptr);
+    SetGameWindow(nullptr);
+    SetDialogs(nullptr);
+    SetTimers(nullptr);
+    SetClock(nullptr);
+    m_parts->timers.SetScheduleListener(nullptr);
+}
+
+int QtPlatform::Run()
+{
+    Parts& parts = *m_parts;
+    if (parts.quitBeforeRun) {
+        const int code = *parts.quitBeforeRun;
+        parts.quitBeforeRun.reset();
+        return code;
+    }
+    parts.running = true;
+    const int code = QApplication::exec();
+    parts.running = false;
+    return code;
+}
+
+void QtPlatform::Quit(int exitCode)
+{
+    if (m_parts->running)
+        QCoreApplication::exit(exitCode);
+    else if (!m_parts->quitBeforeRun)
+        m_parts->quitBeforeRun = exitCode;
+}
+
+GameWindow& QtPlatform::Window() { return m_parts->window; }
+
+const FrameBuffer& QtPlatform::ShownFrame() const { return m_parts->window.ShownFrame(); }
+
+}  // namespace platform

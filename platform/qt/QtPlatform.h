@@ -1,0 +1,40 @@
+#pragma once
+// The backend of the real game: a QApplication, the system clock, the timer
+// queue woken by one QTimer, a frameless game window, Qt dialogs and the
+// application's event loop. It installs its services on construction and
+// takes them back on destruction. This header shows no Qt type, so code
+// outside platform/ can create the backend without Qt headers.
+
+#include <memory>
+
+#include "platform/EventLoop.h"
+
+namespace platform {
+
+class Clock;
+class Timers;
+class Dialogs;
+class GameWindow;
+class FrameBuffer;
+
+class QtPlatform final : public EventLoop {
+public:
+    // argc must outlive the backend (Qt keeps a reference to it).
+    QtPlatform(int& argc, char** argv);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    int Run() override;
+    void Quit(int exitCode) override;
+
+    GameWindow& Window();
+    // The picture the window shows (for tests and snapshots).
+    const FrameBuffer& ShownFrame() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// Smoke tests of the Qt backend; ctest runs them on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/FrameBuffer.h"
+#include "platform/Timers.h"
+#include "platform/Window.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace platform {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ::setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+
+    int m_argc = 1;
+    char m_name[16] = "tumblewick";
+    char* m_argv[2] = {m_name, nullptr};
+};
+
+TEST_F(QtPlatformTest, WindowShowsPresentedPixels)
+{
+    QtPlatform platform(m_argc, m_argv);
+    GameWindow& window = GetGameWindow();
+    EXPECT_EQ(&window, &platform.Window());
+    window.SetCaption("Tumblewick");
+    window.Show();
+    std::vector<std::uint32_t> frame(800 * 600, 0x0000FF00u);
+    window.PresentPixels(frame.data(), 800, 600, 800);
+    EXPECT_EQ(platform.ShownFrame().At(400, 300), 0x0000FF00u);
+}
+
+TEST_F(QtPlatformTest, TimersFireFromTheEventLoop)
+{
+    QtPlatform platform(m_argc, m_argv);
+    std::vector<int> ticks;
+    const int first = GetTimers().SetTimer(10, [&](int id, std::int64_t) {
+        ticks.push_back(id);
+        if (ticks.size() == 3)
+            GetEventLoop().Quit(5);
+    });
+    // A guard, so that a broken wake-up fails the test instead of hanging it.
+    GetTimers().SetTimer(5000, [](int, std::int64_t) { GetEventLoop().Quit(-1); });
+    EXPECT_EQ(GetEventLoop().Run(), 5);
+    EXPECT_EQ(ticks, (std::vector<int>{first, first, first}));
+}
+
+TEST_F(QtPlatformTest, QuitBeforeRunEndsTheRunAtOnce)
+{
+    QtPlatform platform(m_argc, m_argv);
+    GetEventLoop().Quit(2);
+    EXPECT_EQ(GetEventLoop().Run(), 2);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "tools/replay/ReplayScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace replay;
+
+namespace {
+
+TEST(ReplayScript, ReadsEveryCommand)
+{
+    const Script script = ParseScript(
+        "# a comment\r\n"
+        "\r\n"
+        "wait 250\r\n"
+        "move 10.7 -3.25\n"
+        "click 5 6\n"
+        "  CLICK 1.5 2 Right  \n"
+        "click 1 2 middle\n"
+        "answer  Dr. Pip  \n"
+        "answer\n"
+        "key esc\n"
+        "key 13\n"
+        "deactivate\n"
+        "activate\n"
+        "snapshot intro.BMP\n"
+        "close");
+    ASSERT_FALSE(script.error) << script.error->message;
+    ASSERT_EQ(script.commands.size(), 13u);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_EQ(std::get<Wait>(script.commands[0].action).ms, 250);
+    const auto move = std::get<Move>(script.commands[1].action);
+    EXPECT_FLOAT_EQ(move.x, 10.7f);
+    EXPECT_FLOAT_EQ(move.y, -3.25f);
+    EXPECT_EQ(std::get<Click>(script.commands[2].action).button, platform::MouseButton::Left);
+    EXPECT_EQ(std::get<Click>(script.commands[3].action).button, platform::MouseButton::Right);
+    EXPECT_FLOAT_EQ(std::get<Click>(script.commands[3].action).x, 1.5f);
+    EXPECT_EQ(std::get<Click>(script.commands[4].action).button, platform::MouseButton::Middle);
+    EXPECT_EQ(std::get<Answer>(script.commands[5].action).text, "Dr. Pip");
+    EXPECT_EQ(std::get<Answer>(script.commands[6].action).text, "");
+    EXPECT_EQ(std::get<Key>(script.commands[7].action).code, 27);
+    EXPECT_EQ(std::get<Key>(script.commands[8].action).code, 13);
+    EXPECT_TRUE(std::holds_alternative<Deactivate>(script.commands[9].action));
+    EXPECT_TRUE(std::holds_alternative<Activate>(script.commands[10].action));
+    EXPECT_EQ(std::get<Snapshot>(script.commands[11].action).fileName, "intro.BMP");
+    EXPECT_TRUE(std::holds_alternative<Close>(script.commands[12].action));
+    EXPECT_EQ(script.commands[12].line, 15);
+}
+
+TEST(ReplayScript, TheFirstBadLineStopsEverything)
+{
+    struct Case {
+        const char* text;
+        int line;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"wait 10\njump 3", 2, "unknown command 'jump'"},
+        {"wait -1", 1, "out of range"},
+        {"wait 1.5", 1, "not milliseconds"},
+        {"wait 999999999999", 1, "out of range"},
+        {"wait", 1, "expected: wait MS"},
+        {"move 1", 1, "expected: move X Y"},
+        {"move 1 y", 1, "not a coordinate: 'y'"},
+        {"move nan 1", 1, "not a coordinate"},
+        {"move inf 1", 1, "not a coordinate"},
+        {"click 1 2 thumb", 1, "not a button"},
+        {"click 1 2 left extra", 1, "expected: click"},
+        {"key 40000", 1, "out of range"},
+        {"key enter", 1, "not a character code"},
+        {"close now", 1, "expected: close"},
+        {"snapshot ../up.bmp", 1, "plain file name"},
+        {"snapshot sub/a.bmp", 1, "plain file name"},
+        {"snapshot a.png", 1, "plain file name"},
+        {"snapshot .bmp", 1, "plain file name"},
+    };
+    for (const Case& c : cases) {
+        const Script script = ParseScript(c.text);
+        ASSERT_TRUE(script.error) << c.text;
+        EXPECT_EQ(script.error->line, c.line) << c.text;
+        EXPECT_NE(script.error->message.find(c.inMessage), std::string::npos)
+            << c.text << ": " << script.error->message;
+        EXPECT_TRUE(script.commands.empty()) << c.text;
+    }
+}
+
+TEST(ReplayScript, AnEmptyScriptHasNoCommands)
+{
+    const Script script = ParseScript("# nothing to do\n\n   \n");
+    EXPECT_FALSE(script.error);
+    EXPECT_TRUE(script.commands.empty());
+}
+
+}  // namespace

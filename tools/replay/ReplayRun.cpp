@@ -1,0 +1,179 @@
+#include "tools/replay/ReplayRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <type_traits>
+
+#include "engine/Figmont_Game_Screen.h"
+#include "engine/StartupShutdown.h"
+#include "frontend/Settings.h"
+#include "platform/ProgramExit.h"
+#include "platform/Trace.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tools/replay/Bitmap.h"
+#include "tools/replay/ReplayScript.h"
+#include "tools/replay/TraceFile.h"
+
+namespace replay {
+
+namespace fs = std::filesystem;
+
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error)
+{
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        std::string* target = name == "--game"           ? &options.gameDir
+                              : name == "--script"       ? &options.scriptPath
+                              : name == "--trace"        ? &options.tracePath
+                              : name == "--snapshot-dir" ? &options.snapshotDir
+                                                         : nullptr;
+        if (!target) {
+            error = "unknown argument '" + name + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        *target = arguments[++i];
+    }
+    if (options.gameDir.empty() || options.scriptPath.empty()) {
+        error = "--game and --script are required";
+        return std::nullopt;
+    }
+    return options;
+}
+
+namespace {
+
+std::optional<std::string> ReadHostFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TraceFile g_trace;
+
+// Every end goes through here: the process ends without unwinding into the
+// engine, as a killed game or an ended program would.
+[[noreturn]] void Finish(ExitStatus status)
+{
+    g_trace.Flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+[[noreturn]] void Fail(ExitStatus status, const std::string& message)
+{
+    std::cerr << "tumblewick-replay: " << message << '\n';
+    Finish(status);
+}
+
+class Player {
+public:
+    Player(platform::HeadlessPlatform& headless, std::string snapshotDir, std::string scriptPath)
+        : m_headless(headless), m_snapshotDir(std::move(snapshotDir)), m_scriptPath(std::move(scriptPath))
+    {
+    }
+
+    void Play(const Command& command)
+    {
+        m_line = command.line;
+        std::visit([this](const auto& action) { Do(action); }, command.action);
+    }
+
+private:
+    void Do(const Wait& wait)
+    {
+        if (!m_headless.AdvanceMs(wait.ms))
+            Finish(kScriptDone);  // the event loop was told to quit
+    }
+    void Do(const Move& move) { m_headless.MouseMove(move.x, move.y); }
+    void Do(const Click& click)
+    {
+        m_headless.MouseMove(click.x, click.y);
+        m_headless.MouseDown(click.button, click.x, click.y);
+    }
+    void Do(const Answer& answer) { m_headless.QueueInputAnswer(answer.text); }
+    void Do(const Key& key) { m_headless.KeyPress(key.code); }
+    void Do(const Deactivate&) { m_headless.ActivateApp(false); }
+    void Do(const Activate&) { m_headless.ActivateApp(true); }
+    void Do(const Snapshot& snapshot)
+    {
+        const std::string path = (fs::path(m_snapshotDir) / snapshot.fileName).string();
+        if (!WriteBmp24(path, m_headless.Window().LastFrame()))
+            Fail(kScriptError, m_scriptPath + ":" + std::to_string(m_line) + ": cannot write " + path);
+    }
+    void Do(const Close&)
+    {
+        // The orderly shutdown ends the program through the exit handler.
+        m_headless.CloseWindow();
+        Finish(kScriptDone);
+    }
+
+    platform::HeadlessPlatform& m_headless;
+    std::string m_snapshotDir;
+    std::string m_scriptPath;
+    int m_line = 0;
+};
+
+void PrepareSnapshotDir(const std::string& dir)
+{
+    std::error_code problem;
+    fs::create_directories(dir, problem);
+    if (!fs::is_directory(dir))
+        Fail(kBadUsage, "cannot make the snapshot folder " + dir);
+}
+
+}  // namespace
+
+void Run(const Options& options)
+{
+    if (!fs::is_directory(options.gameDir))
+        Fail(kBadUsage, "no game folder " + options.gameDir);
+    const auto text = ReadHostFile(options.scriptPath);
+    if (!text)
+        Fail(kBadUsage, "cannot read the script " + options.scriptPath);
+    const Script script = ParseScript(*text);
+    if (script.error)
+        Fail(kScriptError, options.scriptPath + ":" + std::to_string(script.error->line) + ": " +
+                               script.error->message);
+    const std::string snapshotDir = options.snapshotDir.empty() ? "." : options.snapshotDir;
+    PrepareSnapshotDir(snapshotDir);
+    if (!options.tracePath.empty() && !g_trace.Open(options.tracePath))
+        Fail(kBadUsage, "cannot write the trace " + options.tracePath);
+
+    const std::string folder = frontend::ProgramFolderFrom(options.gameDir);
+    platform::HeadlessPlatform headless;
+    platform::SetTraceSink(&g_trace);
+    platform::SetTracePathPrefix(folder);
+    platform::SetExitHandler([](int exitCode) {
+        Finish(exitCode == GlobalVariables::kOrderlyExit ? kScriptDone : kFatalEnd);
+    });
+
+    // As the launcher's Play: its settings, no safe mode, no settings file written.
+    frontend::SetLauncherGlobals();
+    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Ignore));
+
+    Figmont_Game_Screen screen(headless.Window(), folder);
+    headless.Window().SetEventHandler(&screen);
+    headless.Window().Load();
+    headless.Window().Show();
+
+    Player player(headless, snapshotDir, options.scriptPath);
+    for (const Command& command : script.commands)
+        player.Play(command);
+    // The end of a script without close: the game is left as a killed one.
+    Finish(kScriptDone);
+}
+
+}  // namespace replay

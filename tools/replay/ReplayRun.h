@@ -1,0 +1,35 @@
+#pragma once
+// One replay run: the game folder started as the launcher's Play would, on
+// the headless backend and the virtual clock, then the script played.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+// The exit status of tumblewick-replay.
+enum ExitStatus {
+    kScriptDone = 0,   // the script ran to its end, or the game ended through shutdown
+    kScriptError = 1,  // a bad line, or a command that could not be carried out
+    kBadUsage = 2,     // wrong arguments, or a folder or file that is not there
+    kFatalEnd = 3,     // the engine ended the program at once on a fatal error
+};
+
+struct Options {
+    std::string gameDir;
+    std::string scriptPath;
+    std::string tracePath;    // empty: no trace
+    std::string snapshotDir;  // empty: the current folder
+};
+
+inline constexpr const char* kUsage =
+    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR]";
+
+// The options, or nothing with the reason in error.
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);
+
+// Plays the run and ends the process with its exit status; never returns.
+[[noreturn]] void Run(const Options& options);
+
+}  // namespace replay

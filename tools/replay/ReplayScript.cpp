@@ -1,0 +1,198 @@
+#include "tools/replay/ReplayScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+
+#include "engine/PathUtilities.h"
+#include "engine/Text.h"
+
+namespace replay {
+
+namespace {
+
+struct LineError {
+    std::string message;
+};
+
+using Words = std::vector<std::string>;
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+Words SplitBlanks(std::string_view text)
+{
+    Words words;
+    for (const std::string& word : GlobalVariables::SplitWords(text, " "))
+        for (const std::string& part : GlobalVariables::SplitWords(word, "\t"))
+            words.push_back(part);
+    return words;
+}
+
+void ExpectArguments(const Words& words, std::size_t least, std::size_t most, const char* usage)
+{
+    const std::size_t given = words.size() - 1;
+    if (given < least || given > most)
+        throw LineError{std::string("expected: ") + usage};
+}
+
+float Coordinate(const std::string& word)
+{
+    double value = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, problem] = std::from_chars(word.data(), end, value);
+    if (problem != std::errc() || stop != end || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
+        throw LineError{"not a coordinate: '" + word + "'"};
+    return static_cast<float>(value);
+}
+
+std::int64_t WholeNumber(const std::string& word, std::int64_t least, std::int64_t most, const char* what)
+{
+    std::int64_t value = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, problem] = std::from_chars(word.data(), end, value);
+    if (problem != std::errc() || stop != end)
+        throw LineError{std::string("not ") + what + ": '" + word + "'"};
+    if (value < least || value > most)
+        throw LineError{std::string(what) + " out of range " + std::to_string(least) + ".." +
+                        std::to_string(most) + ": '" + word + "'"};
+    return value;
+}
+
+platform::MouseButton Button(const std::string& word)
+{
+    if (Text::EqualsNoCase(word, "left"))
+        return platform::MouseButton::Left;
+    if (Text::EqualsNoCase(word, "right"))
+        return platform::MouseButton::Right;
+    if (Text::EqualsNoCase(word, "middle"))
+        return platform::MouseButton::Middle;
+    throw LineError{"not a button (left, right or middle): '" + word + "'"};
+}
+
+// A plain file name: the snapshot folder is the only place it may land.
+std::string SnapshotName(const std::string& word)
+{
+    const bool endsInBmp = word.size() > 4 && Text::EqualsNoCase(word.substr(word.size() - 4), ".bmp");
+    if (!endsInBmp || word.find_first_of("/\\") != std::string::npos || word.front() == '.')
+        throw LineError{"not a plain file name ending in .bmp: '" + word + "'"};
+    return word;
+}
+
+Action ParseWait(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 1, "wait MS");
+    return Wait{WholeNumber(w[1], 0, kLongestWaitMs, "milliseconds")};
+}
+
+Action ParseMove(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 2, 2, "move X Y");
+    return Move{Coordinate(w[1]), Coordinate(w[2])};
+}
+
+Action ParseClick(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 2, 3, "click X Y [left|right|middle]");
+    Click click{Coordinate(w[1]), Coordinate(w[2])};
+    if (w.size() == 4)
+        click.button = Button(w[3]);
+    return click;
+}
+
+// The answer is the rest of the line as written, inner blanks kept.
+Action ParseAnswer(const Words&, std::string_view line)
+{
+    std::string_view rest = Trim(line.substr(std::string_view("answer").size()));
+    return Answer{std::string(rest)};
+}
+
+Action ParseKey(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 1, "key esc | key CODE");
+    if (Text::EqualsNoCase(w[1], "esc"))
+        return Key{27};
+    return Key{static_cast<std::int16_t>(WholeNumber(w[1], 0, std::numeric_limits<std::int16_t>::max(),
+                                                     "a character code"))};
+}
+
+template <class Bare>
+Action ParseBare(const Words& w, const char* usage)
+{
+    ExpectArguments(w, 0, 0, usage);
+    return Bare{};
+}
+
+Action ParseSnapshot(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 1, "snapshot NAME.bmp");
+    return Snapshot{SnapshotName(w[1])};
+}
+
+using Parser = std::function<Action(const Words&, std::string_view)>;
+
+const std::map<std::string, Parser>& Parsers()
+{
+    static const std::map<std::string, Parser> parsers = {
+        {"wait", ParseWait},
+        {"move", ParseMove},
+        {"click", ParseClick},
+        {"answer", ParseAnswer},
+        {"key", ParseKey},
+        {"deactivate", [](const Words& w, std::string_view) { return ParseBare<Deactivate>(w, "deactivate"); }},
+        {"activate", [](const Words& w, std::string_view) { return ParseBare<Activate>(w, "activate"); }},
+        {"snapshot", ParseSnapshot},
+        {"close", [](const Words& w, std::string_view) { return ParseBare<Close>(w, "close"); }},
+    };
+    return parsers;
+}
+
+Action ParseLine(std::string_view line)
+{
+    const Words words = SplitBlanks(line);
+    const auto found = Parsers().find(Text::Fold(words.front()));
+    if (found == Parsers().end())
+        throw LineError{"unknown command '" + words.front() + "'"};
+    return found->second(words, line);
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text)
+{
+    Script script;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        line = Trim(line);
+        if (line.empty() || line.front() == '#')
+            continue;
+        try {
+            script.commands.push_back(Command{lineNumber, ParseLine(line)});
+        } catch (const LineError& error) {
+            script.error = ScriptError{lineNumber, error.message};
+            script.commands.clear();
+            return script;
+        }
+    }
+    return script;
+}
+
+}  // namespace replay
