@@ -1,0 +1,264 @@
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint32_t kXrgbMask = 0x00FFFFFFu;
+
+// Repeats the top bits of a channel of the given width into the low bits.
+constexpr std::uint32_t Widen(std::uint32_t value, int bits)
+{
+    return (value << (8 - bits)) | (value >> (2 * bits - 8));
+}
+
+std::uint32_t LoadPixel(const std::uint8_t* at, int bytes)
+{
+    if (bytes == 4) {
+        std::uint32_t value;
+        std::memcpy(&value, at, 4);
+        return value;
+    }
+    std::uint16_t value;
+    std::memcpy(&value, at, 2);
+    return value;
+}
+
+void StorePixel(std::uint8_t* at, int bytes, std::uint32_t pixel)
+{
+    if (bytes == 4) {
+        std::memcpy(at, &pixel, 4);
+        return;
+    }
+    const auto value = static_cast<std::uint16_t>(pixel);
+    std::memcpy(at, &value, 2);
+}
+
+// Same-format copy leaving out the key: each row is cut into runs of
+// opaque pixels and every run is copied at once.
+template <class Pixel>
+void KeyedRows(Surface& destination, int x, int y, const Surface& source, const SurfaceRect& from,
+               Pixel key)
+{
+    const int width = from.Width();
+    for (int row = 0; row < from.Height(); ++row) {
+        const auto* in = reinterpret_cast<const Pixel*>(source.Row(from.top + row)) + from.left;
+        auto* out = reinterpret_cast<Pixel*>(destination.Row(y + row)) + x;
+        int i = 0;
+        while (i < width) {
+            while (i < width && in[i] == key)
+                ++i;
+            const int start = i;
+            while (i < width && in[i] != key)
+                ++i;
+            if (i > start)
+                std::memmove(out + start, in + start, static_cast<std::size_t>(i - start) * sizeof(Pixel));
+        }
+    }
+}
+
+// Copy between different formats, pixel by pixel (pictures are converted
+// when they are made, so drawing never takes this path).
+void ConvertingCopy(Surface& destination, int x, int y, const Surface& source, const SurfaceRect& from,
+                    const std::uint32_t* key)
+{
+    for (int row = 0; row < from.Height(); ++row) {
+        for (int column = 0; column < from.Width(); ++column) {
+            const std::uint32_t pixel = source.PixelAt(from.left + column, from.top + row);
+            if (key && pixel == *key)
+                continue;
+            destination.SetPixelAt(x + column, y + row,
+                                   EncodeXrgb(destination.Format(), DecodeToXrgb(source.Format(), pixel)));
+        }
+    }
+}
+
+}  // namespace
+
+ChannelMasks MasksOf(PixelFormat format)
+{
+    switch (format) {
+    case PixelFormat::Xrgb8888: return {32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    case PixelFormat::Rgb565: return {16, 0xF800u, 0x07E0u, 0x001Fu};
+    case PixelFormat::Rgb555: return {16, 0x7C00u, 0x03E0u, 0x001Fu};
+    }
+    return {};
+}
+
+int BytesPerPixel(PixelFormat format)
+{
+    return format == PixelFormat::Xrgb8888 ? 4 : 2;
+}
+
+std::uint32_t EncodeXrgb(PixelFormat format, std::uint32_t xrgb)
+{
+    const std::uint32_t r = (xrgb >> 16) & 0xFFu;
+    const std::uint32_t g = (xrgb >> 8) & 0xFFu;
+    const std::uint32_t b = xrgb & 0xFFu;
+    switch (format) {
+    case PixelFormat::Xrgb8888: return xrgb & kXrgbMask;
+    case PixelFormat::Rgb565: return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+    case PixelFormat::Rgb555: return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+    }
+    return 0;
+}
+
+std::uint32_t DecodeToXrgb(PixelFormat format, std::uint32_t pixel)
+{
+    switch (format) {
+    case PixelFormat::Xrgb8888: return pixel & kXrgbMask;
+    case PixelFormat::Rgb565:
+        return (Widen((pixel >> 11) & 0x1Fu, 5) << 16) | (Widen((pixel >> 5) & 0x3Fu, 6) << 8) |
+               Widen(pixel & 0x1Fu, 5);
+    case PixelFormat::Rgb555:
+        return (Widen((pixel >> 10) & 0x1Fu, 5) << 16) | (Widen((pixel >> 5) & 0x1Fu, 5) << 8) |
+               Widen(pixel & 0x1Fu, 5);
+    }
+    return 0;
+}
+
+Surface::Surface(int width, int height, PixelFormat format) : m_format(format)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return;
+    m_nWidth = width;
+    m_nHeight = height;
+    // Rows start on 4-byte boundaries, as in a bitmap file.
+    m_nPitch = (width * BytesPerPixel(format) + 3) & ~3;
+    m_bytes.assign(static_cast<std::size_t>(m_nPitch) * height, 0);
+}
+
+std::uint32_t Surface::PixelAt(int x, int y) const
+{
+    const int bytes = BytesPerPixel(m_format);
+    return LoadPixel(Row(y) + static_cast<std::size_t>(x) * bytes, bytes);
+}
+
+void Surface::SetPixelAt(int x, int y, std::uint32_t pixel)
+{
+    const int bytes = BytesPerPixel(m_format);
+    StorePixel(Row(y) + static_cast<std::size_t>(x) * bytes, bytes, pixel);
+}
+
+void Surface::Fill(std::uint32_t pixel)
+{
+    FillRect(Bounds(), pixel);
+}
+
+void Surface::FillRect(const SurfaceRect& rect, std::uint32_t pixel)
+{
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, m_nWidth);
+    const int bottom = std::min(rect.bottom, m_nHeight);
+    if (right <= left || bottom <= top)
+        return;
+    for (int y = top; y < bottom; ++y) {
+        if (m_format == PixelFormat::Xrgb8888) {
+            auto* row = reinterpret_cast<std::uint32_t*>(Row(y));
+            std::fill(row + left, row + right, pixel);
+        } else {
+            auto* row = reinterpret_cast<std::uint16_t*>(Row(y));
+            std::fill(row + left, row + right, static_cast<std::uint16_t>(pixel));
+        }
+    }
+}
+
+void Surface::CopyFromXrgb(const std::uint32_t* xrgb, int width, int height, int pitchPixels)
+{
+    const int columns = std::min(width, m_nWidth);
+    const int rows = std::min(height, m_nHeight);
+    for (int y = 0; y < rows; ++y) {
+        const std::uint32_t* in = xrgb + static_cast<std::size_t>(y) * pitchPixels;
+        if (m_format == PixelFormat::Xrgb8888) {
+            auto* out = reinterpret_cast<std::uint32_t*>(Row(y));
+            for (int x = 0; x < columns; ++x)
+                out[x] = in[x] & kXrgbMask;
+        } else {
+            auto* out = reinterpret_cast<std::uint16_t*>(Row(y));
+            for (int x = 0; x < columns; ++x)
+                out[x] = static_cast<std::uint16_t>(EncodeXrgb(m_format, in[x]));
+        }
+    }
+}
+
+XrgbView Surface::AsXrgb(std::vector<std::uint32_t>& scratch) const
+{
+    if (m_format == PixelFormat::Xrgb8888)
+        return {reinterpret_cast<const std::uint32_t*>(m_bytes.data()), m_nWidth, m_nHeight, m_nPitch / 4};
+    scratch.resize(static_cast<std::size_t>(m_nWidth) * m_nHeight);
+    for (int y = 0; y < m_nHeight; ++y) {
+        const auto* in = reinterpret_cast<const std::uint16_t*>(Row(y));
+        std::uint32_t* out = scratch.data() + static_cast<std::size_t>(y) * m_nWidth;
+        for (int x = 0; x < m_nWidth; ++x)
+            out[x] = DecodeToXrgb(m_format, in[x]);
+    }
+    return {scratch.data(), m_nWidth, m_nHeight, m_nWidth};
+}
+
+bool ClipCopy(const Surface& destination, int& x, int& y, const Surface& source, SurfaceRect& from)
+{
+    if (from.IsEmpty())
+        return false;
+    // Against the source first, moving the destination point along.
+    if (from.left < 0) {
+        x -= from.left;
+        from.left = 0;
+    }
+    if (from.top < 0) {
+        y -= from.top;
+        from.top = 0;
+    }
+    from.right = std::min(from.right, source.Width());
+    from.bottom = std::min(from.bottom, source.Height());
+    // Then against the destination, cutting the source to match.
+    if (x < 0) {
+        from.left -= x;
+        x = 0;
+    }
+    if (y < 0) {
+        from.top -= y;
+        y = 0;
+    }
+    from.right = std::min(from.right, from.left + (destination.Width() - x));
+    from.bottom = std::min(from.bottom, from.top + (destination.Height() - y));
+    return !from.IsEmpty();
+}
+
+void BlitCopy(Surface& destination, int x, int y, const Surface& source, SurfaceRect from)
+{
+    if (!ClipCopy(destination, x, y, source, from))
+        return;
+    if (destination.Format() != source.Format()) {
+        ConvertingCopy(destination, x, y, source, from, nullptr);
+        return;
+    }
+    const int bytes = BytesPerPixel(source.Format());
+    const auto rowBytes = static_cast<std::size_t>(from.Width()) * bytes;
+    // Rows are copied top-down or bottom-up so that a copy within one surface
+    // reads each row before it is overwritten.
+    const bool upwards = &destination == &source && y > from.top;
+    for (int i = 0; i < from.Height(); ++i) {
+        const int row = upwards ? from.Height() - 1 - i : i;
+        std::memmove(destination.Row(y + row) + static_cast<std::size_t>(x) * bytes,
+                     source.Row(from.top + row) + static_cast<std::size_t>(from.left) * bytes, rowBytes);
+    }
+}
+
+void BlitKeyed(Surface& destination, int x, int y, const Surface& source, SurfaceRect from,
+               std::uint32_t key)
+{
+    if (!ClipCopy(destination, x, y, source, from))
+        return;
+    if (destination.Format() != source.Format())
+        ConvertingCopy(destination, x, y, source, from, &key);
+    else if (source.Format() == PixelFormat::Xrgb8888)
+        KeyedRows<std::uint32_t>(destination, x, y, source, from, key);
+    else
+        KeyedRows<std::uint16_t>(destination, x, y, source, from, static_cast<std::uint16_t>(key));
+}
+
+}  // namespace platform
