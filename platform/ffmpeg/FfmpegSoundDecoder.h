@@ -1,0 +1,16 @@
+#pragma once
+// The FFmpeg sound decoder (WMA and whatever else the libraries read). The
+// executables built with it call RegisterFfmpegSoundDecoder at start; this
+// header names no FFmpeg type.
+
+#include <memory>
+
+#include "platform/SoundDecoder.h"
+
+namespace platform {
+
+std::unique_ptr<SoundDecoder> MakeFfmpegSoundDecoder();
+// Installs one decoder for the whole run (platform::SetSoundDecoder).
+void RegisterFfmpegSoundDecoder();
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The media service heard through the default audio output: the software
+// mixer feeds a Qt audio sink on the game thread. Without an audio device
+// (or once the device fails) the game goes on silently, positions and ends
+// following the clock. Needs a running Qt application.
+
+#include <memory>
+
+#include "platform/Media.h"
+
+namespace platform {
+
+class MixerMedia;
+
+class QtAudioMedia final : public Media {
+public:
+    QtAudioMedia();
+    ~QtAudioMedia() override;
+    QtAudioMedia(const QtAudioMedia&) = delete;
+    QtAudioMedia& operator=(const QtAudioMedia&) = delete;
+
+    bool Available() const override;
+    std::unique_ptr<MediaPlayer> CreatePlayer() override;
+    // Whether the sounds are heard (false: silent, on the clock).
+    bool HasAudioOutput() const;
+
+private:
+    class Output;
+    std::unique_ptr<MixerMedia> m_mixer;
+    std::unique_ptr<Output> m_output;
+};
+
+}  // namespace platform

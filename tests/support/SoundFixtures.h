@@ -1,0 +1,87 @@
+#pragma once
+// Test doubles for sound playback: a clock moved by hand, a dialog service
+// that records boxes, a decoder with scripted lengths and a game folder in a
+// temporary directory.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SoundDecoder.h"
+
+namespace soundtest {
+
+class ManualClock final : public platform::Clock {
+public:
+    std::int64_t NowMs() const override { return m_nowMs; }
+    platform::LocalDateTime LocalTime() const override { return {}; }
+    void Advance(std::int64_t ms) { m_nowMs += ms; }
+
+private:
+    std::int64_t m_nowMs = 1000;
+};
+
+class RecordingDialogs final : public platform::Dialogs {
+public:
+    struct Box {
+        std::string text;
+        std::string title;
+    };
+    platform::MessageBoxResult MessageBox(const std::string& text, const std::string& title,
+                                          platform::MessageBoxButtons) override
+    {
+        boxes.push_back({text, title});
+        return platform::MessageBoxResult::Ok;
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::vector<Box> boxes;
+};
+
+// Knows files by their name: a length in seconds, or a failure.
+class ScriptedDecoder final : public platform::SoundDecoder {
+public:
+    void Lasts(const std::string& fileName, double seconds) { m_seconds[fileName] = seconds; }
+    platform::DecodeResult Decode(const std::string& hostPath, int sampleRate, platform::KeepSamples) override
+    {
+        const std::string name = std::filesystem::path(hostPath).filename().string();
+        ++decodes[name];
+        platform::DecodeResult result;
+        auto found = m_seconds.find(name);
+        if (found == m_seconds.end()) {
+            result.errorText = "Invalid data found when processing input";
+            return result;
+        }
+        result.ok = true;
+        result.sound.sampleRate = sampleRate;
+        result.sound.frameCount = static_cast<std::int64_t>(found->second * sampleRate);
+        return result;
+    }
+    std::map<std::string, int> decodes;
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+// A fresh directory under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+    // Writes a file (the parent folders made) and answers its path.
+    std::filesystem::path Write(const std::string& relative, const std::string& contents = "x");
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace soundtest
