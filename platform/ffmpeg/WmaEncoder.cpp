@@ -76,8 +76,12 @@ private:
             return ErrorText(AVERROR(ENOMEM));
         const std::size_t total = m_pcm.samples.size() / static_cast<std::size_t>(m_pcm.channels);
         const auto frameSize = static_cast<std::size_t>(m_codec->frame_size);
-        for (std::size_t start = 0; start < total; start += frameSize) {
-            if (std::string error = FillFrame(frame.get(), start, std::min(frameSize, total - start));
+        // The decoder gives out one frame less than it was sent (its overlap),
+        // so one frame of silence more carries the end of the sound.
+        const std::size_t padded = total + frameSize;
+        for (std::size_t start = 0; start < padded; start += frameSize) {
+            const std::size_t count = start < total ? std::min(frameSize, total - start) : 0;
+            if (std::string error = FillFrame(frame.get(), start, count);
                 !error.empty())
                 return error;
             if (std::string error = Send(frame.get()); !error.empty())

@@ -33,7 +33,9 @@ TEST(FfmpegSoundDecoder, DecodesGeneratedWmaWithItsLengthAndLevel)
     auto decoder = platform::MakeFfmpegSoundDecoder();
     const platform::DecodeResult decoded = decoder->Decode(path, 48000, platform::KeepSamples::Yes);
     ASSERT_TRUE(decoded.ok) << decoded.errorText;
-    EXPECT_NEAR(decoded.sound.DurationSeconds(), 2.0, 0.1);
+    // Nothing is lost; the end is rounded up to whole encoder frames of 2048 samples.
+    EXPECT_GE(decoded.sound.DurationSeconds(), 2.0);
+    EXPECT_LE(decoded.sound.DurationSeconds(), 2.0 + 2048.0 / 44100);
     ASSERT_EQ(decoded.sound.samples.size(), static_cast<std::size_t>(decoded.sound.frameCount) * 2);
 
     // A sine of amplitude 0.5 has a level of 0.5 / sqrt 2; the silence stays silent.
