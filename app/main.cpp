@@ -9,8 +9,13 @@
 
 #include "engine/Figmont_Game_Screen.h"
 #include "frontend/Settings.h"
+#include "platform/Media.h"
 #include "platform/Window.h"
+#include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#ifdef TW_WITH_FFMPEG
+#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -26,6 +31,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = frontend::ProgramFolderFrom(dir);
+
+#ifdef TW_WITH_FFMPEG
+    platform::RegisterFfmpegSoundDecoder();
+#endif
+    platform::QtAudioMedia media;
+    platform::SetMedia(&media);
 
     frontend::SetLauncherGlobals();
     frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));

@@ -13,7 +13,11 @@
 #include "frontend/Settings.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
+#include "platform/headless/HeadlessMedia.h"
 #include "platform/headless/HeadlessPlatform.h"
+#ifdef TW_WITH_FFMPEG
+#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#endif
 #include "tools/replay/Bitmap.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/TraceFile.h"
@@ -154,6 +158,12 @@ void Run(const Options& options)
 
     const std::string folder = frontend::ProgramFolderFrom(options.gameDir);
     platform::HeadlessPlatform headless;
+#ifdef TW_WITH_FFMPEG
+    platform::RegisterFfmpegSoundDecoder();
+#endif
+    // Sounds are not heard; their lengths follow the virtual clock.
+    const std::unique_ptr<platform::Media> media = platform::MakeHeadlessMedia();
+    platform::SetMedia(media.get());
     platform::SetTraceSink(&g_trace);
     platform::SetTracePathPrefix(folder);
     platform::SetExitHandler([](int exitCode) {
