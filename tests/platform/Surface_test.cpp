@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "platform/Surface.h"
+
+using platform::PixelFormat;
+using platform::Surface;
+using platform::SurfaceRect;
+
+namespace {
+
+constexpr std::uint32_t kKeyXrgb = 0x00C8C8C8;
+constexpr std::uint32_t kBackXrgb = 0x00102030;
+
+// A 4 by 3 sprite: an opaque frame around key pixels, with one opaque pixel
+// inside; each opaque pixel has its own colour.
+Surface MakeSprite(PixelFormat format)
+{
+    const char* rows[] = {"####", "#..#", "#.##"};
+    Surface sprite(4, 3, format);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            sprite.SetXrgbAt(x, y, rows[y][x] == '.' ? kKeyXrgb : 0x00400000u + 0x00000800u * (x + 4 * y) + 0x10);
+    return sprite;
+}
+
+class KeyedSprite : public ::testing::TestWithParam<PixelFormat> {};
+
+TEST_P(KeyedSprite, KeyPixelsLeaveTheBackSurface)
+{
+    const PixelFormat format = GetParam();
+    Surface back(8, 6, format);
+    back.Fill(platform::EncodeXrgb(format, kBackXrgb));
+    const Surface sprite = MakeSprite(format);
+    platform::BlitKeyed(back, 2, 1, sprite, sprite.Bounds(), platform::EncodeXrgb(format, kKeyXrgb));
+
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool onSprite = x >= 2 && x < 6 && y >= 1 && y < 4;
+            const bool opaque = onSprite && sprite.XrgbAt(x - 2, y - 1) != sprite.XrgbAt(1, 1);
+            const std::uint32_t expected = opaque ? sprite.PixelAt(x - 2, y - 1) : platform::EncodeXrgb(format, kBackXrgb);
+            EXPECT_EQ(back.PixelAt(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, KeyedSprite,
+                         ::testing::Values(PixelFormat::Xrgb8888, PixelFormat::Rgb565, PixelFormat::Rgb555));
+
+TEST(Surface, SpriteKeyEncodesToThePackedKey)
+{
+    // The grey key as each format stores it.
+    EXPECT_EQ(platform::EncodeXrgb(PixelFormat::Xrgb8888, kKeyXrgb), 13158600u);
+    EXPECT_EQ(platform::EncodeXrgb(PixelFormat::Rgb565, kKeyXrgb), 52825u);
+    EXPECT_EQ(platform::EncodeXrgb(PixelFormat::Rgb555, kKeyXrgb), 26425u);
+    for (const PixelFormat format : {PixelFormat::Rgb565, PixelFormat::Rgb555}) {
+        EXPECT_EQ(platform::DecodeToXrgb(format, platform::EncodeXrgb(format, 0x00FFFFFF)), 0x00FFFFFFu);
+        const std::uint32_t pixel = platform::EncodeXrgb(format, 0x00123456);
+        EXPECT_EQ(platform::EncodeXrgb(format, platform::DecodeToXrgb(format, pixel)), pixel);
+    }
+}
+
+// Clipping at every edge: each pixel of the 4 by 4 source that lands inside
+// the 10 by 8 destination is copied, nothing else changes.
+TEST(Surface, CopiesClipAtEveryEdge)
+{
+    const struct {
+        const char* name;
+        int x, y;
+        SurfaceRect from;
+    } cases[] = {
+        {"inside", 3, 2, {0, 0, 4, 4}},
+        {"past the left", -2, 2, {0, 0, 4, 4}},
+        {"past the right", 8, 2, {0, 0, 4, 4}},
+        {"past the top", 3, -3, {0, 0, 4, 4}},
+        {"past the bottom", 3, 6, {0, 0, 4, 4}},
+        {"past the top left corner", -1, -1, {0, 0, 4, 4}},
+        {"past the bottom right corner", 9, 7, {0, 0, 4, 4}},
+        {"wholly outside", 20, 2, {0, 0, 4, 4}},
+        {"wholly above", 3, -4, {0, 0, 4, 4}},
+        {"source rectangle beyond the source", 3, 2, {2, 2, 7, 7}},
+        {"source rectangle before the source", 3, 2, {-2, -1, 3, 3}},
+        {"empty rectangle", 3, 2, {2, 2, 2, 4}},
+    };
+    for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565}) {
+        Surface source(4, 4, format);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                source.SetPixelAt(x, y, static_cast<std::uint32_t>(1 + x + 4 * y));
+        for (const auto& c : cases) {
+            Surface destination(10, 8, format);
+            platform::BlitCopy(destination, c.x, c.y, source, c.from);
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 10; ++x) {
+                    const int sx = c.from.left + (x - c.x);
+                    const int sy = c.from.top + (y - c.y);
+                    const bool copied = sx >= c.from.left && sx < c.from.right && sy >= c.from.top &&
+                                        sy < c.from.bottom && source.Contains(sx, sy);
+                    EXPECT_EQ(destination.PixelAt(x, y), copied ? source.PixelAt(sx, sy) : 0u)
+                        << c.name << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Surface, SixteenBitSurfaceShowsAsXrgbRows)
+{
+    Surface surface(3, 2, PixelFormat::Rgb565);
+    surface.SetXrgbAt(2, 1, 0x00FFFFFF);
+    std::vector<std::uint32_t> scratch;
+    const platform::XrgbView view = surface.AsXrgb(scratch);
+    ASSERT_EQ(view.width, 3);
+    EXPECT_EQ(view.pixels[1 * view.pitchPixels + 2], 0x00FFFFFFu);
+    EXPECT_EQ(view.pixels[0], 0u);
+}
+
+TEST(Surface, AbsurdSizeMakesAnEmptySurface)
+{
+    EXPECT_TRUE(Surface(100000, 10, PixelFormat::Xrgb8888).IsEmpty());
+    EXPECT_TRUE(Surface(-5, 10, PixelFormat::Xrgb8888).IsEmpty());
+}
+
+}  // namespace
