@@ -1,6 +1,9 @@
 #include "platform/headless/HeadlessWindow.h"
 
 #include <stdexcept>
+#include <vector>
+
+#include "platform/Surface.h"
 
 namespace platform {
 
@@ -10,11 +13,11 @@ void HeadlessWindow::Load()
         m_handler->OnLoad();
 }
 
-void HeadlessWindow::Present(const Surface&)
+void HeadlessWindow::Present(const Surface& frame)
 {
-    // FIXME: copy the surface's pixels through PresentPixels once the
-    // surface type of the graphics layer is in.
-    ++m_presentCount;
+    std::vector<std::uint32_t> scratch;  // used only by 16-bit surfaces
+    const XrgbView view = frame.AsXrgb(scratch);
+    PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
 }
 
 void HeadlessWindow::PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels)

@@ -1,5 +1,9 @@
 #include "platform/qt/QtGameWindow.h"
 
+#include <vector>
+
+#include "platform/Surface.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -88,10 +92,11 @@ void QtGameWindow::SetFullScreen(bool fullScreen)
         Show();
 }
 
-void QtGameWindow::Present(const Surface&)
+void QtGameWindow::Present(const Surface& frame)
 {
-    // FIXME: hand the surface's pixels to PresentPixels once the surface type
-    // of the graphics layer is in.
+    std::vector<std::uint32_t> scratch;  // used only by 16-bit surfaces
+    const XrgbView view = frame.AsXrgb(scratch);
+    PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
 }
 
 void QtGameWindow::PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels)

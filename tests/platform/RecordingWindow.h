@@ -24,12 +24,16 @@ public:
     {
         std::vector<std::uint32_t> scratch;
         const platform::XrgbView view = frame.AsXrgb(scratch);
-        m_lastFrame.assign(static_cast<std::size_t>(view.width) * view.height, 0);
-        for (int y = 0; y < view.height; ++y)
-            for (int x = 0; x < view.width; ++x)
-                m_lastFrame[static_cast<std::size_t>(y * view.width + x)] =
-                    view.pixels[static_cast<std::size_t>(y * view.pitchPixels + x)];
-        m_nFrameWidth = view.width;
+        PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
+    }
+    void PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels) override
+    {
+        m_lastFrame.assign(static_cast<std::size_t>(width) * height, 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                m_lastFrame[static_cast<std::size_t>(y * width + x)] =
+                    xrgb[static_cast<std::size_t>(y * pitchPixels + x)];
+        m_nFrameWidth = width;
         ++m_nFramesPresented;
     }
     platform::WindowProcedure SetWindowProcedure(platform::WindowProcedure procedure) override
