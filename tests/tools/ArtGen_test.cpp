@@ -1,0 +1,125 @@
+#include "tools/artgen/Bitmap.h"
+#include "tools/artgen/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdint>
+#include <map>
+
+namespace {
+
+const QRgb kKey = qRgb(200, 200, 200);
+
+const ArtGen::Picture* FindPicture(const std::vector<ArtGen::Picture>& pictures, const QString& path) {
+  for (const auto& picture : pictures) {
+    if (picture.path.compare(path, Qt::CaseInsensitive) == 0) return &picture;
+  }
+  return nullptr;
+}
+
+std::uint32_t ReadLe(const QByteArray& bytes, int at, int width) {
+  std::uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+TEST(ArtGen, PatientSpriteHasNoHaloAndAWellFormedBmpHeader) {
+  const auto pictures = ArtGen::Catalogue();
+  const ArtGen::Picture* puppy = FindPicture(pictures, "Info/screens/floor1room1/puppy/picture.bmp");
+  ASSERT_NE(puppy, nullptr);
+
+  const QImage sprite = ArtGen::Render(*puppy);
+  ASSERT_EQ(sprite.size(), QSize(1200, 600));
+  int opaque = 0;
+  for (int y = 0; y < sprite.height(); ++y) {
+    for (int x = 0; x < sprite.width(); ++x) {
+      const QRgb pixel = sprite.pixel(x, y);
+      ASSERT_EQ(qAlpha(pixel), 255) << x << "," << y;
+      if ((pixel & 0xFFFFFF) != (kKey & 0xFFFFFF)) ++opaque;
+    }
+  }
+  EXPECT_GT(opaque, 1000);  // something was drawn
+  EXPECT_EQ(sprite.pixel(0, 0) & 0xFFFFFF, kKey & 0xFFFFFF);  // frame corners stay transparent
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("sprite.bmp");
+  ASSERT_TRUE(ArtGen::WriteBmp24(sprite, path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_GE(bytes.size(), 54);
+  EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+  EXPECT_EQ(ReadLe(bytes, 2, 4), static_cast<std::uint32_t>(bytes.size()));
+  EXPECT_EQ(ReadLe(bytes, 10, 4), 54u);
+  EXPECT_EQ(ReadLe(bytes, 18, 4), 1200u);
+  EXPECT_EQ(ReadLe(bytes, 22, 4), 600u);
+  EXPECT_EQ(ReadLe(bytes, 28, 2), 24u);
+  EXPECT_EQ(ReadLe(bytes, 30, 4), 0u);
+  EXPECT_EQ(bytes.size(), 54 + 1200 * 3 * 600);
+
+  QImage back;
+  ASSERT_TRUE(back.load(path, "BMP"));
+  EXPECT_EQ(back.pixel(600, 300), sprite.pixel(600, 300));
+}
+
+TEST(ArtGen, SnapMakesPartialAlphaOpaqueAndKeepsTheKeyFree) {
+  QImage drawing(3, 1, QImage::Format_ARGB32);
+  drawing.setPixel(0, 0, qRgba(0, 0, 0, 0));
+  drawing.setPixel(1, 0, qRgba(255, 0, 0, 40));     // an antialiased edge pixel
+  drawing.setPixel(2, 0, qRgba(200, 200, 200, 255));  // a drawn pixel of exactly the key colour
+  const QImage sprite = ArtGen::SnapToKey(drawing);
+  EXPECT_EQ(sprite.pixel(0, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+  EXPECT_EQ(sprite.pixel(1, 0) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+  EXPECT_NE(sprite.pixel(2, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+}
+
+// Reads the demo's animation and frames files the simple way (every path is
+// "<CurrentDirectory>\" or "<GlobalDirectory>\" relative) and checks that
+// each picture they name is drawn by the art tool and holds every frame.
+QString ExpandDemoPath(QString path, const QString& objectFolder) {
+  if (path.startsWith("<CurrentDirectory>\\")) path = objectFolder + path.mid(19);
+  if (path.startsWith("<GlobalDirectory>\\")) path = "Info/GlobalReferences/" + path.mid(18);
+  return path.replace('\\', '/');
+}
+
+QStringList ReadLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+TEST(ArtGen, EveryPictureOfTheDemoDataIsDrawnAndHoldsItsFrames) {
+  const QString data = QStringLiteral(TW_DEMO_SOURCE_DIR) + "/data";
+  const auto pictures = ArtGen::Catalogue();
+  int checked = 0;
+  QDirIterator it(data, {"anim.txt"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString animPath = it.next();
+    const QString folder = QDir(data).relativeFilePath(QFileInfo(animPath).absolutePath()) + "/";
+    const QStringList anim = ReadLines(animPath);
+    ASSERT_GE(anim.size(), 2) << animPath.toStdString();
+    const QString picturePath = ExpandDemoPath(anim[0], folder);
+    const ArtGen::Picture* picture = FindPicture(pictures, picturePath);
+    ASSERT_NE(picture, nullptr) << "not drawn: " << picturePath.toStdString();
+    const QStringList frames = ReadLines(data + "/" + ExpandDemoPath(anim[1], folder));
+    ASSERT_EQ(frames.size() % 9, 0) << animPath.toStdString();
+    for (int at = 0; at < frames.size(); at += 9) {
+      const int x = frames[at + 4].toInt(), y = frames[at + 5].toInt();
+      const int w = frames[at + 6].toInt(), h = frames[at + 7].toInt();
+      EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= picture->Width() && y + h <= picture->Height())
+          << picturePath.toStdString() << " frame " << frames[at].toStdString();
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
+}
+
+}  // namespace

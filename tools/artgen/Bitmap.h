@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace ArtGen {
+
+// Turns an ARGB drawing into a sprite: a pixel that is fully transparent
+// becomes exactly the colour key, every other pixel becomes opaque in its own
+// (unpremultiplied) colour. Edges therefore never mix with the key, and the
+// engine's key test leaves no grey halo. An opaque pixel that happens to equal
+// the key is nudged by one step of red so that it stays visible.
+QImage SnapToKey(const QImage& drawing);
+
+// Writes a 24-bit bottom-up BMP (BITMAPINFOHEADER, no compression). Returns
+// false when the file cannot be written.
+bool WriteBmp24(const QImage& image, const QString& path);
+
+}  // namespace ArtGen

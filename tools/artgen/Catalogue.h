@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace ArtGen {
+
+// One picture of the game: a grid of equal frames, cut by the object's frames
+// file at (column * cellWidth, row * cellHeight).
+struct Picture {
+  QString path;  // relative to the game folder, '/' separated, in the case the data uses
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int columns = 1;
+  int rows = 1;
+  std::function<void(QPainter&, int column, int row)> drawCell;
+
+  int Width() const { return cellWidth * columns; }
+  int Height() const { return cellHeight * rows; }
+};
+
+// Every picture of the demo game.
+std::vector<Picture> Catalogue();
+
+// Draws a picture with antialiasing and snaps it to the colour key.
+QImage Render(const Picture& picture);
+
+// Renders every picture of the catalogue into the game folder. Returns the
+// paths that could not be written (empty on success).
+std::vector<QString> GenerateAll(const QString& gameFolder);
+
+}  // namespace ArtGen
