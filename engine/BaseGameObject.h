@@ -30,6 +30,8 @@
 #include "engine/Region.h"
 
 class ScriptState;
+// Tests reach the private fields through this class; the game never does.
+class BaseGameObjectTestAccess;
 
 class BaseGameObject final : public GameObject, public std::enable_shared_from_this<BaseGameObject> {
 public:
@@ -115,6 +117,8 @@ public:
     static std::int32_t GetFramePosition(std::int32_t position, std::int32_t code);
 
 private:
+    friend class BaseGameObjectTestAccess;
+
     // --- Object tree and life (BaseGameObject.cpp) ---
     // The whole object: the kind, or this base object when it has none.
     GameObjectPtr Outer();
