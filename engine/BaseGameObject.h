@@ -146,7 +146,8 @@ private:
     std::string GetRootObjectName();
     void LoadAnimationFile(const std::string& fileName);
     void LoadAnimationFrames(const std::string& fileName);
-    void LoadRegions(const std::string& fileName, const std::string& frameName);
+    // The regions of one frame; an empty list when the file holds none.
+    std::shared_ptr<RegionList> LoadRegions(const std::string& fileName);
 
     // --- States and animation (BaseGameObjectStates.cpp) ---
     void RunState(const std::string& state);
