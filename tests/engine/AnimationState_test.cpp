@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/AnimationState.h"
 #include "engine/GlobalVariables.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace {
 
@@ -111,29 +108,23 @@ TEST(AnimationState, EnumeratesEveryFrameNameInOrder)
     EXPECT_EQ(frames, (Names{"before", "a", "b", "a", "c"}));
 }
 
-// Directive files live in a temporary program folder.
-class DirectiveFile : public testing::Test {
+// Directive files live in a fresh program folder, with the headless platform.
+class DirectiveFile : public enginetest::EngineTest {
 protected:
     void SetUp() override
     {
-        // ctest runs the tests of this fixture in parallel processes.
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("tw-directive-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder / "anims");
-        GlobalVariables::g_strAppPath = m_folder.string();
+        EngineTest::SetUp();
+        GlobalVariables::g_strAppPath = folder.Path();
     }
-    void TearDown() override
-    {
-        GlobalVariables::ResetAllGlobals();
-        std::filesystem::remove_all(m_folder);
-    }
-    void Write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(m_folder / "anims" / name, std::ios::binary) << text;
-    }
+    void Write(const std::string& name, const std::string& text) { folder.Put("anims/" + name, text); }
 
-    std::filesystem::path m_folder;
+    bool Reported(const std::string& fileName)
+    {
+        for (const std::string& line : trace.lines)
+            if (line.find(fileName) != std::string::npos)
+                return true;
+        return false;
+    }
 };
 
 const char* const kStraightSection = "spline\na\nb\nnoloop\nwalk\n3\n0 10\n0 0\nc\nd\n";
@@ -171,6 +162,13 @@ TEST_F(DirectiveFile, NoSplineFromTheseFiles)
         EXPECT_FALSE(animation.HasSpline()) << name;
         EXPECT_EQ(animation.GetSpline(), nullptr) << name;
     }
+    // Only the missing file shows a box; the refused sections are reported.
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("missing.txt"), std::string::npos);
+    EXPECT_TRUE(Reported("bad.txt"));
+    EXPECT_TRUE(Reported("short.txt"));
+    EXPECT_TRUE(Reported("goodthenbad.txt"));
+    EXPECT_FALSE(Reported("plain.txt"));
 }
 
 TEST_F(DirectiveFile, PostProcessMovesTheSharedFirstFrame)

@@ -8,9 +8,9 @@
 #include "engine/GameObjectMemento.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
-#include "tests/engine/FakeTimers.h"
-#include "tests/engine/SpyObject.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
+#include "tests/support/FakeTimers.h"
+#include "tests/support/SpyObject.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "objects/ButtonObject.h"
 #include "objects/PatientObject.h"
 #include "objects/ToolObject.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 
 namespace {
 
