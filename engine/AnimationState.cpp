@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
 #include "engine/Numbers.h"
 #include "engine/Text.h"
@@ -73,17 +74,15 @@ std::vector<std::string> AnimationState::GetCurrAnimationPos() const
     return names;
 }
 
-// FIXME: open through GlobalVariables::OpenTextStream once it exists, so that a
-// missing file shows the "File ... not found" box.
 void AnimationState::LoadFileDirective(const std::string& fileName)
 {
     if (Text::EqualsNoCase(fileName, "nothing") || Text::EqualsNoCase(fileName, "unused"))
         return;
     std::string path = GlobalVariables::g_strAppPath + "\\" + fileName;
-    std::unique_ptr<platform::TextStream> info = platform::OpenTextFile(path, platform::OpenMode::ForReading, false);
-    // Without its directive file the animation runs without a spline.
-    if (!info)
-        return;
+    // A missing file shows its box and reads as empty: the animation then
+    // runs without a spline.
+    std::unique_ptr<platform::TextStream> info =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
     while (!info->AtEndOfStream()) {
         if (!Text::EqualsNoCase(info->ReadLine(), "spline"))
             continue;

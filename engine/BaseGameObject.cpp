@@ -107,13 +107,15 @@ bool BaseGameObject::WouldContainItself(const GameObjectPtr& object)
 
 bool BaseGameObject::IsSparedGlobalObject()
 {
+    // Not any object that bears a global object's name: only the global
+    // object itself (its kind, or this base object when it was registered).
     if (!GlobalVariables::DoesGlobalObjectExist(m_strObjectName))
         return false;
-    const GameObjectPtr* global = GlobalVariables::g_cGlobalGameObjects->Find(m_strObjectName);
-    if (!global || !*global)
-        return false;
     const GameObject* kind = m_ptrDerivedObject.lock().get();
-    return global->get() == this || (kind && global->get() == kind);
+    for (const GameObjectPtr& global : *GlobalVariables::g_cGlobalGameObjects)
+        if (global.get() == this || (kind && global.get() == kind))
+            return true;
+    return false;
 }
 
 void BaseGameObject::KillAnimationTimer()

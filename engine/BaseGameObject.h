@@ -30,6 +30,8 @@
 #include "engine/Region.h"
 
 class ScriptState;
+// Tests reach the private fields through this class; the game never does.
+class BaseGameObjectTestAccess;
 
 class BaseGameObject final : public GameObject, public std::enable_shared_from_this<BaseGameObject> {
 public:
@@ -115,6 +117,8 @@ public:
     static std::int32_t GetFramePosition(std::int32_t position, std::int32_t code);
 
 private:
+    friend class BaseGameObjectTestAccess;
+
     // --- Object tree and life (BaseGameObject.cpp) ---
     // The whole object: the kind, or this base object when it has none.
     GameObjectPtr Outer();
@@ -142,7 +146,8 @@ private:
     std::string GetRootObjectName();
     void LoadAnimationFile(const std::string& fileName);
     void LoadAnimationFrames(const std::string& fileName);
-    void LoadRegions(const std::string& fileName, const std::string& frameName);
+    // The regions of one frame; an empty list when the file holds none.
+    std::shared_ptr<RegionList> LoadRegions(const std::string& fileName);
 
     // --- States and animation (BaseGameObjectStates.cpp) ---
     void RunState(const std::string& state);

@@ -71,4 +71,7 @@ void BaseGameObject::LoadAnimationFile(const std::string&) {}
 void BaseGameObject::LoadAnimationFrames(const std::string&) {}
 
 // FIXME: read the five-line region records of one frame.
-void BaseGameObject::LoadRegions(const std::string&, const std::string&) {}
+std::shared_ptr<RegionList> BaseGameObject::LoadRegions(const std::string&)
+{
+    return std::make_shared<RegionList>();
+}
