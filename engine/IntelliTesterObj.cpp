@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FileUtilities.h"
 #include "engine/GameObject.h"
 #include "engine/GlobalVariables.h"
 #include "engine/Numbers.h"
@@ -11,6 +12,7 @@
 #include "engine/TesterTimer.h"
 #include "engine/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Timers.h"
 
 namespace {
@@ -37,7 +39,7 @@ bool IsPlainFileName(std::string_view name)
 
 }  // namespace
 
-IntelliTesterObj::IntelliTesterObj(TextStreamOpener openFile) : m_openFile(std::move(openFile)) {}
+IntelliTesterObj::IntelliTesterObj() = default;
 
 IntelliTesterObj::~IntelliTesterObj()
 {
@@ -78,10 +80,14 @@ void IntelliTesterObj::Record()
     std::string name = AskFileName(kRecordPrompt);
     if (name.empty())
         return;
-    std::unique_ptr<platform::TextStream> file = m_openFile(ActionFilePath(name), platform::OpenMode::ForWriting,
-                                                            true);
-    if (!file)
+    const std::string path = ActionFilePath(name);
+    std::unique_ptr<platform::TextStream> file =
+        GlobalVariables::OpenTextStream(path, platform::OpenMode::ForWriting, GlobalVariables::Create::Yes);
+    if (!file->IsOpen()) {
+        platform::GetDialogs().MessageBox("The file " + path + " cannot be written", kTitle,
+                                          platform::MessageBoxButtons::Ok);
         return;
+    }
     if (m_ptrRecordFile)
         m_ptrRecordFile->Close();
     m_ptrRecordFile = std::move(file);
@@ -225,9 +231,10 @@ void IntelliTesterObj::GoIdle()
 
 bool IntelliTesterObj::LoadActionFile(const std::string& fileName)
 {
-    std::unique_ptr<platform::TextStream> stream = m_openFile(ActionFilePath(fileName),
-                                                              platform::OpenMode::ForReading, false);
-    if (!stream)
+    // A missing file has been told to the user by the opener.
+    std::unique_ptr<platform::TextStream> stream = GlobalVariables::OpenTextStream(
+        ActionFilePath(fileName), platform::OpenMode::ForReading, GlobalVariables::Create::No);
+    if (!stream->IsOpen())
         return false;
     m_cActions.clear();
     ReadActions(*stream);
@@ -269,9 +276,9 @@ void IntelliTesterObj::SendAction(const UserActionObj& action)
 
 void IntelliTesterObj::SaveActionFile(const std::string& fileName)
 {
-    std::unique_ptr<platform::TextStream> file = m_openFile(ActionFilePath(fileName),
-                                                            platform::OpenMode::ForWriting, true);
-    if (!file)
+    std::unique_ptr<platform::TextStream> file = GlobalVariables::OpenTextStream(
+        ActionFilePath(fileName), platform::OpenMode::ForWriting, GlobalVariables::Create::Yes);
+    if (!file->IsOpen())
         return;
     for (const UserActionObj& action : m_cActions)
         action.Save(*file);

@@ -7,21 +7,17 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/UserActionObj.h"
-#include "platform/Files.h"
 
 class ParentObject;
 
-// Opens a text stream at a game path, or answers none (after telling the
-// user) when it cannot; the engine's own opener is passed in by the creator.
-using TextStreamOpener =
-    std::function<std::unique_ptr<platform::TextStream>(const std::string& path, platform::OpenMode mode,
-                                                        bool create)>;
+namespace platform {
+class TextStream;
+}
 
 class IntelliTesterObj : public std::enable_shared_from_this<IntelliTesterObj> {
 public:
@@ -29,12 +25,13 @@ public:
     // Bit 0 of Initialize's options: play the file again when it is done.
     static constexpr std::int32_t kRepeatOption = 1;
 
-    explicit IntelliTesterObj(TextStreamOpener openFile);
+    IntelliTesterObj();
     ~IntelliTesterObj();
     IntelliTesterObj(const IntelliTesterObj&) = delete;
     IntelliTesterObj& operator=(const IntelliTesterObj&) = delete;
 
-    // Parent is the receiver of the played actions (the game logic layer).
+    // Parent is the receiver of the played actions: the game logic layer,
+    // of which only HandleMessage is used.
     void Initialize(std::int16_t Interval, const std::shared_ptr<ParentObject>& Parent, std::int32_t options);
     // Asks for the mode, then starts it.
     void RunTester();
@@ -68,7 +65,6 @@ private:
     // Nothing calls it; kept with the file format it writes.
     void SaveActionFile(const std::string& fileName);
 
-    TextStreamOpener m_openFile;
     std::int32_t m_nTimerID = 0;
     std::int16_t m_nInterval = 0;
     std::int16_t m_nTickCount = 0;

@@ -1,172 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <filesystem>
 #include <limits>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
 #include "engine/IntelliTesterObj.h"
-#include "engine/TesterTimer.h"
 #include "engine/UserActionObj.h"
-#include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/Timers.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace {
 
-constexpr const char* kAppPath = "C:\\Game";
 constexpr std::int16_t kInterval = 100;
-
-// Timers on a virtual clock: Advance moves time on and fires every tick that
-// falls due, in time order.
-class VirtualTimers : public platform::Timers {
-public:
-    int SetTimer(int intervalMs, platform::TimerProc callback) override
-    {
-        int id = m_nextId++;
-        int interval = intervalMs < 10 ? 10 : intervalMs;
-        m_timers[id] = Timer{interval, m_now + interval, std::move(callback)};
-        lastInterval = interval;
-        return id;
-    }
-    bool KillTimer(int timerId) override
-    {
-        ++kills;
-        return m_timers.erase(timerId) > 0;
-    }
-    void Advance(std::int64_t ms)
-    {
-        const std::int64_t end = m_now + ms;
-        for (;;) {
-            auto due = m_timers.end();
-            for (auto it = m_timers.begin(); it != m_timers.end(); ++it)
-                if (it->second.dueMs <= end && (due == m_timers.end() || it->second.dueMs < due->second.dueMs))
-                    due = it;
-            if (due == m_timers.end())
-                break;
-            m_now = due->second.dueMs;
-            due->second.dueMs += due->second.intervalMs;
-            platform::TimerProc callback = due->second.callback;
-            callback(due->first, m_now);
-        }
-        m_now = end;
-    }
-    std::size_t Running() const { return m_timers.size(); }
-
-    int lastInterval = 0;
-    int kills = 0;
-
-private:
-    struct Timer {
-        int intervalMs;
-        std::int64_t dueMs;
-        platform::TimerProc callback;
-    };
-    std::map<int, Timer> m_timers;
-    std::int64_t m_now = 0;
-    int m_nextId = 1;
-};
-
-// Input boxes answered from a queue (cancelled when it runs dry); every box
-// shown is kept.
-class QueuedDialogs : public platform::Dialogs {
-public:
-    platform::MessageBoxResult MessageBox(const std::string& text, const std::string& title,
-                                          platform::MessageBoxButtons) override
-    {
-        boxes.push_back(title + ": " + text);
-        return platform::MessageBoxResult::Ok;
-    }
-    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
-                                        const std::string&) override
-    {
-        prompts.push_back(title + ": " + prompt);
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<std::optional<std::string>> answers;
-    std::vector<std::string> prompts;
-    std::vector<std::string> boxes;
-};
-
-// Files held in memory by game path; a write shows in the file at once.
-class MemoryDisk {
-public:
-    std::map<std::string, std::string> files;
-    std::vector<std::string> missing;
-    int closes = 0;
-
-    TextStreamOpener Opener()
-    {
-        return [this](const std::string& path, platform::OpenMode mode, bool create) {
-            return Open(path, mode, create);
-        };
-    }
-
-private:
-    class Stream : public platform::TextStream {
-    public:
-        Stream(MemoryDisk& disk, std::string path, bool writing)
-            : m_disk(disk), m_path(std::move(path)), m_writing(writing)
-        {
-            if (!writing)
-                m_text = disk.files[m_path];
-        }
-        bool AtEndOfStream() const override { return m_writing || m_pos >= m_text.size(); }
-        std::string ReadLine() override
-        {
-            std::size_t end = m_text.find("\r\n", m_pos);
-            if (end == std::string::npos)
-                end = m_text.size();
-            std::string line = m_text.substr(m_pos, end - m_pos);
-            m_pos = end + 2;
-            return line;
-        }
-        std::string ReadAll() override { return m_text.substr(m_pos); }
-        void Write(std::string_view text) override { m_disk.files[m_path] += text; }
-        void WriteLine(std::string_view text) override { Write(std::string(text) + "\r\n"); }
-        bool Close() override
-        {
-            ++m_disk.closes;
-            return true;
-        }
-        bool IsOpen() const override { return true; }
-
-    private:
-        MemoryDisk& m_disk;
-        std::string m_path;
-        bool m_writing;
-        std::string m_text;
-        std::size_t m_pos = 0;
-    };
-
-    std::unique_ptr<platform::TextStream> Open(const std::string& path, platform::OpenMode mode, bool create)
-    {
-        bool writing = mode == platform::OpenMode::ForWriting;
-        if (!files.contains(path)) {
-            if (!create) {
-                missing.push_back(path);
-                return nullptr;
-            }
-            files[path];
-        }
-        if (writing)
-            files[path].clear();
-        return std::make_unique<Stream>(*this, path, writing);
-    }
-};
 
 // The game logic layer as the tester sees it: every message, with the tick
 // it came in.
-class SpyLayer : public ParentObject {
+class SpyLayer final : public GameLogicLayer {
 public:
     void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
                        bool& isValid) override
@@ -186,55 +38,66 @@ std::string Record(const std::string& type, const std::string& action, int count
            "\r\n" + std::to_string(y) + "\r\nE\r\n";
 }
 
-std::string PathOf(const std::string& name)
-{
-    return std::string(kAppPath) + "\\" + name;
-}
-
-class IntelliTesterTest : public ::testing::Test {
+class IntelliTesterTest : public enginetest::EngineTest {
 protected:
     void SetUp() override
     {
-        GlobalVariables::ResetAllGlobals();
-        GlobalVariables::g_strAppPath = kAppPath;
+        EngineTest::SetUp();
+        GlobalVariables::g_strAppPath = folder.Path();
         GlobalVariables::g_bAppActive = true;
-        platform::SetTimers(&timers);
-        platform::SetDialogs(&dialogs);
         layer->tick = &ticks;
-        tester = std::make_shared<IntelliTesterObj>(disk.Opener());
-        tester->Initialize(kInterval, layer, 0);
+        GlobalVariables::g_ptrGameLogicLayer = layer;
+        tester = std::make_shared<IntelliTesterObj>();
+        tester->Initialize(kInterval, GlobalVariables::g_ptrGameLogicLayer, 0);
     }
     void TearDown() override
     {
         tester.reset();
-        GlobalVariables::ResetAllGlobals();
-        platform::SetTimers(nullptr);
-        platform::SetDialogs(nullptr);
+        EngineTest::TearDown();
     }
 
     void Tick(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
             ++ticks;
-            timers.Advance(kInterval);
+            headless.AdvanceMs(kInterval);
         }
     }
     void Answer(std::initializer_list<const char*> answers)
     {
         for (const char* answer : answers)
-            dialogs.answers.emplace_back(answer);
+            headless.QueueInputAnswer(std::string(answer));
     }
+    std::vector<std::string> Prompts()
+    {
+        std::vector<std::string> prompts;
+        for (const platform::RecordedInputBox& box : headless.Dialogs().InputBoxes())
+            prompts.push_back(box.title + ": " + box.prompt);
+        return prompts;
+    }
+    std::vector<std::string> BoxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const platform::RecordedBox& box : Boxes())
+            texts.push_back(box.title + ": " + box.text);
+        return texts;
+    }
+    std::vector<std::string> FileNames()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    std::size_t RunningTimers() { return headless.Timers().LiveCount(); }
     void ExpectIdle()
     {
         EXPECT_EQ(tester->GetMode(), IntelliTesterObj::Idle);
         EXPECT_EQ(tester->GetTimerID(), 0);
-        EXPECT_EQ(timers.Running(), 0u);
+        EXPECT_EQ(RunningTimers(), 0u);
         EXPECT_EQ(GlobalVariables::g_ptrIntelliTester, nullptr);
     }
 
-    VirtualTimers timers;
-    QueuedDialogs dialogs;
-    MemoryDisk disk;
     std::shared_ptr<SpyLayer> layer = std::make_shared<SpyLayer>();
     std::shared_ptr<IntelliTesterObj> tester;
     int ticks = 0;
@@ -277,13 +140,13 @@ TEST_F(IntelliTesterTest, AsksForTheModeUntilItIsPlayOrRecord)
 {
     Answer({"records", "", "PLAY"});
     tester->RunTester();
-    EXPECT_EQ(dialogs.prompts, (std::vector<std::string>{kModeQuestion, kModeQuestion, kModeQuestion,
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kModeQuestion, kModeQuestion,
                                                          kPlayQuestion}));
 
-    dialogs.prompts.clear();
+    headless.Dialogs().ClearRecords();
     Answer({"Record"});
     tester->RunTester();
-    EXPECT_EQ(dialogs.prompts, (std::vector<std::string>{kModeQuestion, kRecordQuestion}));
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kRecordQuestion}));
 }
 
 TEST_F(IntelliTesterTest, RecordsMouseActionsWithTheTicksBetweenThem)
@@ -291,7 +154,6 @@ TEST_F(IntelliTesterTest, RecordsMouseActionsWithTheTicksBetweenThem)
     Answer({"record", "session.txt"});
     tester->RunTester();
     EXPECT_EQ(tester->GetMode(), IntelliTesterObj::Recording);
-    EXPECT_EQ(timers.lastInterval, kInterval);
     EXPECT_EQ(GlobalVariables::g_ptrIntelliTester, tester);
 
     Tick(5);
@@ -305,12 +167,12 @@ TEST_F(IntelliTesterTest, RecordsMouseActionsWithTheTicksBetweenThem)
     tester->RecordUserAction("mousemove_0_0");
     tester->StopTesting();
 
-    EXPECT_EQ(disk.files[PathOf("session.txt")],
+    EXPECT_EQ(folder.Get("session.txt"),
               Record("mc", "mc", 5, 120, 300) + Record("mm", "mm", 3, 7, 8) + Record("mm", "mm", 0, 0, 0));
     ASSERT_EQ(tester->GetActions().size(), 3u);
     EXPECT_EQ(tester->GetActions()[1].m_strType, "mousemove");
     EXPECT_EQ(tester->GetFileName(), "");
-    EXPECT_EQ(timers.Running(), 0u);
+    EXPECT_EQ(RunningTimers(), 0u);
     EXPECT_EQ(GlobalVariables::g_ptrIntelliTester, nullptr);
 
     // Once stopped, the recording is over even though the mode stays.
@@ -320,8 +182,8 @@ TEST_F(IntelliTesterTest, RecordsMouseActionsWithTheTicksBetweenThem)
 
 TEST_F(IntelliTesterTest, PlaysCounters2_0_3AndFinishes)
 {
-    disk.files[PathOf("course.txt")] = Record("mc", "mc", 2, 10, 20) + Record("mm", "mm", 0, 30, 40) +
-                                       Record("mc", "mc", 3, 50, 60);
+    folder.Put("course.txt", Record("mc", "mc", 2, 10, 20) + Record("mm", "mm", 0, 30, 40) +
+                                       Record("mc", "mc", 3, 50, 60));
     Answer({"play", "course.txt"});
     tester->RunTester();
     EXPECT_EQ(tester->GetMode(), IntelliTesterObj::Playing);
@@ -330,14 +192,14 @@ TEST_F(IntelliTesterTest, PlaysCounters2_0_3AndFinishes)
     Tick(5);
     EXPECT_EQ(layer->received,
               (std::vector<std::string>{"2:mouseclick_10_20", "2:mousemove_30_40", "5:mouseclick_50_60"}));
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(BoxTexts().empty());
 
     Tick();
-    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{kFinished});
-    EXPECT_EQ(timers.Running(), 0u);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kFinished});
+    EXPECT_EQ(RunningTimers(), 0u);
     EXPECT_EQ(GlobalVariables::g_ptrIntelliTester, nullptr);
     Tick(3);
-    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(BoxTexts().size(), 1u);
     EXPECT_EQ(layer->received.size(), 3u);
 }
 
@@ -345,7 +207,7 @@ TEST_F(IntelliTesterTest, FirstActionWithCounter0Or1GoesAtTheFirstTick)
 {
     for (int counter : {0, 1}) {
         layer->received.clear();
-        disk.files[PathOf("one.txt")] = Record("mc", "mc", counter, 1, 2);
+        folder.Put("one.txt", Record("mc", "mc", counter, 1, 2));
         Answer({"play", "one.txt"});
         tester->RunTester();
         Tick();
@@ -357,7 +219,7 @@ TEST_F(IntelliTesterTest, FirstActionWithCounter0Or1GoesAtTheFirstTick)
 
 TEST_F(IntelliTesterTest, LoopInTheNameRepeatsTheFile)
 {
-    disk.files[PathOf("replay_LOOP.txt")] = Record("mc", "mc", 1, 1, 1) + Record("mc", "mc", 2, 2, 2);
+    folder.Put("replay_LOOP.txt", Record("mc", "mc", 1, 1, 1) + Record("mc", "mc", 2, 2, 2));
     Answer({"play", "replay_LOOP.txt"});
     tester->RunTester();
     EXPECT_TRUE(tester->GetRepeat());
@@ -367,17 +229,18 @@ TEST_F(IntelliTesterTest, LoopInTheNameRepeatsTheFile)
     Tick(8);
     EXPECT_EQ(layer->received, (std::vector<std::string>{"1:mouseclick_1_1", "3:mouseclick_2_2",
                                                          "5:mouseclick_1_1", "7:mouseclick_2_2"}));
-    EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(timers.Running(), 1u);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(RunningTimers(), 1u);
     tester->StopTesting();
-    EXPECT_EQ(timers.Running(), 0u);
+    EXPECT_EQ(RunningTimers(), 0u);
 }
 
 TEST_F(IntelliTesterTest, DecodesCodesAndSkipsActionsWithoutAMessage)
 {
-    disk.files[PathOf("codes.txt")] = Record("mm", "mc", 1, 120, 300) + Record("TAP", "tap", 0, 5, 5) +
-                                      Record("MC", "Mm", 0, 7, 8) + Record("mc", "mc", 1, 9, 9) +
-                                      "B\r\nmc\r\nmc\r\n0\r\n1";  // cut short by the end of the file
+    // The last record is cut short by the end of the file.
+    folder.Put("codes.txt", Record("mm", "mc", 1, 120, 300) + Record("TAP", "tap", 0, 5, 5) +
+                                Record("MC", "Mm", 0, 7, 8) + Record("mc", "mc", 1, 9, 9) +
+                                "B\r\nmc\r\nmc\r\n0\r\n1");
     Answer({"play", "codes.txt"});
     tester->RunTester();
     ASSERT_EQ(tester->GetActions().size(), 4u);
@@ -388,12 +251,12 @@ TEST_F(IntelliTesterTest, DecodesCodesAndSkipsActionsWithoutAMessage)
     Tick(3);
     EXPECT_EQ(layer->received,
               (std::vector<std::string>{"1:mouseclick_120_300", "1:mousemove_7_8", "2:mouseclick_9_9"}));
-    EXPECT_EQ(dialogs.boxes, std::vector<std::string>{kFinished});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kFinished});
 }
 
 TEST_F(IntelliTesterTest, TicksWaitWhileTheApplicationIsInactive)
 {
-    disk.files[PathOf("wait.txt")] = Record("mc", "mc", 2, 1, 1);
+    folder.Put("wait.txt", Record("mc", "mc", 2, 1, 1));
     Answer({"play", "wait.txt"});
     tester->RunTester();
     GlobalVariables::g_bAppActive = false;
@@ -412,33 +275,32 @@ TEST_F(IntelliTesterTest, CancelledQuestionsLeaveTheTesterIdle)
     Answer({"record"});
     tester->RunTester();
     ExpectIdle();
-    EXPECT_TRUE(disk.files.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
     Answer({"play", ""});  // an empty answer asks again; the next is a cancel
     tester->RunTester();
     ExpectIdle();
-    EXPECT_EQ(dialogs.prompts.back(), kPlayQuestion);
-    EXPECT_EQ(dialogs.prompts.size(), 6u);
+    EXPECT_EQ(Prompts().back(), kPlayQuestion);
+    EXPECT_EQ(Prompts().size(), 6u);
 }
 
 TEST_F(IntelliTesterTest, MissingActionFileLeavesItIdle)
 {
     Answer({"play", "nothere.txt"});
     tester->RunTester();
-    EXPECT_EQ(disk.missing, std::vector<std::string>{PathOf("nothere.txt")});
     ExpectIdle();
     Tick(3);
     EXPECT_TRUE(layer->received.empty());
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Tumblewick: File " + folder.Path() + "\\nothere.txt not found"});
 }
 
 TEST_F(IntelliTesterTest, RepeatStopsWhenTheFileIsGone)
 {
-    disk.files[PathOf("loop.txt")] = Record("mc", "mc", 1, 1, 1);
+    folder.Put("loop.txt", Record("mc", "mc", 1, 1, 1));
     Answer({"play", "loop.txt"});
     tester->RunTester();
     Tick();
-    disk.files.erase(PathOf("loop.txt"));
+    std::filesystem::remove(std::filesystem::path(folder.Path()) / "loop.txt");
     Tick(3);
     EXPECT_EQ(layer->received, std::vector<std::string>{"1:mouseclick_1_1"});
     ExpectIdle();
@@ -448,11 +310,10 @@ TEST_F(IntelliTesterTest, FileNameMustStayInTheProgramFolder)
 {
     Answer({"record", "..\\outside.txt", "logs/a.txt", "C:\\x.txt", "a..b", "ok.txt"});
     tester->RunTester();
-    EXPECT_EQ(dialogs.boxes.size(), 4u);
-    EXPECT_EQ(dialogs.prompts.size(), 6u);
+    EXPECT_EQ(BoxTexts().size(), 4u);
+    EXPECT_EQ(Prompts().size(), 6u);
     EXPECT_EQ(tester->GetFileName(), "ok.txt");
-    EXPECT_EQ(disk.files.size(), 1u);
-    EXPECT_TRUE(disk.files.contains(PathOf("ok.txt")));
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"ok.txt"});
 }
 
 TEST_F(IntelliTesterTest, TickCountHoldsAtItsLimit)
@@ -464,7 +325,8 @@ TEST_F(IntelliTesterTest, TickCountHoldsAtItsLimit)
         tester->Update();
     EXPECT_EQ(tester->GetTickCount(), limit);
     tester->RecordUserAction("mouseclick_1_2");
-    EXPECT_EQ(disk.files[PathOf("long.txt")], Record("mc", "mc", limit, 1, 2));
+    tester->StopTesting();
+    EXPECT_EQ(folder.Get("long.txt"), Record("mc", "mc", limit, 1, 2));
 }
 
 TEST_F(IntelliTesterTest, ShortActionsAreNotRecorded)
@@ -475,43 +337,54 @@ TEST_F(IntelliTesterTest, ShortActionsAreNotRecorded)
     for (const char* action : {"", "mouseclick", "mouseclick_5", "mouseclick__5_", "___"})
         tester->RecordUserAction(action);
     EXPECT_TRUE(tester->GetActions().empty());
-    EXPECT_EQ(disk.files[PathOf("short.txt")], "");
     EXPECT_EQ(tester->GetTickCount(), 2);
+    tester->StopTesting();
+    EXPECT_EQ(folder.Get("short.txt"), "");
 }
 
 TEST_F(IntelliTesterTest, SecondStopDoesNothing)
 {
     Answer({"record", "twice.txt"});
     tester->RunTester();
+    Tick(2);
+    tester->RecordUserAction("mouseclick_3_4");
     tester->StopTesting();
-    const int kills = timers.kills;
-    const int closes = disk.closes;
     tester->StopTesting();
-    EXPECT_EQ(timers.kills, kills);
-    EXPECT_EQ(disk.closes, closes);
+    EXPECT_EQ(folder.Get("twice.txt"), Record("mc", "mc", 2, 3, 4));
     EXPECT_EQ(tester->GetMode(), IntelliTesterObj::Recording);
+    EXPECT_EQ(RunningTimers(), 0u);
 }
 
 TEST_F(IntelliTesterTest, ReleaseDropsTheLogicLayerAndTheActions)
 {
-    disk.files[PathOf("rel.txt")] = Record("mc", "mc", 1, 1, 1) + Record("mc", "mc", 1, 2, 2);
+    folder.Put("rel.txt", Record("mc", "mc", 1, 1, 1) + Record("mc", "mc", 1, 2, 2));
     Answer({"play", "rel.txt"});
     tester->RunTester();
     tester->Release();
     EXPECT_TRUE(tester->GetActions().empty());
     Tick();
     EXPECT_TRUE(layer->received.empty());
-    EXPECT_EQ(layer.use_count(), 1);
+    EXPECT_EQ(layer.use_count(), 2);  // this test and g_ptrGameLogicLayer
 }
 
 TEST_F(IntelliTesterTest, StartingAgainReplacesTheRunningTimer)
 {
-    disk.files[PathOf("a.txt")] = Record("mc", "mc", 1, 1, 1);
+    folder.Put("a.txt", Record("mc", "mc", 1, 1, 1));
     Answer({"record", "rec.txt", "play", "a.txt"});
     tester->RunTester();
     tester->RunTester();
-    EXPECT_EQ(timers.Running(), 1u);
+    EXPECT_EQ(RunningTimers(), 1u);
     Tick();
     EXPECT_EQ(layer->received, std::vector<std::string>{"1:mouseclick_1_1"});
-    EXPECT_EQ(disk.files[PathOf("rec.txt")], "");
+    EXPECT_EQ(folder.Get("rec.txt"), "");
+}
+
+TEST_F(IntelliTesterTest, RecordFileThatCannotBeMadeIsToldAndLeavesItIdle)
+{
+    GlobalVariables::g_strAppPath = folder.Path() + "\\nofolder";
+    Answer({"record", "rec.txt"});
+    tester->RunTester();
+    ExpectIdle();
+    const std::string path = folder.Path() + "\\nofolder\\rec.txt";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"IntelliTester: The file " + path + " cannot be written"});
 }
