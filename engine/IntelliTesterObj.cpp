@@ -77,10 +77,10 @@ void IntelliTesterObj::RunTester()
 
 void IntelliTesterObj::Record()
 {
-    std::string name = AskFileName(kRecordPrompt);
-    if (name.empty())
+    std::optional<std::string> name = AskFileName(kRecordPrompt);
+    if (!name)
         return;
-    const std::string path = ActionFilePath(name);
+    const std::string path = ActionFilePath(*name);
     std::unique_ptr<platform::TextStream> file =
         GlobalVariables::OpenTextStream(path, platform::OpenMode::ForWriting, GlobalVariables::Create::Yes);
     if (!file->IsOpen()) {
@@ -91,7 +91,7 @@ void IntelliTesterObj::Record()
     if (m_ptrRecordFile)
         m_ptrRecordFile->Close();
     m_ptrRecordFile = std::move(file);
-    m_strFileName = name;
+    m_strFileName = *name;
     m_nMode = Recording;
     StartTimer();
 }
@@ -101,15 +101,15 @@ void IntelliTesterObj::Play()
     // The timer runs from before the question; ticks that come while it is
     // open act in the mode the tester had before.
     StartTimer();
-    std::string name = AskFileName(kPlayPrompt);
-    if (name.empty()) {
+    std::optional<std::string> name = AskFileName(kPlayPrompt);
+    if (!name) {
         GoIdle();
         return;
     }
-    m_strFileName = name;
-    m_bRepeat = Text::ContainsNoCase(name, "loop");
+    m_strFileName = *name;
+    m_bRepeat = Text::ContainsNoCase(*name, "loop");
     m_nMode = Playing;
-    if (!LoadActionFile(name))
+    if (!LoadActionFile(*name))
         GoIdle();
 }
 
@@ -194,12 +194,12 @@ void IntelliTesterObj::Release()
     m_cActions.clear();
 }
 
-std::string IntelliTesterObj::AskFileName(const std::string& prompt)
+std::optional<std::string> IntelliTesterObj::AskFileName(const std::string& prompt)
 {
     for (;;) {
         std::optional<std::string> answer = platform::GetDialogs().InputBox(prompt, kTitle, "");
         if (!answer)
-            return {};
+            return std::nullopt;
         if (answer->empty())
             continue;
         if (IsPlainFileName(*answer))

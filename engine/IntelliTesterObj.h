@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,9 @@ public:
     const std::deque<UserActionObj>& GetActions() const { return m_cActions; }
 
 private:
-    std::string AskFileName(const std::string& prompt);
+    // Asks until the answer is a plain, non-empty file name; nothing when
+    // the question was cancelled.
+    std::optional<std::string> AskFileName(const std::string& prompt);
     std::string ActionFilePath(const std::string& fileName) const;
     void StartTimer();
     void GoIdle();
