@@ -7,6 +7,7 @@
 #include "engine/GameObjectMemento.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/Numbers.h"
 #include "engine/ObjState.h"
 #include "engine/Text.h"
 #include "platform/Timers.h"
@@ -74,7 +75,7 @@ std::int32_t BaseGameObject::GetFramePosition(std::int32_t position, std::int32_
     if (code == -1)
         return position;
     if (code < 0)
-        return position - code;
+        return Numbers::SaturateToInt32(static_cast<std::int64_t>(position) - code);
     return code;
 }
 

@@ -113,7 +113,8 @@ public:
     void Verify() override;
 
     // The frame-position rule: code -1 is position itself, another negative
-    // code -n is position + n, 0 or more is the code.
+    // code -n is position + n, 0 or more is the code. A sum beyond the 32-bit
+    // range saturates.
     static std::int32_t GetFramePosition(std::int32_t position, std::int32_t code);
 
 private:
@@ -157,6 +158,9 @@ private:
     // Stops the object's sound of that name, if it has one.
     void StopSoundState(const std::string& name);
     void SetCurrentFrameSet(const std::vector<std::string>& frameNames);
+    // Whether the sound played last has come to its end (a missing file
+    // counts as ended; a sound the object does not have, as not ended).
+    bool SoundPlayedLastHasEnded();
 
     // --- Drawing and hit tests (BaseGameObjectDrawing.cpp) ---
     std::string FindCurrentRegion(std::int16_t X, std::int16_t Y);

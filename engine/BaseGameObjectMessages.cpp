@@ -6,8 +6,16 @@
 // FIXME: give the message to every child of that type, with this object as sender.
 void BaseGameObject::NotifyChild(const std::string&, const std::string&) {}
 
-// FIXME: pass the message to the parent, with this object as sender.
-void BaseGameObject::NotifyParent(const std::string&, bool, bool&) {}
+// The parent is an object kind or, for a screen, the game logic layer; either
+// handles the message with this base object as its sender. Without a parent
+// the message is dropped.
+void BaseGameObject::NotifyParent(const std::string& message, bool verifyMode, bool& isValid)
+{
+    std::shared_ptr<ParentObject> parent = GetParent();
+    if (!parent)
+        return;
+    parent->HandleMessage(message, KeepAlive(), verifyMode, isValid);
+}
 
 // FIXME: the object-level message interpreter.
 void BaseGameObject::HandleMessage(const std::string&, const GameObjectPtr&, bool, bool&) {}

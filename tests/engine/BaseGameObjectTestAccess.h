@@ -1,0 +1,80 @@
+#pragma once
+// Reaches the private fields of a base object, so that tests can give it
+// states and look at what loading and animation would otherwise fill.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AnimationFrame.h"
+#include "engine/BaseGameObject.h"
+#include "engine/DShowObj.h"
+#include "engine/ObjState.h"
+#include "engine/SoundState.h"
+
+class BaseGameObjectTestAccess {
+public:
+    static void AddState(BaseGameObject& object, const std::string& name)
+    {
+        auto state = std::make_shared<ObjState>();
+        state->LetName(name);
+        state->LetSoundState("nothing");
+        state->LetAnimationState("nothing");
+        state->LetScriptState("nothing");
+        object.m_cObjStates.Add(state, name);
+    }
+    static void SetReturnState(BaseGameObject& object, const std::string& name)
+    {
+        object.m_cReturnStates = {name};
+    }
+    static std::size_t ReturnStateCount(const BaseGameObject& object) { return object.m_cReturnStates.size(); }
+    static std::size_t ObjStateCount(const BaseGameObject& object) { return object.m_cObjStates.Count(); }
+    static const std::string& PrevSoundState(const BaseGameObject& object) { return object.m_strPrevSoundState; }
+    static bool HasDerivedObject(const BaseGameObject& object) { return !object.m_ptrDerivedObject.expired(); }
+    static std::shared_ptr<GameObject> DerivedObject(const BaseGameObject& object)
+    {
+        return object.m_ptrDerivedObject.lock();
+    }
+
+    // --- States, sounds and frames ---
+    static void AddState(BaseGameObject& object, const std::string& name, const std::string& sound,
+                         const std::string& animation)
+    {
+        auto state = std::make_shared<ObjState>();
+        state->LetName(name);
+        state->LetSoundState(sound);
+        state->LetAnimationState(animation);
+        state->LetScriptState("nothing");
+        object.m_cObjStates.Add(state, name);
+    }
+    static void AddSound(BaseGameObject& object, const std::shared_ptr<SoundState>& sound)
+    {
+        object.m_cSoundStates.Add(sound, sound->GetName());
+    }
+    static void AddFrame(BaseGameObject& object, const std::shared_ptr<AnimationFrame>& frame)
+    {
+        object.m_cAnimationFrames.Add(frame, frame->Name);
+    }
+    static void SetPlayer(BaseGameObject& object, std::shared_ptr<DShowObj> player)
+    {
+        object.m_ptrDShowObj = std::move(player);
+    }
+    static void RunState(BaseGameObject& object, const std::string& name) { object.RunState(name); }
+    static const std::vector<std::string>& ReturnStates(const BaseGameObject& object)
+    {
+        return object.m_cReturnStates;
+    }
+    static const std::string& CurrentAnimation(const BaseGameObject& object)
+    {
+        return object.m_strCurrAnimationState;
+    }
+    static const std::string& CurrentSound(const BaseGameObject& object) { return object.m_strCurrSoundState; }
+    // The names of the frames shown now, first frame first.
+    static std::vector<std::string> ShownFrames(const BaseGameObject& object)
+    {
+        std::vector<std::string> names;
+        for (const std::shared_ptr<AnimationFrame>& frame : object.m_cCurrentFrameSet)
+            names.push_back(frame->Name);
+        return names;
+    }
+};
