@@ -20,7 +20,7 @@
 #include "platform/Media.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "support/SoundFixtures.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace enginetest {

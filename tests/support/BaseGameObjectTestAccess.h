@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/AnimationFrame.h"
 #include "engine/BaseGameObject.h"
+#include "engine/DShowObj.h"
 #include "engine/ObjState.h"
+#include "engine/SoundState.h"
 
 class BaseGameObjectTestAccess {
 public:
@@ -30,5 +34,47 @@ public:
     static std::shared_ptr<GameObject> DerivedObject(const BaseGameObject& object)
     {
         return object.m_ptrDerivedObject.lock();
+    }
+
+    // --- States, sounds and frames ---
+    static void AddState(BaseGameObject& object, const std::string& name, const std::string& sound,
+                         const std::string& animation)
+    {
+        auto state = std::make_shared<ObjState>();
+        state->LetName(name);
+        state->LetSoundState(sound);
+        state->LetAnimationState(animation);
+        state->LetScriptState("nothing");
+        object.m_cObjStates.Add(state, name);
+    }
+    static void AddSound(BaseGameObject& object, const std::shared_ptr<SoundState>& sound)
+    {
+        object.m_cSoundStates.Add(sound, sound->GetName());
+    }
+    static void AddFrame(BaseGameObject& object, const std::shared_ptr<AnimationFrame>& frame)
+    {
+        object.m_cAnimationFrames.Add(frame, frame->Name);
+    }
+    static void SetPlayer(BaseGameObject& object, std::shared_ptr<DShowObj> player)
+    {
+        object.m_ptrDShowObj = std::move(player);
+    }
+    static void RunState(BaseGameObject& object, const std::string& name) { object.RunState(name); }
+    static const std::vector<std::string>& ReturnStates(const BaseGameObject& object)
+    {
+        return object.m_cReturnStates;
+    }
+    static const std::string& CurrentAnimation(const BaseGameObject& object)
+    {
+        return object.m_strCurrAnimationState;
+    }
+    static const std::string& CurrentSound(const BaseGameObject& object) { return object.m_strCurrSoundState; }
+    // The names of the frames shown now, first frame first.
+    static std::vector<std::string> ShownFrames(const BaseGameObject& object)
+    {
+        std::vector<std::string> names;
+        for (const std::shared_ptr<AnimationFrame>& frame : object.m_cCurrentFrameSet)
+            names.push_back(frame->Name);
+        return names;
     }
 };
