@@ -170,6 +170,8 @@ private:
     void FreePictureHandles();
 
     // --- Messages and scripts (BaseGameObjectMessages.cpp) ---
+    // The rows of HandleMessage and the verbs of Interpret, as tables.
+    struct MessageHandling;
     void RunScript(const std::string& scriptName);
     void RunCurrentStateScript(const std::string& action);
     std::string IncrementStateName(const std::string& stateName);

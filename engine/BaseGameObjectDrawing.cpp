@@ -1,39 +1,260 @@
-// Drawing a base object, hit-testing it and keeping its picture.
+// Drawing a base object, hit-testing it and turning mouse actions into the
+// action words of its state script.
+//
+// Drawing and hit tests add positions up differently, and both on purpose:
+// an object draws its frames at the offset it is given plus the frame
+// position and gives each child its own position as the child's offset,
+// while a hit test gives each child the point minus the object's position,
+// so every ancestor's position is taken off. The two agree for children and
+// grandchildren of a screen at 0, 0.
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/AnimationFrame.h"
 #include "engine/BaseGameObject.h"
+#include "engine/BitmapObject.h"
+#include "engine/GlobalVariables.h"
+#include "engine/Numbers.h"
+#include "engine/Region.h"
+#include "engine/Text.h"
+#include "platform/DirectDraw.h"
+#include "platform/Gdi.h"
 
-// FIXME: copy the current frames with the colour key, then draw the visible children.
-void BaseGameObject::Refresh(GdiHandle, std::int16_t, std::int16_t) {}
+namespace {
 
-// FIXME: blit the current frames, clipped to the field, then draw the visible children.
-void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>&, std::int16_t,
-                                    std::int16_t)
+// The playing field every DirectDraw blit is clipped to by hand.
+constexpr std::int32_t kFieldWidth = 800;
+constexpr std::int32_t kFieldHeight = 600;
+
+bool NamesAPicture(const std::string& pictureName)
 {
+    return !pictureName.empty() && !Text::EqualsNoCase(pictureName, "nothing");
 }
 
-// FIXME: box, frame and pixel tests.
-bool BaseGameObject::AreWeOnTheObject(std::int16_t, std::int16_t) { return false; }
+// In DirectDraw mode the object keeps no picture device context: the read
+// gives no colour, which never equals the key, so every pixel counts.
+bool IsOpaquePicturePixel(GdiHandle picture, std::int32_t x, std::int32_t y)
+{
+    if (GlobalVariables::g_bUseDirectX)
+        return true;
+    return platform::GetPixel(picture, x, y) != static_cast<platform::ColorRef>(GlobalVariables::g_nTransparentColor);
+}
 
-// FIXME: run the state script with the action word, then pass the point to the visible children.
-void BaseGameObject::UpdateGameObject(std::int16_t, std::int16_t, const std::string&) {}
+struct FramePlace {
+    std::int32_t x;
+    std::int32_t y;
+};
 
-// FIXME: the region and action under the point, or "nothing".
-std::string BaseGameObject::PeekCurrentState(std::int16_t, std::int16_t, const std::string&) { return "nothing"; }
+FramePlace PlaceOf(const AnimationFrame& frame, std::int16_t xpos, std::int16_t ypos)
+{
+    return {BaseGameObject::GetFramePosition(xpos, frame.ScreenX), BaseGameObject::GetFramePosition(ypos, frame.ScreenY)};
+}
 
-// FIXME: the named frame as a bitmap object.
-std::shared_ptr<BitmapObject> BaseGameObject::GetFrameAsObject(const std::string&) { return nullptr; }
+// The destination and source of one frame's blit, cut to the field side by side.
+struct ClippedBlit {
+    platform::DDRect destination;
+    platform::DDRect source;
+};
 
-// FIXME: the region under the point, remembered in m_strCurrentRegion.
-std::string BaseGameObject::FindCurrentRegion(std::int16_t, std::int16_t) { return ""; }
+ClippedBlit ClipToField(std::int32_t left, std::int32_t top, const AnimationFrame& frame)
+{
+    ClippedBlit blit{{left, top, left + frame.width, top + frame.height},
+                     {frame.textureX, frame.textureY, frame.textureX + frame.width, frame.textureY + frame.height}};
+    platform::DDRect& to = blit.destination;
+    platform::DDRect& from = blit.source;
+    if (to.left < 0) {
+        from.left -= to.left;
+        to.left = 0;
+    }
+    if (to.right > kFieldWidth) {
+        from.right -= to.right - kFieldWidth;
+        to.right = kFieldWidth;
+    }
+    if (to.top < 0) {
+        from.top -= to.top;
+        to.top = 0;
+    }
+    if (to.bottom > kFieldHeight) {
+        from.bottom -= to.bottom - kFieldHeight;
+        to.bottom = kFieldHeight;
+    }
+    return blit;
+}
 
-// FIXME: make or restore the picture surface from the picture file.
+}  // namespace
+
+void BaseGameObject::Refresh(GdiHandle surface, std::int16_t offsetX, std::int16_t offsetY)
+{
+    if (!m_bVisible)
+        return;
+    auto keepAlive = KeepAlive();
+    // An object whose picture failed to load draws nothing of its own.
+    if (NamesAPicture(m_strPictureName) && m_hPictureHandle != 0) {
+        const auto key = static_cast<platform::ColorRef>(GlobalVariables::g_nTransparentColor);
+        for (const std::shared_ptr<AnimationFrame>& frame : m_cCurrentFrameSet) {
+            if (!frame)
+                continue;
+            const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
+            platform::TransparentBlt(surface, offsetX + place.x, offsetY + place.y, frame->width, frame->height,
+                                     m_hPictureHandle, frame->textureX, frame->textureY, frame->width, frame->height,
+                                     key);
+        }
+    }
+    for (const GameObjectPtr& child : m_cChildren->Snapshot())
+        if (child->GetVisible())
+            child->Refresh(surface, m_nXPos, m_nYPos);
+}
+
+void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface,
+                                    std::int16_t offsetX, std::int16_t offsetY)
+{
+    if (!m_bVisible)
+        return;
+    auto keepAlive = KeepAlive();
+    if (surface && NamesAPicture(m_strPictureName) && m_ptrDirectDrawingSurface) {
+        for (const std::shared_ptr<AnimationFrame>& frame : m_cCurrentFrameSet) {
+            if (!frame)
+                continue;
+            const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
+            const ClippedBlit blit = ClipToField(offsetX + place.x, offsetY + place.y, *frame);
+            // A frame wholly outside the field is refused by Blt, which is
+            // all it needs; only a lost picture is acted on.
+            const platform::DDResult result = surface->Blt(blit.destination, m_ptrDirectDrawingSurface, blit.source,
+                                                           platform::DDBLT_KEYSRC | platform::DDBLT_WAIT);
+            if (result == platform::DDResult::SurfaceLost)
+                CreateSurfaceFromPicture(true);
+        }
+    }
+    for (const GameObjectPtr& child : m_cChildren->Snapshot())
+        if (child->GetVisible())
+            child->RefreshDirectX(surface, m_nXPos, m_nYPos);
+}
+
+bool BaseGameObject::AreWeOnTheObject(std::int16_t X, std::int16_t Y)
+{
+    const bool hasPicture = GlobalVariables::g_bUseDirectX ? m_ptrDirectDrawingSurface != nullptr : m_hPictureHandle != 0;
+    if (!hasPicture)
+        return false;
+    if (Y == -1) {
+        const std::int32_t dx = X - m_nXPos;
+        return 0 <= dx && dx < m_nWidth;
+    }
+    const std::int32_t dx = X - m_nXPos;
+    const std::int32_t dy = Y - m_nYPos;
+    // The box holds its right and bottom edges.
+    if (dx < 0 || dy < 0 || dx > m_nWidth || dy > m_nHeight)
+        return false;
+    for (const std::shared_ptr<AnimationFrame>& frame : m_cCurrentFrameSet) {
+        if (!frame)
+            continue;
+        const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
+        // A frame's own edges do not count.
+        const bool underPoint = place.x < X && X < place.x + frame->width && place.y < Y && Y < place.y + frame->height;
+        if (underPoint &&
+            IsOpaquePicturePixel(m_hPictureHandle, frame->textureX + X - place.x, frame->textureY + Y - place.y))
+            return true;
+    }
+    return false;
+}
+
+std::string BaseGameObject::FindCurrentRegion(std::int16_t X, std::int16_t Y)
+{
+    if (m_cFrameRegions.IsEmpty()) {
+        m_strCurrentRegion.clear();
+        return "";
+    }
+    // The last opaque frame under the point, edges included, names the list.
+    std::shared_ptr<AnimationFrame> hitFrame;
+    std::int32_t localX = 0;
+    std::int32_t localY = 0;
+    for (const std::shared_ptr<AnimationFrame>& frame : m_cCurrentFrameSet) {
+        if (!frame)
+            continue;
+        const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
+        const bool underPoint =
+            place.x <= X && X <= place.x + frame->width && place.y <= Y && Y <= place.y + frame->height;
+        if (!underPoint)
+            continue;
+        const std::int32_t x = X - place.x;
+        const std::int32_t y = Y - place.y;
+        if (IsOpaquePicturePixel(m_hPictureHandle, frame->textureX + x, frame->textureY + y)) {
+            hitFrame = frame;
+            localX = x;
+            localY = y;
+        }
+    }
+    if (!hitFrame || Text::EqualsNoCase(hitFrame->RegionName, "nothing")) {
+        m_strCurrentRegion.clear();
+        return "";
+    }
+    const std::shared_ptr<RegionList>* regions = m_cFrameRegions.Find(hitFrame->RegionName);
+    if (!regions || !*regions || (*regions)->empty()) {
+        m_strCurrentRegion.clear();
+        return "";
+    }
+    // The last region holding the point wins; none keeps the name there was.
+    std::string answer;
+    for (const std::shared_ptr<Region>& region : **regions) {
+        if (region && region->Contains(localX, localY)) {
+            m_strCurrentRegion = region->GetName();
+            answer = region->GetName();
+        }
+    }
+    return answer;
+}
+
+void BaseGameObject::UpdateGameObject(std::int16_t X, std::int16_t Y, const std::string& action)
+{
+    auto keepAlive = KeepAlive();
+    std::string actionWord;
+    if (X == -1 && Y == -1 && m_bVisible)
+        actionWord = action;
+    else if (m_bVisible && AreWeOnTheObject(X, Y))
+        actionWord = FindCurrentRegion(X, Y) + action;
+    else
+        actionWord = action + "not";
+    RunCurrentStateScript(actionWord);
+    // The script may have hidden children or changed the tree: look now.
+    for (const GameObjectPtr& child : m_cChildren->Snapshot()) {
+        if (!child->GetVisible())
+            continue;
+        child->UpdateGameObject(Numbers::SaturateToInt16(std::int64_t{X} - m_nXPos),
+                                Numbers::SaturateToInt16(std::int64_t{Y} - m_nYPos), action);
+    }
+}
+
+std::string BaseGameObject::PeekCurrentState(std::int16_t X, std::int16_t Y, const std::string& action)
+{
+    if (!AreWeOnTheObject(X, Y))
+        return "nothing";
+    return FindCurrentRegion(X, Y) + action;
+}
+
+std::shared_ptr<BitmapObject> BaseGameObject::GetFrameAsObject(const std::string& framename)
+{
+    std::shared_ptr<AnimationFrame> found;
+    for (const std::shared_ptr<AnimationFrame>& frame : m_cAnimationFrames)
+        if (frame && Text::EqualsNoCase(frame->Name, framename))
+            found = frame;
+    if (!found)
+        return nullptr;
+    auto bitmap = std::make_shared<BitmapObject>();
+    bitmap->GenerateBitmap(m_hPictureHandle, Numbers::SaturateToInt16(found->width),
+                           Numbers::SaturateToInt16(found->height), Numbers::SaturateToInt16(found->textureX),
+                           Numbers::SaturateToInt16(found->textureY));
+    return bitmap;
+}
+
+bool BaseGameObject::IsWithinSpan(std::int16_t start, std::int16_t length, std::int16_t value)
+{
+    return start < value && value < start + length;
+}
+
+// FIXME: the picture's creation moves to BaseGameObjectPicture.cpp with the
+// loading work; these two stand-ins go when it lands.
 void BaseGameObject::CreateSurfaceFromPicture(bool) {}
 
-// FIXME: start < value < start + length.
-bool BaseGameObject::IsWithinSpan(std::int16_t, std::int16_t, std::int16_t) { return false; }
-
-// FIXME: delete the device context and the bitmap through the platform's GDI.
 void BaseGameObject::FreePictureHandles()
 {
     m_hPictureHandle = 0;

@@ -3,9 +3,13 @@
 // game objects read once at start-up from the folder "\Info\", and the two
 // sets of patient scripts installed before any script is read.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/GameObject.h"
+
+class SoundState;
+class ScriptState;
 
 namespace GlobalVariables {
 
@@ -21,5 +25,10 @@ void LoadGlobalGameObjects(GdiHandle surface);
 // False while shutdown releases the global objects or before the table
 // exists; otherwise whether a global object bears the name (any case).
 bool DoesGlobalObjectExist(std::string_view name);
+
+// The first entry of the table whose name equals name (any case), or none.
+GameObjectPtr GetGlobalObject(std::string_view name);
+std::shared_ptr<SoundState> GetGlobalSoundState(std::string_view name);
+std::shared_ptr<ScriptState> GetGlobalScriptState(std::string_view name);
 
 }  // namespace GlobalVariables
