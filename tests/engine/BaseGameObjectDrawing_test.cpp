@@ -8,7 +8,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/BitmapObject.h"
 #include "engine/GlobalVariables.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 #include "tests/engine/DrawingTestSupport.h"
 #include "tests/engine/MessageTestKinds.h"
 
@@ -361,8 +361,8 @@ TEST(FrameAsObject, CopiesTheNamedFrameOfThePicture)
     Painter painter(Mode::Gdi);
     auto object = MakeSprite("sprite", 0, 0, {});
     painter.GivePicture(*object);
-    Access::AddFrame(*object, Frame(0, -1, -1, "Pose"));
-    Access::AddFrame(*object, Frame(10, -1, -1, "pose"));
+    Access::AppendFrame(*object, Frame(0, -1, -1, "Pose"));
+    Access::AppendFrame(*object, Frame(10, -1, -1, "pose"));
     EXPECT_EQ(object->GetFrameAsObject("missing"), nullptr);
     std::shared_ptr<BitmapObject> bitmap = object->GetFrameAsObject("POSE");
     ASSERT_NE(bitmap, nullptr);

@@ -10,7 +10,7 @@
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
 #include "engine/TestingObject.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/MessageTestKinds.h"
 
@@ -106,9 +106,10 @@ const PlayCase kPlayCases[] = {
     {"toobj_kanga_hideobj_pouch",
      {"kanga <- hideobj_pouch from room", "room <- hideobj_pouch from kanga", "parent <- hideobj_pouch from room"},
      "bag+ Lamp- kanga+ pouch- "},
-    {"toobj_doctor_changestate_tryagain", {"doctor <- changestate_tryagain from room", "doctor enters tryagain"}},
+    {"toobj_doctor_runstate_tryagain", {"doctor <- runstate_tryagain from room", "doctor enters tryagain"}},
     {"toobj_nobody_changestate_open", {}},
     {"toscreen_hall", {"parent <- toscreen_hall from room"}},
+    {"runstate_open", {"room enters open"}},
     {"changestate_open", {"room enters open"}},
     {"PROCESSSTATE_open", {"room enters open"}},
     {"cs_hall", {"parent <- cs_hall from room"}},
@@ -136,14 +137,6 @@ TEST_F(MessageTree, EachRowOfTheMessageTable)
         EXPECT_EQ(ChildNames(), c.children) << c.message;
         EXPECT_FALSE(isValid) << c.message;
     }
-}
-
-TEST_F(MessageTree, RunStateClimbsNoFurther)
-{
-    bool isValid = false;
-    room->Base().HandleMessage("runstate_open", nullptr, false, isValid);
-    for (const std::string& line : *log)
-        EXPECT_EQ(line.rfind("parent", 0), std::string::npos) << line;
 }
 
 TEST_F(MessageTree, ToObjDoctorWithoutAGlobalDoctorIsLost)
@@ -300,14 +293,16 @@ TEST_F(Statements, CurrentRootStateDropsTheHighlight)
     }
 }
 
-TEST_F(Statements, ChangeGoesThroughTheKind)
+TEST_F(Statements, StateVerbsGoThroughTheKind)
 {
     Access::AddState(room->Base(), "better1");
     Access::SetCurrentState(room->Base(), "default");
     log->clear();
     bool isValid = false;
     room->Base().Interpret("change <incrementstate>", false, isValid);
-    EXPECT_EQ(*log, (Log{"room enters better1"}));
+    room->Base().Interpret("RUNSTATE open", false, isValid);
+    EXPECT_EQ(*log, (Log{"room enters better1", "room enters open"}));
+    EXPECT_EQ(Access::ReturnStates(room->Base()), (std::vector<std::string>{"better1"}));
 }
 
 TEST_F(Statements, UnknownVerbsAndMissingArgumentsDoNothing)

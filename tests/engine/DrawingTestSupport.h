@@ -14,7 +14,7 @@
 #include "engine/GlobalVariables.h"
 #include "platform/DirectDraw.h"
 #include "platform/Gdi.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 
 namespace drawingtest {
 

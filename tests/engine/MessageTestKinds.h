@@ -11,7 +11,7 @@
 
 #include "engine/Command.h"
 #include "objects/ForwardingObject.h"
-#include "tests/engine/BaseGameObjectTestAccess.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 
 namespace messagetest {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reaches the private fields of a base object, so that tests can give it
-// states and look at what loading and animation would otherwise fill.
+// states, scripts, frames, regions and pictures, and look at what loading
+// and animation would otherwise fill.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/BaseGameObject.h"
 #include "engine/DShowObj.h"
 #include "engine/ObjState.h"
+#include "engine/Region.h"
+#include "engine/ScriptState.h"
 #include "engine/SoundState.h"
 
 class BaseGameObjectTestAccess {
@@ -77,4 +80,62 @@ public:
             names.push_back(frame->Name);
         return names;
     }
+
+    // --- Messages and scripts ---
+    static void SetDerivedObject(BaseGameObject& object, const std::shared_ptr<GameObject>& kind)
+    {
+        object.m_ptrDerivedObject = kind;
+    }
+    static void AddStateWithScript(BaseGameObject& object, const std::string& name, const std::string& script)
+    {
+        auto state = std::make_shared<ObjState>();
+        state->LetName(name);
+        state->LetSoundState("nothing");
+        state->LetAnimationState("nothing");
+        state->LetScriptState(script);
+        object.m_cObjStates.Add(state, name);
+    }
+    // Enters a state without running anything of it.
+    static void SetCurrentState(BaseGameObject& object, const std::string& name)
+    {
+        if (auto* state = object.m_cObjStates.Find(name))
+            object.m_ptrCurrObjState = *state;
+    }
+    static void AddScript(BaseGameObject& object, const std::string& name, const ScriptLines& lines)
+    {
+        auto script = std::make_shared<ScriptState>();
+        script->LetName(name);
+        script->Parse(lines);
+        object.m_cScriptStates.Add(script);
+    }
+    static std::string IncrementStateName(BaseGameObject& object, const std::string& name)
+    {
+        return object.IncrementStateName(name);
+    }
+    static std::string GetCurrentRootState(BaseGameObject& object) { return object.GetCurrentRootState(); }
+
+    // --- Drawing and hit tests ---
+    // A frame without a key, so that names may repeat as in a frames file.
+    static void AppendFrame(BaseGameObject& object, const std::shared_ptr<AnimationFrame>& frame)
+    {
+        object.m_cAnimationFrames.Add(frame);
+    }
+    static void SetCurrentFrames(BaseGameObject& object, FrameList frames)
+    {
+        object.m_cCurrentFrameSet = std::move(frames);
+    }
+    static void SetRegions(BaseGameObject& object, const std::string& name, RegionList regions)
+    {
+        object.m_cFrameRegions.Add(std::make_shared<RegionList>(std::move(regions)), name);
+    }
+    static void SetPictureSurface(BaseGameObject& object, std::shared_ptr<platform::DirectDrawSurface7> surface)
+    {
+        object.m_ptrDirectDrawingSurface = std::move(surface);
+    }
+    static std::string FindCurrentRegion(BaseGameObject& object, std::int16_t x, std::int16_t y)
+    {
+        return object.FindCurrentRegion(x, y);
+    }
+    static const std::string& CurrentRegion(const BaseGameObject& object) { return object.m_strCurrentRegion; }
+    static void SetCurrentRegion(BaseGameObject& object, const std::string& name) { object.m_strCurrentRegion = name; }
 };
