@@ -157,6 +157,8 @@ TEST(SoundGenSynths, EverySynthJoinsNotesWithoutAClickAndStaysBelowItsPeak)
         EXPECT_LT(LargestStepNear(voice.data, boundary), 0.01f) << id;
         EXPECT_LT(std::abs(voice.data.front()), 1e-3f) << id;
         EXPECT_LT(std::abs(voice.data.back()), 1e-3f) << id;
+        // The top of the pitch range still sounds, if only as its fundamental.
+        EXPECT_GT(Peak(soundgen::RenderVoice(synth, {{soundgen::kHighestHz, 100}}, kRate).data), 0.05f) << id;
     }
 }
 

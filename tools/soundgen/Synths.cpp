@@ -145,10 +145,14 @@ private:
 
 void RenderTone(const Timbre& timbre, double hertz, std::span<float> out, int sampleRate)
 {
-    const double highest = std::min(timbre.highestPartialHz, 0.45 * sampleRate);
+    // Overtones stop at the synth's highest partial; the fundamental always
+    // sounds unless the rate cannot carry it.
+    const double limit = 0.45 * sampleRate;
+    const double highest = std::min(timbre.highestPartialHz, limit);
+    const double swing = 1.0 + timbre.vibratoDepth;
     std::vector<double> partials;
     double total = 0.0;
-    for (int n = 1; n * hertz * (1.0 + timbre.vibratoDepth) <= highest; ++n) {
+    for (int n = 1; n * hertz * swing <= (n == 1 ? limit : highest); ++n) {
         partials.push_back(timbre.partial(n, hertz));
         total += std::abs(partials.back());
     }
