@@ -333,12 +333,16 @@ std::string Record(const std::string& name, const std::string& inner = "", const
     return "begin\n" + name + "\nstate\n" + x + "\n0\nTrue\n" + inner + "end\n";
 }
 
+// Records inside one another, depth levels deep, built in one pass.
 std::string Nested(int depth)
 {
-    std::string record;
-    for (int level = depth; level >= 1; --level)
-        record = Record("level" + std::to_string(level), record);
-    return record;
+    std::string opening;
+    std::string closing;
+    for (int level = 1; level <= depth; ++level) {
+        opening += "begin\nlevel" + std::to_string(level) + "\nstate\n0\n0\nTrue\n";
+        closing += "end\n";
+    }
+    return opening + closing;
 }
 
 struct DamageCase {
