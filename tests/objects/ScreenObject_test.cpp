@@ -67,6 +67,15 @@ std::vector<std::string> ChildNames(ScreenObject& screen)
     return names;
 }
 
+// A test name made of the letters and digits of a text.
+std::string TestName(std::string text)
+{
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return text;
+}
+
 struct LayoutCase {
     const char* what;
     const char* children;
@@ -98,13 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"four steps reach the limit", "BBTTTTTTT", 4, {15, 620, -1, -1, -1, -1, 60, 145, 230}},
         LayoutCase{"a fifth step stays at the limit", "BBTTTTTTT", 5, {15, 620, -1, -1, -1, -1, 60, 145, 230}},
         LayoutCase{"third scroll button", "BTBTTTTTTB", 0, {15, 60, 620, 145, 230, 315, 400, 485, -1, 670}}),
-    [](const auto& row) {
-        std::string name = row.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const auto& row) { return TestName(row.param.what); });
 
 TEST(ToolBar, LoadObjectMarksOnlyTheScreenNamedTools)
 {
@@ -303,6 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"removechildren", "tools", Rule::RemoveTools},
                       RuleCase{"Addchild?_scalpel", "tools", Rule::AnswerToolRequest},
                       RuleCase{"Addchild?_scalpel", "room1", Rule::InnerObject},
-                      RuleCase{"showobj_lamp", "tools", Rule::InnerObject}));
+                      RuleCase{"showobj_lamp", "tools", Rule::InnerObject}),
+    [](const auto& row) { return TestName(std::string(row.param.message) + "_to_" + row.param.screen); });
 
 }  // namespace
