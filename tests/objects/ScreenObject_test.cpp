@@ -220,6 +220,31 @@ TEST(ToolBar, EmptyingWordsAreNotForOtherScreens)
     EXPECT_EQ(ChildNames(*hall), (std::vector<std::string>{"scalpeltool"}));
 }
 
+class RecordingParent final : public ParentObject {
+public:
+    void HandleMessage(const std::string& message, const GameObjectPtr&, bool, bool&) override
+    {
+        messages.push_back(message);
+    }
+    std::vector<std::string> messages;
+};
+
+TEST(ToolBar, AnswersAndToolMessagesReachTheParent)
+{
+    auto parent = std::make_shared<RecordingParent>();
+    auto bar = MakeLoadedObject<ScreenObject>("overlay", "tools", parent);
+    bar->AddChildObject(MakeTool("handtool"));
+    Send(*bar, "Addchild?_Scalpel");
+    Send(*bar, "addchild?_HAND");
+    Send(*bar, "showobj_handtool");
+    Send(*bar, "subgame_squaregame");
+    // Passed up, the logic layer would send it straight back down.
+    Send(*bar, "toobj_lamp_subgame_squaregame");
+    EXPECT_EQ(parent->messages, (std::vector<std::string>{"tool_yes_Scalpel", "tool_alreadyhavetool",
+                                                          "showobj_handtool", "subgame_squaregame"}));
+    EXPECT_TRUE(bar->GetChildren()->At(0)->GetVisible());
+}
+
 TEST(ToolBar, ProcessStateAnswersEmptyText) { EXPECT_EQ(MakeScreen("tools")->ProcessState("default"), ""); }
 
 struct AdmissionCase {
