@@ -18,14 +18,6 @@ void ReadInclude(const std::string&, ScriptLines& lines)
     lines.insert(lines.end(), {"begin", "if action = *click", "included", "endif", "end"});
 }
 
-// An action "rerun" starts the script again from inside its own run, as a
-// real action that runs a script by name does; the depth is bounded.
-void RunAll(const ScriptState& script, const std::shared_ptr<InterpretSpy>& spy)
-{
-    for (const char* action : {"mouseclick", "nothing", "", "headmouseclick"})
-        script.Execute(MakeActionVariables(action), spy);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -40,18 +32,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script->LetName("fuzz");
     script->Parse(lines);
 
+    // Each run works on a copy of the script and an object that only it
+    // owns: an action "release" drops both mid-run, as a screen change does;
+    // an action "rerun" starts the script again from inside its own run, as
+    // an action that runs a script by name does (bounded in depth and count).
     auto log = std::make_shared<std::vector<std::string>>();
-    auto spy = std::make_shared<InterpretSpy>(log);
-    int depth = 0;
-    spy->onInterpret = [&](const std::string& statement) {
-        if (statement == "rerun" && depth < 3) {
-            ++depth;
-            script->Execute(MakeActionVariables("mouseclick"), spy);
-            --depth;
-        }
-    };
-    RunAll(*script, spy);
-    spy->onInterpret = nullptr;
+    for (const char* action : {"mouseclick", "nothing", "", "headmouseclick"}) {
+        auto owned = std::make_shared<ScriptState>(*script);
+        std::shared_ptr<GameObject> object = std::make_shared<InterpretSpy>(log);
+        auto* spy = static_cast<InterpretSpy*>(object.get());
+        int depth = 0;
+        int reruns = 0;
+        spy->onInterpret = [&](const std::string& statement) {
+            if (statement == "rerun" && depth < 3 && reruns < 32 && owned) {
+                ++depth;
+                ++reruns;
+                owned->Execute(MakeActionVariables(action), object);
+                --depth;
+            } else if (statement == "release") {
+                owned.reset();
+                object.reset();  // the run must keep both alive until it returns
+            }
+        };
+        const ScriptState* running = owned.get();
+        running->Execute(MakeActionVariables(action), object);
+    }
 
     // The print is not checked against the input: the parse's rules for
     // where a construct ends are loose on purpose ("end" anywhere in a line
