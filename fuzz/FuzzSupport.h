@@ -59,6 +59,8 @@ public:
     // Globals as at start, between inputs, so that one input cannot steer
     // the next.
     void Reset() { GlobalVariables::ResetAllGlobals(); }
+    // The headless dialogs keep every box shown; inputs must not pile them up.
+    void ForgetDialogs() { m_headless.Dialogs().ClearRecords(); }
 
 private:
     platform::HeadlessPlatform m_headless;
