@@ -3,10 +3,12 @@
 # hand and one made here never disagree about the generator.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 GAME ?=
 
-.PHONY: run test test-sanitize clean
+.PHONY: run test test-sanitize fuzz clean
 
 run:
 	scripts/install-deps.sh run
@@ -27,5 +29,14 @@ test-sanitize:
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets (clang), each run on its kept regression inputs and
+# then fuzzed for FUZZ_SECONDS from its seed corpus.
+fuzz:
+	scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tw_fuzz
+	scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,8 +1,10 @@
 # Shared settings for the project's own targets: warnings as errors, the
 # repository root as the include root ("engine/GameObject.h").
 
+# gcc's -Wshadow=local has no clang spelling; clang's -Wshadow is the nearest.
 function(tw_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+    $<IF:$<CXX_COMPILER_ID:Clang>,-Wshadow,-Wshadow=local>
     -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 endfunction()
 

@@ -56,9 +56,11 @@ std::string PreviousDirectory(std::string_view currentDirectory)
 
 std::string ExpandDirectoryMacros(std::string_view currentDirectory, std::string_view path)
 {
-    auto [appPath, rest] = SplitAtAppPath(path);
+    // A named split rather than a structured binding: clang 14 cannot capture bindings in a lambda.
+    const AppPathSplit split = SplitAtAppPath(path);
+    const std::string_view rest = split.rest;
     auto expand = [&](std::string_view macro, std::string_view directory) {
-        return std::string(appPath) + std::string(directory) + Module1::RemoveFirst(rest, macro);
+        return std::string(split.appPath) + std::string(directory) + Module1::RemoveFirst(rest, macro);
     };
     if (Text::ContainsNoCase(rest, "<CurrentDirectory>\\"))
         return expand("<CurrentDirectory>\\", currentDirectory);

@@ -1,0 +1,103 @@
+// An object's data files, read as the object factory reads them: the input
+// holds the files of one object folder one after another, each ended by a
+// NUL byte, in the order of kFiles; a file whose part is missing is not
+// there. The description file is made into an object of the kind it names,
+// which loads its data, state, animation, frames, region, sound and script
+// files and its children; the object is then released.
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/GlobalVariables.h"
+#include "engine/KeyedCollection.h"
+#include "engine/ObjectFactory.h"
+#include "engine/ScriptState.h"
+#include "engine/SoundState.h"
+#include "fuzz/FuzzSupport.h"
+#include "objects/RegisterObjectKinds.h"
+
+namespace {
+
+constexpr std::array<const char*, 10> kFiles = {"desc.txt",   "data.txt",    "states.txt",  "anim.txt",
+                                                "frames.txt", "sounds.txt",  "scripts.txt", "script.txt",
+                                                "children.txt", "regions.txt"};
+
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tw-fuzz-objects-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            fuzz::Fail("no temporary folder for the object files");
+        m_path = pattern;
+        std::filesystem::create_directories(ObjectFolder());
+    }
+    ~ProgramFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::filesystem::path ObjectFolder() const { return std::filesystem::path(m_path) / "Info" / "obj"; }
+
+    void Lay(std::string_view input) const
+    {
+        std::size_t at = 0;
+        for (const char* name : kFiles) {
+            const auto file = ObjectFolder() / name;
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            if (at > input.size())
+                continue;
+            const std::size_t end = std::min(input.find('\0', at), input.size());
+            std::ofstream(file, std::ios::binary) << input.substr(at, end - at);
+            at = end + 1;
+        }
+        platform::ForgetCachedListings();
+    }
+
+private:
+    std::string m_path;
+};
+
+void MakeGlobalTables(const std::string& programFolder)
+{
+    GlobalVariables::g_strAppPath = programFolder;
+    GlobalVariables::g_strAppTitle = "Tumblewick";
+    GlobalVariables::g_bUseDirectX = false;
+    GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
+    GlobalVariables::g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
+    GlobalVariables::g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
+    GlobalVariables::g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
+    GlobalVariables::g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static fuzz::QuietEngine engine;
+    static ProgramFolder folder;
+    static const bool registered = (RegisterObjectKinds(), true);
+    (void)registered;
+    engine.Reset();
+    MakeGlobalTables(folder.Path());
+    folder.Lay(fuzz::AsText(data, size));
+
+    try {
+        const GameObjectPtr object =
+            GlobalVariables::CreateGameObject(folder.Path() + "\\Info\\obj\\desc.txt", 0, nullptr);
+        if (object)
+            object->Release(true);
+    } catch (const fuzz::ProgramEnded&) {
+        // A reader that ends the program on bad data has done its part.
+    }
+    engine.ForgetDialogs();
+    return 0;
+}
