@@ -112,7 +112,7 @@ public:
         if (IsDirectDraw())
             BaseGameObjectTestAccess::SetPictureSurface(object, m_pictureSurface);
         else
-            object.LetPictureHandle(m_pictureDC);
+            object.LetPictureHandle(CopyOfPictureDC());
     }
 
     void Draw(GameObject& top, std::int16_t offsetX = 0, std::int16_t offsetY = 0)
@@ -155,6 +155,19 @@ public:
     GdiHandle PictureDC() const { return m_pictureDC; }
 
 private:
+    // An object deletes its picture's context when it is released, so each
+    // object gets a context of its own holding a copy of the sprite; its
+    // bitmap is freed with the context.
+    GdiHandle CopyOfPictureDC() const
+    {
+        const GdiHandle dc = platform::CreateCompatibleDC(0);
+        const GdiHandle bitmap = platform::CreateCompatibleBitmap(m_pictureDC, Sprite::kWidth, Sprite::kHeight);
+        platform::SelectObject(dc, bitmap);
+        platform::DeleteObject(bitmap);
+        platform::BitBlt(dc, 0, 0, Sprite::kWidth, Sprite::kHeight, m_pictureDC, 0, 0, platform::SRCCOPY);
+        return dc;
+    }
+
     void MakeGdi()
     {
         GlobalVariables::g_nTransparentColor = static_cast<std::int32_t>(platform::MakeColorRef(200, 200, 200));

@@ -1,21 +1,34 @@
-// tumblewick-soundgen: writes a synthesised sound as a .wma file.
+// tumblewick-soundgen: writes synthesised sounds as .wma files.
 //
 //   tumblewick-soundgen [--rate N] [--bitrate N] [--stereo] OUT.wma PART...
 //   PART: tone:HZ:SECONDS[:AMPLITUDE] | chirp:FROM:TO:SECONDS[:AMPLITUDE] | silence:SECONDS
 //
 // The parts follow one another; the amplitude defaults to 0.5.
+//
+//   tumblewick-soundgen [--rate N] [--bitrate N] --recipes RECIPES.txt GAME_FOLDER
+//
+// writes every sound of a recipe file (RecipeFile.h) into a game folder.
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tools/soundgen/WmaFile.h"
+#include "tools/soundgen/RecipeWriter.h"
 
 namespace {
 
 constexpr double kDefaultAmplitude = 0.5;
+
+struct Options {
+    int rate = 44100;
+    int bitRate = soundgen::kDefaultBitRate;
+    bool stereo = false;
+    bool recipes = false;
+};
 
 std::vector<std::string> SplitColons(const std::string& text)
 {
@@ -52,43 +65,75 @@ soundgen::Samples Part(const std::string& spec, int rate)
 int Usage()
 {
     std::cerr << "usage: tumblewick-soundgen [--rate N] [--bitrate N] [--stereo] OUT.wma PART...\n"
-                 "  PART: tone:HZ:SECONDS[:AMPLITUDE] | chirp:FROM:TO:SECONDS[:AMPLITUDE] | silence:SECONDS\n";
+                 "  PART: tone:HZ:SECONDS[:AMPLITUDE] | chirp:FROM:TO:SECONDS[:AMPLITUDE] | silence:SECONDS\n"
+                 "   or: tumblewick-soundgen [--rate N] [--bitrate N] --recipes RECIPES.txt GAME_FOLDER\n";
     return 2;
+}
+
+int WriteParts(const Options& options, const std::vector<std::string>& args)
+{
+    const std::string& out = args[0];
+    soundgen::Samples sound{options.rate, options.stereo ? 2 : 1, {}};
+    for (std::size_t i = 1; i < args.size(); ++i)
+        soundgen::Append(sound, Part(args[i], options.rate));
+    if (std::string error = soundgen::WriteWma(out, sound, options.bitRate); !error.empty()) {
+        std::cerr << "tumblewick-soundgen: " << out << ": " << error << "\n";
+        return 1;
+    }
+    return EXIT_SUCCESS;
+}
+
+int WriteRecipes(const Options& options, const std::string& recipePath, const std::string& gameFolder)
+{
+    std::ifstream in(recipePath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::cerr << "tumblewick-soundgen: cannot read " << recipePath << "\n";
+        return 1;
+    }
+    const soundgen::RecipeFile recipes = soundgen::ParseRecipes(text.str());
+    for (const soundgen::RecipeError& error : recipes.errors)
+        std::cerr << recipePath << ": " << soundgen::DescribeError(error) << "\n";
+    if (!recipes.ok())
+        return 1;
+    const auto errors = soundgen::WriteRecipeSounds(recipes, gameFolder, {options.rate, options.bitRate});
+    for (const std::string& error : errors)
+        std::cerr << "tumblewick-soundgen: " << error << "\n";
+    return errors.empty() ? EXIT_SUCCESS : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    int rate = 44100;
-    int bitRate = soundgen::kDefaultBitRate;
-    bool stereo = false;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
     try {
         std::size_t i = 0;
         for (; i < args.size() && args[i].starts_with("--"); ++i) {
             if (args[i] == "--stereo")
-                stereo = true;
+                options.stereo = true;
+            else if (args[i] == "--recipes")
+                options.recipes = true;
             else if (args[i] == "--rate" && i + 1 < args.size())
-                rate = static_cast<int>(Number(args[++i]));
+                options.rate = static_cast<int>(Number(args[++i]));
             else if (args[i] == "--bitrate" && i + 1 < args.size())
-                bitRate = static_cast<int>(Number(args[++i]));
+                options.bitRate = static_cast<int>(Number(args[++i]));
             else
                 return Usage();
         }
-        if (args.size() < i + 2)
-            return Usage();
-        const std::string out = args[i++];
-        soundgen::Samples sound{rate, stereo ? 2 : 1, {}};
-        for (; i < args.size(); ++i)
-            soundgen::Append(sound, Part(args[i], rate));
-        if (std::string error = soundgen::WriteWma(out, sound, bitRate); !error.empty()) {
-            std::cerr << "tumblewick-soundgen: " << out << ": " << error << "\n";
-            return 1;
+        const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+        if (options.recipes) {
+            if (rest.size() != 2 || options.stereo || options.rate <= 0)
+                return Usage();
+            return WriteRecipes(options, rest[0], rest[1]);
         }
+        if (rest.size() < 2)
+            return Usage();
+        return WriteParts(options, rest);
     } catch (const std::exception& error) {
         std::cerr << "tumblewick-soundgen: " << error.what() << "\n";
         return Usage();
     }
-    return EXIT_SUCCESS;
 }

@@ -1,0 +1,288 @@
+// The sound generator's recipes, synths and mix, and the demo game's sounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/PathUtilities.h"
+#include "platform/Files.h"
+#include "support/SoundFixtures.h"
+#include "tools/soundgen/Notes.h"
+#include "tools/soundgen/RecipeFile.h"
+#include "tools/soundgen/SoundMix.h"
+
+#ifdef TW_WITH_FFMPEG
+#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#include "tools/soundgen/RecipeWriter.h"
+#endif
+
+namespace {
+
+using soundgen::ParseRecipes;
+using soundgen::RecipeFile;
+using soundgen::SynthKind;
+
+struct PitchCase {
+    const char* text;
+    double hertz;  // -1: not a pitch
+};
+
+TEST(SoundGenNotes, NamesNumbersAndRests)
+{
+    const PitchCase cases[] = {
+        {"A4", 440.0}, {"C4", 261.6256}, {"A#3", 233.0819}, {"Bb2", 116.5409}, {"C6", 1046.502},
+        {"R", 0.0},    {"440", 440.0},   {"261.5", 261.5},  {"H4", -1},        {"C", -1},
+        {"C#", -1},    {"c4", -1},       {"C4x", -1},       {"C+4", -1},       {"10", -1},
+        {"9000", -1},  {"nan", -1},      {"", -1},
+    };
+    for (const PitchCase& c : cases) {
+        const std::optional<double> hertz = soundgen::NoteFrequency(c.text);
+        if (c.hertz < 0) {
+            EXPECT_FALSE(hertz) << c.text;
+        } else {
+            ASSERT_TRUE(hertz) << c.text;
+            EXPECT_NEAR(*hertz, c.hertz, 0.001) << c.text;
+        }
+    }
+}
+
+TEST(SoundGenRecipes, GoodLinesGroupVoicesByFileInAnyCaseAndSeparator)
+{
+    const RecipeFile file = ParseRecipes(
+        "# a comment\n"
+        "\n"
+        "Info/a.wma chime C4:100 A#3:50 R:20 440:10\r\n"
+        "  INFO\\A.WMA\tnoise R:80 C4:120  \r"
+        "Info/sounds/b.wma Bass Bb2:200");
+    ASSERT_TRUE(file.ok()) << soundgen::DescribeError(file.errors.front());
+    ASSERT_EQ(file.sounds.size(), 2u);
+    const soundgen::SoundRecipe& a = file.sounds[0];
+    EXPECT_EQ(a.outputPath, "Info/a.wma");
+    ASSERT_EQ(a.voices.size(), 2u);
+    EXPECT_EQ(a.voices[0].synth, SynthKind::Chime);
+    EXPECT_EQ(a.voices[0].lineNumber, 3);
+    ASSERT_EQ(a.voices[0].notes.size(), 4u);
+    EXPECT_NEAR(a.voices[0].notes[1].hertz, 233.0819, 0.001);
+    EXPECT_EQ(a.voices[0].notes[1].milliseconds, 50);
+    EXPECT_EQ(a.voices[0].notes[2].hertz, soundgen::kRestHz);
+    EXPECT_EQ(a.voices[1].synth, SynthKind::Noise);
+    EXPECT_EQ(a.voices[1].lineNumber, 4);
+    EXPECT_EQ(file.sounds[1].voices.at(0).synth, SynthKind::Bass);
+    EXPECT_EQ(file.sounds[1].voices.at(0).lineNumber, 5);
+}
+
+struct BadRecipeCase {
+    const char* text;
+    int line;
+    const char* problem;
+};
+
+TEST(SoundGenRecipes, BadLinesAreNamedWithTheirProblem)
+{
+    const BadRecipeCase cases[] = {
+        {"", 0, "the file names no sounds"},
+        {"# only a comment\n\n", 0, "the file names no sounds"},
+        {"\n# x\nx.wma lead H4:100", 3, "bad note \"H4\""},
+        {"x.wma lead C4:0", 1, "bad length \"0\" of note \"C4\""},
+        {"x.wma lead C4:12.5", 1, "bad length \"12.5\""},
+        {"x.wma lead C4:-5", 1, "bad length \"-5\""},
+        {"x.wma lead C4:99999999999", 1, "bad length"},
+        {"x.wma lead C4", 1, "note \"C4\" needs a length"},
+        {"x.wma C4:100", 1, "unknown synth \"C4:100\""},
+        {"x.wma", 1, "no synth after the output file"},
+        {"x.wma chime", 1, "no notes after the synth"},
+        {"x.wav chime C4:100", 1, "must be named .wma"},
+        {"Info\\..\\..\\x.wma chime C4:100", 1, "outside the game folder"},
+    };
+    for (const BadRecipeCase& c : cases) {
+        const RecipeFile file = ParseRecipes(c.text);
+        ASSERT_EQ(file.errors.size(), 1u) << c.text;
+        EXPECT_EQ(file.errors[0].lineNumber, c.line) << c.text;
+        EXPECT_NE(file.errors[0].problem.find(c.problem), std::string::npos)
+            << c.text << " gave: " << soundgen::DescribeError(file.errors[0]);
+    }
+}
+
+TEST(SoundGenRecipes, EveryBadLineIsReportedAndTheGoodOnesKept)
+{
+    const RecipeFile file = ParseRecipes("a.wma chime C4:100\nb.wma drum C4:100\nc.wma lead Q:1\n");
+    ASSERT_EQ(file.errors.size(), 2u);
+    EXPECT_EQ(soundgen::DescribeError(file.errors[0]),
+              "line 2: unknown synth \"drum\" (chime, blip, voice, noise, lead or bass)");
+    EXPECT_EQ(file.errors[1].lineNumber, 3);
+    ASSERT_EQ(file.sounds.size(), 1u);
+    EXPECT_EQ(file.sounds[0].outputPath, "a.wma");
+}
+
+constexpr std::size_t kRate = 44100;
+
+float Peak(const std::vector<float>& samples)
+{
+    float peak = 0.0f;
+    for (float value : samples)
+        peak = std::max(peak, std::abs(value));
+    return peak;
+}
+
+// The largest step from one sample to the next within a few samples of a
+// frame: where a note is cut off or starts at full level, it is a click.
+float LargestStepNear(const std::vector<float>& samples, std::size_t frame)
+{
+    const std::size_t reach = 4;
+    float largest = 0.0f;
+    for (std::size_t i = frame - reach; i < frame + reach; ++i)
+        largest = std::max(largest, std::abs(samples[i + 1] - samples[i]));
+    return largest;
+}
+
+TEST(SoundGenSynths, EverySynthJoinsNotesWithoutAClickAndStaysBelowItsPeak)
+{
+    const std::vector<soundgen::Note> notes = {{440.0, 200}, {659.26, 200}};
+    const std::size_t boundary = kRate / 5;
+    for (SynthKind synth : {SynthKind::Chime, SynthKind::Blip, SynthKind::Voice, SynthKind::Noise, SynthKind::Lead,
+                            SynthKind::Bass}) {
+        const soundgen::Samples voice = soundgen::RenderVoice(synth, notes, kRate);
+        const int id = static_cast<int>(synth);
+        ASSERT_EQ(voice.data.size(), static_cast<std::size_t>(kRate * 2 / 5)) << id;
+        EXPECT_LE(Peak(voice.data), soundgen::kVoicePeak + 1e-6) << id;
+        EXPECT_GT(Peak(voice.data), 0.05f) << id;  // something sounds
+        // Both notes meet at silence, and the wave moves smoothly around it.
+        EXPECT_LT(std::abs(voice.data[boundary - 1]), 1e-3f) << id;
+        EXPECT_LT(std::abs(voice.data[boundary]), 1e-3f) << id;
+        EXPECT_LT(LargestStepNear(voice.data, boundary), 0.01f) << id;
+        EXPECT_LT(std::abs(voice.data.front()), 1e-3f) << id;
+        EXPECT_LT(std::abs(voice.data.back()), 1e-3f) << id;
+        // The top of the pitch range still sounds, if only as its fundamental.
+        EXPECT_GT(Peak(soundgen::RenderVoice(synth, {{soundgen::kHighestHz, 100}}, kRate).data), 0.05f) << id;
+    }
+}
+
+TEST(SoundGenMix, VoicesAreSummedAndNormalisedBelowFullScale)
+{
+    const RecipeFile file = ParseRecipes("tune.wma lead C5:500 E5:500 G5:500\n"
+                                         "tune.wma bass C3:1000 G3:1000\n"
+                                         "tune.wma chime C6:500 E6:500 G6:500\n");
+    ASSERT_TRUE(file.ok());
+    const soundgen::Samples mix = soundgen::RenderSound(file.sounds.at(0), kRate);
+    ASSERT_EQ(mix.data.size(), static_cast<std::size_t>(kRate * 2));  // the longest voice
+    EXPECT_NEAR(Peak(mix.data), soundgen::kMixPeak, 1e-4);
+    for (std::size_t boundary : {kRate / 2, kRate, kRate * 3 / 2})
+        EXPECT_LT(LargestStepNear(mix.data, boundary), 0.02f) << boundary;
+    // The bass goes on alone after the melody ends.
+    EXPECT_GT(Peak({mix.data.begin() + kRate * 8 / 5, mix.data.begin() + kRate * 9 / 5}), 0.05f);
+}
+
+// The game paths of the sounds the demo's data names, as the engine plays
+// them: the music and the ".wma" of every ".wav".
+std::set<std::string> SoundsTheDemoNames()
+{
+    const std::filesystem::path data = std::filesystem::path(TW_DEMO_SOURCE_DIR) / "data";
+    std::set<std::string> sounds = {"\\info\\doodle.wma"};
+    const std::regex wav(R"([^\s]*\.wav)", std::regex::icase);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string content = text.str();
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), wav); it != std::sregex_iterator(); ++it) {
+            std::string path = GlobalVariables::UseWmaExtension(it->str());
+            const std::string global = "<GlobalDirectory>\\";
+            if (path.starts_with(global))
+                path = "\\Info\\GlobalReferences\\" + path.substr(global.size());
+            EXPECT_TRUE(path.starts_with("\\")) << "cannot place " << it->str() << " of " << entry.path();
+            sounds.insert(path);
+        }
+    }
+    return sounds;
+}
+
+std::string Folded(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    if (!path.starts_with("\\"))
+        path.insert(0, "\\");
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    return path;
+}
+
+TEST(DemoSounds, EverySoundTheDataNamesHasARecipe)
+{
+    std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const RecipeFile recipes = ParseRecipes(text.str());
+    ASSERT_TRUE(recipes.ok()) << soundgen::DescribeError(recipes.errors.front());
+    std::set<std::string> made;
+    for (const soundgen::SoundRecipe& sound : recipes.sounds)
+        made.insert(Folded(sound.outputPath));
+    const std::set<std::string> named = SoundsTheDemoNames();
+    EXPECT_GT(named.size(), 20u);
+    for (const std::string& sound : named)
+        EXPECT_TRUE(made.contains(Folded(sound))) << sound << " has no recipe";
+}
+
+#ifdef TW_WITH_FFMPEG
+
+TEST(DemoSounds, TheBuildWritesEverySoundTheDataNames)
+{
+    for (const std::string& sound : SoundsTheDemoNames())
+        EXPECT_TRUE(std::filesystem::is_regular_file(platform::ResolvePath(TW_DEMO_GAME_DIR + sound))) << sound;
+}
+
+TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
+{
+    soundtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "INFO");
+    const RecipeFile recipes = ParseRecipes("Info\\sounds\\press.wma blip A5:60\n"
+                                            "Info/doodle.wma lead C5:500 E5:500\n"
+                                            "info/DOODLE.wma bass C3:1500\n");
+    ASSERT_TRUE(recipes.ok());
+    const std::vector<std::string> errors = soundgen::WriteRecipeSounds(recipes, folder.Path().string());
+    ASSERT_TRUE(errors.empty()) << errors.front();
+
+    // The existing folder keeps its spelling; new ones take the recipe's.
+    const std::filesystem::path press = folder.Path() / "INFO" / "sounds" / "press.wma";
+    const std::filesystem::path doodle = folder.Path() / "INFO" / "doodle.wma";
+    ASSERT_TRUE(std::filesystem::is_regular_file(press));
+    ASSERT_TRUE(std::filesystem::is_regular_file(doodle));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    auto decoder = platform::MakeFfmpegSoundDecoder();
+    const platform::DecodeResult music = decoder->Decode(doodle.string(), 44100, platform::KeepSamples::Yes);
+    ASSERT_TRUE(music.ok) << music.errorText;
+    // The longest voice sets the length; the encoder rounds up to whole frames of 2048 samples.
+    EXPECT_GE(music.sound.DurationSeconds(), 1.5);
+    EXPECT_LE(music.sound.DurationSeconds(), 1.5 + 2048.0 / 44100);
+    std::int16_t loudest = 0;
+    for (std::int16_t value : music.sound.samples)
+        loudest = std::max<std::int16_t>(loudest, static_cast<std::int16_t>(std::abs(value)));
+    EXPECT_GT(loudest, 32767 * 0.5);
+    EXPECT_LT(loudest, 32767 * 0.95);  // headroom survives the encoder
+
+    const platform::DecodeResult click = decoder->Decode(press.string(), 44100, platform::KeepSamples::No);
+    ASSERT_TRUE(click.ok) << click.errorText;
+    EXPECT_GE(click.sound.DurationSeconds(), 0.06);
+}
+
+TEST(SoundGenWriter, AFolderThatCannotBeMadeIsNamedAndTheOtherSoundsStillWritten)
+{
+    soundtest::TempFolder folder;
+    folder.Write("Info/blocked", "a file where a folder should be");
+    const RecipeFile recipes = ParseRecipes("Info/blocked/a.wma blip A5:60\nInfo/b.wma blip A5:60\n");
+    ASSERT_TRUE(recipes.ok());
+    const std::vector<std::string> errors = soundgen::WriteRecipeSounds(recipes, folder.Path().string());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("blocked"), std::string::npos) << errors[0];
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "Info" / "b.wma"));
+}
+
+#endif
+
+}  // namespace

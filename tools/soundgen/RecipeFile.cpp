@@ -1,0 +1,146 @@
+#include "tools/soundgen/RecipeFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "tools/soundgen/Notes.h"
+
+namespace soundgen {
+
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos)
+            return words;
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The key under which voices of one file meet: separators and letter case
+// do not matter, as for any game path.
+std::string PathKey(std::string_view path)
+{
+    std::string key;
+    for (char c : path) {
+        const char folded = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (folded != '/' || (!key.empty() && key.back() != '/'))
+            key.push_back(folded);
+    }
+    return key;
+}
+
+// Empty when the path can be written inside the game folder.
+std::string CheckOutputPath(std::string_view path)
+{
+    const std::string key = PathKey(path);
+    if (!key.ends_with(".wma") || key == ".wma" || key.ends_with("/.wma"))
+        return "the output file " + Quoted(path) + " must be named .wma";
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        const std::size_t end = std::min(key.find('/', start), key.size());
+        if (key.substr(start, end - start) == "..")
+            return "the output file " + Quoted(path) + " lies outside the game folder";
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string ParseNote(std::string_view word, Note& note)
+{
+    const std::size_t colon = word.rfind(':');
+    if (colon == std::string_view::npos)
+        return "note " + Quoted(word) + " needs a length, as in C4:200";
+    const std::string_view pitch = word.substr(0, colon);
+    const std::string_view length = word.substr(colon + 1);
+    const std::optional<double> hertz = NoteFrequency(pitch);
+    if (!hertz)
+        return "bad note " + Quoted(pitch) + " (a name such as C4 or A#3, a frequency of 20 to 8000 Hz, or R)";
+    int ms = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), ms);
+    if (length.empty() || error != std::errc{} || end != length.data() + length.size() || ms <= 0 ||
+        ms > kLongestNoteMs)
+        return "bad length " + Quoted(length) + " of note " + Quoted(pitch) + " (whole milliseconds from 1 to " +
+               std::to_string(kLongestNoteMs) + ")";
+    note = Note{*hertz, ms};
+    return {};
+}
+
+// Empty when the line is a good voice, which it then fills in.
+std::string ParseVoiceLine(const std::vector<std::string_view>& words, RecipeVoice& voice)
+{
+    if (std::string problem = CheckOutputPath(words[0]); !problem.empty())
+        return problem;
+    if (words.size() < 2)
+        return "no synth after the output file";
+    const std::optional<SynthKind> synth = FindSynth(words[1]);
+    if (!synth)
+        return "unknown synth " + Quoted(words[1]) + " (chime, blip, voice, noise, lead or bass)";
+    voice.synth = *synth;
+    if (words.size() < 3)
+        return "no notes after the synth";
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        Note note;
+        if (std::string problem = ParseNote(words[i], note); !problem.empty())
+            return problem;
+        voice.notes.push_back(note);
+    }
+    return {};
+}
+
+void AddVoice(RecipeFile& file, std::string_view path, RecipeVoice voice)
+{
+    const std::string key = PathKey(path);
+    const auto sound = std::find_if(file.sounds.begin(), file.sounds.end(),
+                                    [&](const SoundRecipe& s) { return PathKey(s.outputPath) == key; });
+    if (sound != file.sounds.end())
+        sound->voices.push_back(std::move(voice));
+    else
+        file.sounds.push_back(SoundRecipe{std::string(path), {std::move(voice)}});
+}
+
+}  // namespace
+
+RecipeFile ParseRecipes(std::string_view text)
+{
+    RecipeFile file;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        // A line ends at CR LF, LF or CR.
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        ++lineNumber;
+        const std::vector<std::string_view> words = SplitWords(line);
+        if (words.empty() || words[0].starts_with('#'))
+            continue;
+        RecipeVoice voice;
+        voice.lineNumber = lineNumber;
+        if (std::string problem = ParseVoiceLine(words, voice); !problem.empty())
+            file.errors.push_back({lineNumber, std::move(problem)});
+        else
+            AddVoice(file, words[0], std::move(voice));
+    }
+    if (file.sounds.empty() && file.errors.empty())
+        file.errors.push_back({0, "the file names no sounds"});
+    return file;
+}
+
+std::string DescribeError(const RecipeError& error)
+{
+    if (error.lineNumber == 0)
+        return error.problem;
+    return "line " + std::to_string(error.lineNumber) + ": " + error.problem;
+}
+
+}  // namespace soundgen

@@ -1,0 +1,49 @@
+#include "tools/soundgen/RecipeWriter.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Files.h"
+#include "tools/soundgen/SoundMix.h"
+
+namespace soundgen {
+
+namespace {
+
+// Empty on success.
+std::string MakeFolderFor(const std::string& hostPath)
+{
+    const std::filesystem::path folder = std::filesystem::path(hostPath).parent_path();
+    if (folder.empty())
+        return {};
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error))
+        platform::ForgetCachedListings();  // the resolver must see the new folders
+    if (error)
+        return "cannot make the folder " + folder.string() + ": " + error.message();
+    return {};
+}
+
+}  // namespace
+
+std::string OutputHostPath(const std::string& gameFolder, const std::string& outputPath)
+{
+    return platform::ResolvePath(gameFolder + "\\" + outputPath);
+}
+
+std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,
+                                           const RecipeOutput& output)
+{
+    std::vector<std::string> errors;
+    for (const SoundRecipe& recipe : recipes.sounds) {
+        const std::string hostPath = OutputHostPath(gameFolder, recipe.outputPath);
+        std::string error = MakeFolderFor(hostPath);
+        if (error.empty())
+            error = WriteWma(hostPath, RenderSound(recipe, output.sampleRate), output.bitRate);
+        if (!error.empty())
+            errors.push_back(hostPath + ": " + error);
+    }
+    return errors;
+}
+
+}  // namespace soundgen

@@ -1,0 +1,27 @@
+#pragma once
+// Writing every sound of a recipe file into a game folder as .wma files.
+// Built only with FFmpeg, like WmaFile.h.
+
+#include <string>
+#include <vector>
+
+#include "tools/soundgen/RecipeFile.h"
+#include "tools/soundgen/WmaFile.h"
+
+namespace soundgen {
+
+struct RecipeOutput {
+    int sampleRate = 44100;
+    int bitRate = kDefaultBitRate;
+};
+
+// The host path a recipe's output file gets inside the game folder: its "\"
+// or "/" separated path resolved without regard to case, so that existing
+// folders keep their spelling.
+std::string OutputHostPath(const std::string& gameFolder, const std::string& outputPath);
+// Writes every sound, making folders as needed; answers one error text for
+// each sound that could not be written (naming its file), empty on success.
+std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,
+                                           const RecipeOutput& output = {});
+
+}  // namespace soundgen
