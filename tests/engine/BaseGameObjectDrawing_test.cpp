@@ -397,11 +397,16 @@ TEST_P(Drawing, FrameNumbersAtTheEndsOfTheRangeDrawNothingAndHitNothing)
     back->textureY = kMost;
     back->width = kMost;
     back->height = kMost;
-    auto object = MakeSprite("edge", 10, 10, {far, back});
+    // At the object's place, but cut from far outside the picture.
+    auto deep = Frame(kMost, -1, -1, "deep", "far");
+    deep->textureY = kMost;
+    auto object = MakeSprite("edge", 10, 10, {far, back, deep});
     Access::SetRegions(*object, "far", {});
     painter.GivePicture(*object);
     painter.Draw(*object, 100, 100);
     EXPECT_EQ(painter.Differences(Canvas()), "");
-    EXPECT_FALSE(object->AreWeOnTheObject(12, 12));
+    // Only the deep frame lies under the point; its pixel outside the picture
+    // is no key colour, and DirectDraw reads none at all.
+    EXPECT_TRUE(object->AreWeOnTheObject(12, 12));
     EXPECT_EQ(Access::FindCurrentRegion(*object, 12, 12), "");
 }
