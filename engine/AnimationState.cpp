@@ -52,8 +52,7 @@ void AnimationState::UpdateAnimationPos()
     if (IsLoopDone())
         return;
     for (FrameSetProgress& set : m_cFrameSets) {
-        auto count = static_cast<std::int64_t>(set.names->size());
-        set.position = static_cast<std::int16_t>((set.position + 1) % count);
+        set.position = (set.position + 1) % set.names->size();
         if (!set.loops && set.position == 0)
             set.done = true;
     }
@@ -70,7 +69,7 @@ std::vector<std::string> AnimationState::GetCurrAnimationPos() const
     std::vector<std::string> names;
     names.reserve(m_cFrameSets.size());
     for (const FrameSetProgress& set : m_cFrameSets)
-        names.push_back((*set.names)[static_cast<std::size_t>(set.position)]);
+        names.push_back((*set.names)[set.position]);
     return names;
 }
 

@@ -3,6 +3,7 @@
 // together at each tick, a loop flag, a timer interval and an optional spline
 // from the animation's directive file.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,7 +54,8 @@ public:
 private:
     struct FrameSetProgress {
         std::shared_ptr<FrameSet> names;
-        std::int16_t position = 0;
+        // Wide enough for any set: a frames line may list more than 32767 names.
+        std::size_t position = 0;
         bool loops = false;
         bool done = false;
     };

@@ -27,6 +27,13 @@ namespace {
 constexpr std::int32_t kFieldWidth = 800;
 constexpr std::int32_t kFieldHeight = 600;
 
+// Positions, sizes and texture corners come from data files and may lie
+// anywhere in the 32-bit range: their sums are taken wide and saturate.
+std::int32_t Sum(std::int64_t a, std::int64_t b)
+{
+    return Numbers::SaturateToInt32(a + b);
+}
+
 bool NamesAPicture(const std::string& pictureName)
 {
     return !pictureName.empty() && !Text::EqualsNoCase(pictureName, "nothing");
@@ -59,24 +66,25 @@ struct ClippedBlit {
 
 ClippedBlit ClipToField(std::int32_t left, std::int32_t top, const AnimationFrame& frame)
 {
-    ClippedBlit blit{{left, top, left + frame.width, top + frame.height},
-                     {frame.textureX, frame.textureY, frame.textureX + frame.width, frame.textureY + frame.height}};
+    ClippedBlit blit{{left, top, Sum(left, frame.width), Sum(top, frame.height)},
+                     {frame.textureX, frame.textureY, Sum(frame.textureX, frame.width),
+                      Sum(frame.textureY, frame.height)}};
     platform::DDRect& to = blit.destination;
     platform::DDRect& from = blit.source;
     if (to.left < 0) {
-        from.left -= to.left;
+        from.left = Sum(from.left, -std::int64_t{to.left});
         to.left = 0;
     }
     if (to.right > kFieldWidth) {
-        from.right -= to.right - kFieldWidth;
+        from.right = Sum(from.right, std::int64_t{kFieldWidth} - to.right);
         to.right = kFieldWidth;
     }
     if (to.top < 0) {
-        from.top -= to.top;
+        from.top = Sum(from.top, -std::int64_t{to.top});
         to.top = 0;
     }
     if (to.bottom > kFieldHeight) {
-        from.bottom -= to.bottom - kFieldHeight;
+        from.bottom = Sum(from.bottom, std::int64_t{kFieldHeight} - to.bottom);
         to.bottom = kFieldHeight;
     }
     return blit;
@@ -96,7 +104,7 @@ void BaseGameObject::Refresh(GdiHandle surface, std::int16_t offsetX, std::int16
             if (!frame)
                 continue;
             const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
-            platform::TransparentBlt(surface, offsetX + place.x, offsetY + place.y, frame->width, frame->height,
+            platform::TransparentBlt(surface, Sum(offsetX, place.x), Sum(offsetY, place.y), frame->width, frame->height,
                                      m_hPictureHandle, frame->textureX, frame->textureY, frame->width, frame->height,
                                      key);
         }
@@ -117,7 +125,7 @@ void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSu
             if (!frame)
                 continue;
             const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
-            const ClippedBlit blit = ClipToField(offsetX + place.x, offsetY + place.y, *frame);
+            const ClippedBlit blit = ClipToField(Sum(offsetX, place.x), Sum(offsetY, place.y), *frame);
             // A frame wholly outside the field is refused by Blt, which is
             // all it needs; only a lost picture is acted on.
             const platform::DDResult result = surface->Blt(blit.destination, m_ptrDirectDrawingSurface, blit.source,
@@ -150,9 +158,10 @@ bool BaseGameObject::AreWeOnTheObject(std::int16_t X, std::int16_t Y)
             continue;
         const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
         // A frame's own edges do not count.
-        const bool underPoint = place.x < X && X < place.x + frame->width && place.y < Y && Y < place.y + frame->height;
-        if (underPoint &&
-            IsOpaquePicturePixel(m_hPictureHandle, frame->textureX + X - place.x, frame->textureY + Y - place.y))
+        const bool underPoint = place.x < X && X < std::int64_t{place.x} + frame->width && place.y < Y &&
+                                Y < std::int64_t{place.y} + frame->height;
+        if (underPoint && IsOpaquePicturePixel(m_hPictureHandle, Sum(frame->textureX, std::int64_t{X} - place.x),
+                                               Sum(frame->textureY, std::int64_t{Y} - place.y)))
             return true;
     }
     return false;
@@ -172,13 +181,13 @@ std::string BaseGameObject::FindCurrentRegion(std::int16_t X, std::int16_t Y)
         if (!frame)
             continue;
         const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
-        const bool underPoint =
-            place.x <= X && X <= place.x + frame->width && place.y <= Y && Y <= place.y + frame->height;
+        const bool underPoint = place.x <= X && X <= std::int64_t{place.x} + frame->width && place.y <= Y &&
+                                Y <= std::int64_t{place.y} + frame->height;
         if (!underPoint)
             continue;
-        const std::int32_t x = X - place.x;
-        const std::int32_t y = Y - place.y;
-        if (IsOpaquePicturePixel(m_hPictureHandle, frame->textureX + x, frame->textureY + y)) {
+        const std::int32_t x = Sum(X, -std::int64_t{place.x});
+        const std::int32_t y = Sum(Y, -std::int64_t{place.y});
+        if (IsOpaquePicturePixel(m_hPictureHandle, Sum(frame->textureX, x), Sum(frame->textureY, y))) {
             hitFrame = frame;
             localX = x;
             localY = y;

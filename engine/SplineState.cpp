@@ -1,6 +1,8 @@
 // The spline walker and its directive-file section.
 #include "engine/SplineState.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/Numbers.h"
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kSectionLines = 9;
+constexpr int kMostPoints = std::numeric_limits<std::int16_t>::max() + 1;
 
 // The numbers of a blank-separated list, or nothing when one is not a number.
 std::optional<std::vector<double>> ParsePoints(const std::string& line)
@@ -66,6 +69,10 @@ std::string SplineState::ProcessDirective(platform::TextStream& info)
         return "the spline's x and y lists differ in length";
     if (xPoints->size() < 2)
         return "the spline has fewer than two points";
+    // The segment index is a 16-bit number: a walk past its range would
+    // turn it negative and read before the first point.
+    if (xPoints->size() > static_cast<std::size_t>(kMostPoints))
+        return "the spline has more than " + std::to_string(kMostPoints) + " points";
     m_cXPoints = std::move(*xPoints);
     m_cYPoints = std::move(*yPoints);
     m_bSplineDone = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -17,6 +19,18 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0x00FFFFFFu;
 constexpr std::uint32_t kBlack = 0u;
+
+// The rectangle of width by height at (x, y); a corner beyond the int range
+// stops at its end, so callers may pass any numbers.
+SurfaceRect RectAt(int x, int y, int width, int height)
+{
+    auto end = [](int start, int length) {
+        const std::int64_t sum = std::int64_t{start} + length;
+        return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    return {x, y, end(x, width), end(y, height)};
+}
 
 struct Bitmap {
     std::shared_ptr<Surface> pixels;
@@ -141,13 +155,13 @@ void RasterBlit(DeviceContext& destination, int x, int y, int width, int height,
                 int sourceX, int sourceY, std::uint32_t operation)
 {
     Surface& out = *destination.pixels;
-    SurfaceRect from{sourceX, sourceY, sourceX + width, sourceY + height};
+    SurfaceRect from = RectAt(sourceX, sourceY, width, height);
     if (source) {
         if (!ClipCopy(out, x, y, *source->pixels, from))
             return;
     } else {
         // Without a source only the destination clips.
-        SurfaceRect to{x, y, x + width, y + height};
+        SurfaceRect to = RectAt(x, y, width, height);
         to.left = std::max(to.left, 0);
         to.top = std::max(to.top, 0);
         to.right = std::min(to.right, out.Width());
@@ -361,7 +375,7 @@ bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandl
             return false;
     }
     if (rasterOperation == SRCCOPY && from->monochrome == to->monochrome)
-        BlitCopy(*to->pixels, x, y, *from->pixels, {sourceX, sourceY, sourceX + width, sourceY + height});
+        BlitCopy(*to->pixels, x, y, *from->pixels, RectAt(sourceX, sourceY, width, height));
     else
         RasterBlit(*to, x, y, width, height, from, sourceX, sourceY, rasterOperation);
     Drawn(*to);
@@ -376,7 +390,7 @@ bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, 
     if (!to || !from || width <= 0 || height <= 0 || width != sourceWidth || height != sourceHeight)
         return false;
     const Surface& pixels = *from->pixels;
-    BlitKeyed(*to->pixels, x, y, pixels, {sourceX, sourceY, sourceX + width, sourceY + height},
+    BlitKeyed(*to->pixels, x, y, pixels, RectAt(sourceX, sourceY, width, height),
               EncodeXrgb(pixels.Format(), XrgbFromColorRef(key)));
     Drawn(*to);
     return true;

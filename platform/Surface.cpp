@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -203,29 +204,42 @@ bool ClipCopy(const Surface& destination, int& x, int& y, const Surface& source,
 {
     if (from.IsEmpty())
         return false;
+    // Worked in 64 bits: the rectangle and the point may lie anywhere in the
+    // int range. What is left after the cut lies inside both surfaces.
+    std::int64_t left = from.left;
+    std::int64_t top = from.top;
+    std::int64_t right = from.right;
+    std::int64_t bottom = from.bottom;
+    std::int64_t toX = x;
+    std::int64_t toY = y;
     // Against the source first, moving the destination point along.
-    if (from.left < 0) {
-        x -= from.left;
-        from.left = 0;
+    if (left < 0) {
+        toX -= left;
+        left = 0;
     }
-    if (from.top < 0) {
-        y -= from.top;
-        from.top = 0;
+    if (top < 0) {
+        toY -= top;
+        top = 0;
     }
-    from.right = std::min(from.right, source.Width());
-    from.bottom = std::min(from.bottom, source.Height());
+    right = std::min<std::int64_t>(right, source.Width());
+    bottom = std::min<std::int64_t>(bottom, source.Height());
     // Then against the destination, cutting the source to match.
-    if (x < 0) {
-        from.left -= x;
-        x = 0;
+    if (toX < 0) {
+        left -= toX;
+        toX = 0;
     }
-    if (y < 0) {
-        from.top -= y;
-        y = 0;
+    if (toY < 0) {
+        top -= toY;
+        toY = 0;
     }
-    from.right = std::min(from.right, from.left + (destination.Width() - x));
-    from.bottom = std::min(from.bottom, from.top + (destination.Height() - y));
-    return !from.IsEmpty();
+    right = std::min(right, left + (destination.Width() - toX));
+    bottom = std::min(bottom, top + (destination.Height() - toY));
+    if (right <= left || bottom <= top)
+        return false;
+    from = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+    x = static_cast<int>(toX);
+    y = static_cast<int>(toY);
+    return true;
 }
 
 void BlitCopy(Surface& destination, int x, int y, const Surface& source, SurfaceRect from)

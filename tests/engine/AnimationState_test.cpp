@@ -40,6 +40,26 @@ TEST(AnimationState, NonLoopingSetsEndWhenEachHasWrapped)
     EXPECT_EQ(animation.GetCurrAnimationPos(), (Names{"a1", "b1"}));
 }
 
+// A frames line may list more names than a 16-bit position counts: the set
+// still walks every name and wraps to its first.
+TEST(AnimationState, AVeryLongSetWalksAllItsNames)
+{
+    Names names;
+    for (int i = 0; i < 40000; ++i)
+        names.push_back("f" + std::to_string(i));
+    AnimationState animation;
+    animation.AddFrameSet(Set(names));
+    EXPECT_EQ(animation.GetNumFrames(), 32767);
+    for (int tick = 1; tick < 40000; ++tick) {
+        animation.UpdateAnimationPos();
+        ASSERT_EQ(animation.GetCurrAnimationPos(), Names{names[static_cast<std::size_t>(tick)]}) << tick;
+    }
+    EXPECT_FALSE(animation.IsLoopDone());
+    animation.UpdateAnimationPos();
+    EXPECT_EQ(animation.GetCurrAnimationPos(), Names{"f0"});
+    EXPECT_TRUE(animation.IsLoopDone());
+}
+
 TEST(AnimationState, LoopingSetsNeverEnd)
 {
     AnimationState animation;

@@ -1,6 +1,7 @@
 // Drawing on the back surface, hit tests and the action words of mouse actions.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -381,3 +382,31 @@ TEST(FrameAsObject, CopiesTheNamedFrameOfThePicture)
 }
 
 }  // namespace
+
+// Frames files may hold numbers at the ends of the 32-bit range; sums of
+// positions, sizes and texture corners must neither overflow nor draw.
+TEST_P(Drawing, FrameNumbersAtTheEndsOfTheRangeDrawNothingAndHitNothing)
+{
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    Painter painter(GetParam());
+    auto far = Frame(0, kMost, kMost, "far", "far");
+    far->width = kMost;
+    far->height = kMost;
+    auto back = Frame(kMost, kLeast, kLeast, "back", "back");
+    back->textureY = kMost;
+    back->width = kMost;
+    back->height = kMost;
+    // At the object's place, but cut from far outside the picture.
+    auto deep = Frame(kMost, -1, -1, "deep", "far");
+    deep->textureY = kMost;
+    auto object = MakeSprite("edge", 10, 10, {far, back, deep});
+    Access::SetRegions(*object, "far", {});
+    painter.GivePicture(*object);
+    painter.Draw(*object, 100, 100);
+    EXPECT_EQ(painter.Differences(Canvas()), "");
+    // Only the deep frame lies under the point; its pixel outside the picture
+    // is no key colour, and DirectDraw reads none at all.
+    EXPECT_TRUE(object->AreWeOnTheObject(12, 12));
+    EXPECT_EQ(Access::FindCurrentRegion(*object, 12, 12), "");
+}

@@ -79,6 +79,18 @@ struct BadSection {
 
 void PrintTo(const BadSection& c, std::ostream* out) { *out << c.name; }
 
+// x 0 1 2 ... along y 0: one more point than a 16-bit segment index reaches.
+std::string TooManyPoints()
+{
+    std::string xs;
+    std::string ys;
+    for (int i = 0; i <= 32768; ++i) {
+        xs += std::to_string(i) + " ";
+        ys += "0 ";
+    }
+    return Section("x", "1", xs, ys);
+}
+
 class SplineRefused : public testing::TestWithParam<BadSection> {};
 
 TEST_P(SplineRefused, ReportsAProblem)
@@ -101,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, SplineRefused,
                                          BadSection{"StepZero", Section("x", "0", "0 10", "0 0")},
                                          BadSection{"StepNegative", Section("x", "-2", "0 10", "0 0")},
                                          BadSection{"StepRoundsToZero", Section("x", "0.4", "0 10", "0 0")},
-                                         BadSection{"CutShort", "a\nb\nloop\nname\n3\n0 10\n"}),
+                                         BadSection{"CutShort", "a\nb\nloop\nname\n3\n0 10\n"},
+                                         BadSection{"MorePointsThanASegmentIndexCounts", TooManyPoints()}),
                          [](const testing::TestParamInfo<BadSection>& param) { return param.param.name; });
 
 TEST(SplineState, StartsAtTheFirstPointRounded)
