@@ -202,4 +202,29 @@ TEST_F(DemoData, EveryStateOfEveryObjectPassesItsChecks)
     EXPECT_TRUE(failed.empty()) << Joined(failed);
 }
 
+// The exit dialog's "no" button ends the exit question and hides the dialog
+// (through the dialog's own script, which the self-check accepts).
+TEST_F(DemoData, TheExitDialogsNoButtonHidesTheDialog)
+{
+    const auto cursors = std::find_if(screens.begin(), screens.end(),
+                                      [](const GameObjectPtr& s) { return s->GetObjectName() == "cursors"; });
+    ASSERT_NE(cursors, screens.end());
+    GameObjectPtr dialog;
+    for (const GameObjectPtr& child : (*cursors)->GetChildren()->Snapshot())
+        if (child->GetObjectName() == "exitdialog")
+            dialog = child;
+    ASSERT_NE(dialog, nullptr);
+    (*cursors)->TurnOn();
+    dialog->LetVisible(true);
+    layer->calls.clear();
+
+    // The dialog lies at 200, 150 and its "no" button at 240, 130 in it.
+    (*cursors)->UpdateGameObject(200 + 240 + 50, 150 + 130 + 50, "handmouseclick");
+
+    EXPECT_FALSE(dialog->GetVisible());
+    EXPECT_EQ(layer->calls,
+              (std::vector<std::string>{"message endexitondemand", "message hideobj_exitdialog"}));
+    EXPECT_EQ(EventLog(), "");
+}
+
 }  // namespace
