@@ -14,6 +14,7 @@
 #include "engine/Region.h"
 #include "engine/ScriptState.h"
 #include "engine/SoundState.h"
+#include "platform/Gdi.h"
 
 class BaseGameObjectTestAccess {
 public:
@@ -138,4 +139,39 @@ public:
     }
     static const std::string& CurrentRegion(const BaseGameObject& object) { return object.m_strCurrentRegion; }
     static void SetCurrentRegion(BaseGameObject& object, const std::string& name) { object.m_strCurrentRegion = name; }
+
+    // --- Self-check ---
+    // The sound and animation checks of Verify that fail on the object's own
+    // states, one line each: the state, the check and the name it was given.
+    static std::vector<std::string> FailedStateChecks(BaseGameObject& object)
+    {
+        std::vector<std::string> failed;
+        for (const std::shared_ptr<ObjState>& state : object.m_cObjStates.Snapshot()) {
+            const std::string& name = state->GetName();
+            if (!object.VerifySoundState(state->GetSoundState()))
+                failed.push_back(name + ": sound " + state->GetSoundState());
+            if (!object.VerifyAnimationState(state->GetAnimationState()))
+                failed.push_back(name + ": animation " + state->GetAnimationState());
+        }
+        return failed;
+    }
+    // The frames whose rectangle reaches past the object's picture (window
+    // mode, where the object keeps its bitmap), one line each.
+    static std::vector<std::string> FramesOutsidePicture(const BaseGameObject& object)
+    {
+        std::vector<std::string> outside;
+        platform::BitmapInfo picture;
+        if (object.m_hPictureBitmap == 0 || !platform::GetObject(object.m_hPictureBitmap, picture))
+            return outside;
+        for (const std::shared_ptr<AnimationFrame>& frame : object.m_cAnimationFrames.Snapshot()) {
+            if (frame->textureX >= 0 && frame->textureY >= 0 && frame->textureX + frame->width <= picture.width &&
+                frame->textureY + frame->height <= picture.height)
+                continue;
+            outside.push_back(frame->Name + " at " + std::to_string(frame->textureX) + " " +
+                              std::to_string(frame->textureY) + " size " + std::to_string(frame->width) + " " +
+                              std::to_string(frame->height) + " in " + object.m_strPictureName + " of " +
+                              std::to_string(picture.width) + " by " + std::to_string(picture.height));
+        }
+        return outside;
+    }
 };

@@ -1,0 +1,230 @@
+// The demo game's data, as built: every global object and every screen of
+// its screen list loads without a message box or a reported problem, and the
+// self-check of each of them leaves the event log empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/FileUtilities.h"
+#include "engine/GlobalTables.h"
+#include "engine/GlobalVariables.h"
+#include "engine/KeyedCollection.h"
+#include "engine/ObjectFactory.h"
+#include "engine/ScriptState.h"
+#include "engine/SoundState.h"
+#include "engine/TestingObject.h"
+#include "objects/ForwardingObject.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace GlobalVariables;
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::ostringstream text;
+    for (const std::string& line : lines)
+        text << "  " << line << "\n";
+    return text.str();
+}
+
+class DemoData : public enginetest::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        // The engine writes into the game folder (patient scripts, the log),
+        // so it plays a copy.
+        fs::copy(fs::path(TW_DEMO_GAME_DIR), fs::path(folder.Path()), fs::copy_options::recursive);
+        g_strAppPath = folder.Path();
+        g_strAppTitle = "Tumblewick";
+        g_nProductNumber = 2;
+        g_strDifficulty = "normal";
+        g_bUseDirectX = false;
+        g_bNormalModeScripts = true;
+        StartEngine();
+        LoadScreens();
+    }
+
+    void TearDown() override
+    {
+        for (const GameObjectPtr& screen : screens)
+            screen->Release(false);
+        screens.clear();
+        g_bReleasingGlobals = true;
+        for (const GameObjectPtr& object : g_cGlobalGameObjects->Snapshot())
+            if (object)
+                object->Release(true);
+        g_bReleasingGlobals = false;
+        EngineTest::TearDown();
+    }
+
+    // The start-up steps of the engine that the data needs, in their order,
+    // with a recording logic layer as the parent of the global objects.
+    void StartEngine()
+    {
+        InstallSecondPatientScriptSet(g_bNormalModeScripts);
+        g_ptrEventLog = std::make_shared<TestingObject>();
+        g_ptrEventLog->Initialize("general", "general.txt", nullptr, 10);
+        g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
+        g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
+        g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
+        g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
+        g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
+        LoadGlobalSoundStates();
+        g_ptrGameLogicLayer = layer;
+        LoadGlobalScriptStates();
+        LoadGlobalGameObjects(0);
+    }
+
+    void LoadScreens()
+    {
+        auto list = OpenTextStream(g_strAppPath + "\\Info\\screens.txt", OpenMode::ForReading, Create::No);
+        while (!list->AtEndOfStream()) {
+            const std::string line = list->ReadLine();
+            screenFiles.push_back(line);
+            if (GameObjectPtr screen = CreateGameObject(g_strAppPath + line, 0, layer))
+                screens.push_back(screen);
+        }
+        list->Close();
+    }
+
+    std::vector<std::string> Reports() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : trace.lines)
+            if (line.rfind("warn ", 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+
+    std::vector<std::string> BoxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const platform::RecordedBox& box : Boxes())
+            texts.push_back(box.title + "|" + box.text);
+        return texts;
+    }
+
+    // What the event log holds once it is closed.
+    std::string EventLog()
+    {
+        g_ptrEventLog.reset();
+        return folder.Get("general.txt");
+    }
+
+    // The base object of a kind, or the object itself when it is one.
+    static std::shared_ptr<BaseGameObject> BaseOf(const GameObjectPtr& object)
+    {
+        if (auto kind = std::dynamic_pointer_cast<ForwardingObject>(object))
+            return kind->BaseObject();
+        return std::dynamic_pointer_cast<BaseGameObject>(object);
+    }
+
+    // The failing state checks and the frames outside the picture of an
+    // object and its sub-tree, each object
+    // once (a global object is a child of several screens).
+    static void CollectFailedChecks(const GameObjectPtr& object, std::set<const GameObject*>& seen,
+                                    std::vector<std::string>& failed)
+    {
+        if (!object || !seen.insert(object.get()).second)
+            return;
+        if (const auto base = BaseOf(object)) {
+            for (const std::string& check : BaseGameObjectTestAccess::FailedStateChecks(*base))
+                failed.push_back(object->GetObjectName() + " " + check);
+            for (const std::string& frame : BaseGameObjectTestAccess::FramesOutsidePicture(*base))
+                failed.push_back(object->GetObjectName() + " frame " + frame);
+        }
+        if (const auto children = object->GetChildren())
+            for (const GameObjectPtr& child : children->Snapshot())
+                CollectFailedChecks(child, seen, failed);
+    }
+
+    std::shared_ptr<enginetest::RecordingLayer> layer = std::make_shared<enginetest::RecordingLayer>();
+    std::vector<std::string> screenFiles;
+    std::vector<GameObjectPtr> screens;
+};
+
+TEST_F(DemoData, EveryGlobalObjectAndScreenLoadsWithoutABoxOrAReport)
+{
+    EXPECT_TRUE(Boxes().empty()) << Joined(BoxTexts());
+    EXPECT_TRUE(Reports().empty()) << Joined(Reports());
+
+    ASSERT_EQ(screens.size(), screenFiles.size());
+    for (const char* name : {"introscreen", "tools", "cursors"})
+        EXPECT_TRUE(std::any_of(screens.begin(), screens.end(),
+                                [&](const GameObjectPtr& s) { return s->GetObjectName() == name; }))
+            << name;
+    for (const char* name : {"handcursor", "doctor", "personcursor"})
+        EXPECT_NE(GetGlobalObject(name), nullptr) << name;
+    EXPECT_EQ(g_cGlobalGameObjects->Count(), 26u);
+    EXPECT_EQ(EventLog(), "");
+    // What reached the top while loading, for the record of a failure.
+    SCOPED_TRACE(Joined(layer->calls));
+}
+
+TEST_F(DemoData, TheSelfCheckOfEveryObjectLeavesTheEventLogEmpty)
+{
+    for (const GameObjectPtr& object : g_cGlobalGameObjects->Snapshot())
+        object->Verify();
+    for (const GameObjectPtr& screen : screens)
+        screen->Verify();
+
+    EXPECT_EQ(EventLog(), "") << "messages at the top:\n" << Joined(layer->calls);
+    EXPECT_TRUE(Boxes().empty()) << Joined(BoxTexts());
+    EXPECT_TRUE(Reports().empty()) << Joined(Reports());
+}
+
+// Verdicts that Verify drops: every state's sound file exists and its frames
+// lie on the play field; and every frame lies within its object's picture. (Script verdicts are left out: a patient's script
+// changes state and then names "<currentstate>-heal", which the check reads
+// with the state the object is in, since verify mode changes nothing.)
+TEST_F(DemoData, EveryStateOfEveryObjectPassesItsChecks)
+{
+    if (!DoesFileExist(g_strAppPath + "\\Info\\GlobalReferences\\sounds\\arrive.wma"))
+        GTEST_SKIP() << "the demo was built without its sounds";
+    std::set<const GameObject*> seen;
+    std::vector<std::string> failed;
+    for (const GameObjectPtr& object : g_cGlobalGameObjects->Snapshot())
+        CollectFailedChecks(object, seen, failed);
+    for (const GameObjectPtr& screen : screens)
+        CollectFailedChecks(screen, seen, failed);
+
+    EXPECT_GT(seen.size(), screens.size() + g_cGlobalGameObjects->Count());
+    EXPECT_TRUE(failed.empty()) << Joined(failed);
+}
+
+// The exit dialog's "no" button ends the exit question and hides the dialog
+// (through the dialog's own script, which the self-check accepts).
+TEST_F(DemoData, TheExitDialogsNoButtonHidesTheDialog)
+{
+    const auto cursors = std::find_if(screens.begin(), screens.end(),
+                                      [](const GameObjectPtr& s) { return s->GetObjectName() == "cursors"; });
+    ASSERT_NE(cursors, screens.end());
+    GameObjectPtr dialog;
+    for (const GameObjectPtr& child : (*cursors)->GetChildren()->Snapshot())
+        if (child->GetObjectName() == "exitdialog")
+            dialog = child;
+    ASSERT_NE(dialog, nullptr);
+    (*cursors)->TurnOn();
+    dialog->LetVisible(true);
+    layer->calls.clear();
+
+    // The dialog lies at 200, 150 and its "no" button at 240, 130 in it.
+    (*cursors)->UpdateGameObject(200 + 240 + 50, 150 + 130 + 50, "handmouseclick");
+
+    EXPECT_FALSE(dialog->GetVisible());
+    EXPECT_EQ(layer->calls,
+              (std::vector<std::string>{"message endexitondemand", "message hideobj_exitdialog"}));
+    EXPECT_EQ(EventLog(), "");
+}
+
+}  // namespace
