@@ -16,6 +16,30 @@ constexpr std::uint32_t Widen(std::uint32_t value, int bits)
     return (value << (8 - bits)) | (value >> (2 * bits - 8));
 }
 
+// A row of 16-bit pixels (red and blue of redBits, green of greenBits) as
+// xrgb, as DecodeToXrgb gives each; written out so that it compiles to
+// vector code, since every 16-bit frame shown goes through it.
+template <int redBits, int greenBits>
+void WidenRow(const std::uint16_t* in, std::uint32_t* out, int width)
+{
+    constexpr int blueBits = redBits;
+    constexpr std::uint32_t greenMask = (1u << greenBits) - 1;
+    constexpr std::uint32_t blueMask = (1u << blueBits) - 1;
+    constexpr std::uint32_t redMask = (1u << redBits) - 1;
+    const auto widen = [](std::uint32_t pixel) {
+        const std::uint32_t red = (pixel >> (greenBits + blueBits)) & redMask;
+        const std::uint32_t green = (pixel >> blueBits) & greenMask;
+        const std::uint32_t blue = pixel & blueMask;
+        return (Widen(red, redBits) << 16) | (Widen(green, greenBits) << 8) | Widen(blue, blueBits);
+    };
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        for (int i = 0; i < 8; ++i)
+            out[x + i] = widen(in[x + i]);
+    for (; x < width; ++x)
+        out[x] = widen(in[x]);
+}
+
 std::uint32_t LoadPixel(const std::uint8_t* at, int bytes)
 {
     if (bytes == 4) {
@@ -258,8 +282,10 @@ XrgbView Surface::AsXrgb(std::vector<std::uint32_t>& scratch) const
     for (int y = 0; y < m_nHeight; ++y) {
         const auto* in = reinterpret_cast<const std::uint16_t*>(Row(y));
         std::uint32_t* out = scratch.data() + static_cast<std::size_t>(y) * m_nWidth;
-        for (int x = 0; x < m_nWidth; ++x)
-            out[x] = DecodeToXrgb(m_format, in[x]);
+        if (m_format == PixelFormat::Rgb565)
+            WidenRow<5, 6>(in, out, m_nWidth);
+        else
+            WidenRow<5, 5>(in, out, m_nWidth);
     }
     return {scratch.data(), m_nWidth, m_nHeight, m_nWidth};
 }

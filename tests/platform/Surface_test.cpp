@@ -161,6 +161,24 @@ TEST(Surface, SixteenBitSurfaceShowsAsXrgbRows)
     EXPECT_EQ(view.pixels[0], 0u);
 }
 
+// Every 16-bit value, the unused top bit of the 5-5-5 layout too, shows as
+// the colour it decodes to.
+TEST(Surface, EverySixteenBitValueShowsAsItsColour)
+{
+    for (const PixelFormat format : {PixelFormat::Rgb565, PixelFormat::Rgb555}) {
+        Surface surface(256, 256, format);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                surface.SetPixelAt(x, y, static_cast<std::uint32_t>(y * 256 + x));
+        std::vector<std::uint32_t> scratch;
+        const platform::XrgbView view = surface.AsXrgb(scratch);
+        int wrong = 0;
+        for (std::uint32_t value = 0; value < 65536; ++value)
+            wrong += view.pixels[(value / 256) * view.pitchPixels + value % 256] != platform::DecodeToXrgb(format, value);
+        EXPECT_EQ(wrong, 0) << (format == PixelFormat::Rgb565 ? "5-6-5" : "5-5-5");
+    }
+}
+
 TEST(Surface, AbsurdSizeMakesAnEmptySurface)
 {
     EXPECT_TRUE(Surface(100000, 10, PixelFormat::Xrgb8888).IsEmpty());
