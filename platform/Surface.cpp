@@ -90,6 +90,19 @@ std::shared_ptr<const Surface::KeyedRuns> FindRuns(const Surface& surface, Pixel
     return runs;
 }
 
+// Sprites' edges make many short runs, where a call to memcpy costs more
+// than the copy.
+template <class Pixel>
+inline void CopyRun(Pixel* out, const Pixel* in, int length)
+{
+    if (length <= 16) {
+        for (int i = 0; i < length; ++i)
+            out[i] = in[i];
+        return;
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(length) * sizeof(Pixel));
+}
+
 // Same-format copy leaving out the key: only the opaque runs of each row,
 // cut to the copied columns, are copied.
 template <class Pixel>
@@ -104,14 +117,14 @@ void KeyedRows(Surface& destination, int x, int y, const Surface& source, const 
         const Surface::KeyedRuns::Run* end = runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row) + 1];
         if (wholeRows) {
             for (; run != end; ++run)
-                std::memcpy(out + run->start, in + run->start, run->length * sizeof(Pixel));
+                CopyRun(out + run->start, in + run->start, run->length);
             continue;
         }
         for (; run != end && run->start < from.right; ++run) {
             const int start = std::max<int>(run->start, from.left);
             const int stop = std::min<int>(run->start + run->length, from.right);
             if (stop > start)
-                std::memcpy(out + (start - from.left), in + start, static_cast<std::size_t>(stop - start) * sizeof(Pixel));
+                CopyRun(out + (start - from.left), in + start, stop - start);
         }
     }
 }
