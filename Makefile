@@ -5,10 +5,11 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 GAME ?=
 
-.PHONY: run test test-sanitize fuzz clean
+.PHONY: run test test-sanitize fuzz bench clean
 
 run:
 	scripts/install-deps.sh run
@@ -38,5 +39,16 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tw_fuzz
 	scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The benchmarks in a Release build without FFmpeg (so that valgrind can run
+# the walkthrough); BENCH_ARGS go to the benchmark program, e.g.
+# BENCH_ARGS=--benchmark_filter=Sprites. Release at -O2: g++ 12 at -O3 warns
+# falsely (-Wrestrict) inside std::string's operator+.
+bench:
+	scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DTW_WITH_FFMPEG=OFF -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
+	$(BENCH_BUILD)/bench/tumblewick-bench $(BENCH_ARGS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -5,8 +5,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/Files.h"
@@ -41,12 +39,33 @@ std::optional<std::string> ReadHostFile(const std::string& hostPath)
 {
     if (!IsRegularFile(hostPath))
         return std::nullopt;
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in)
+    // Whole blocks, sized by the file's length (pictures are read this way
+    // every time a screen is built); reads on past that length in case the
+    // file grew meanwhile.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    struct stat info {};
+    std::string contents;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        contents.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == contents.size())
+            contents.resize(contents.size() + 64 * 1024);
+        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    contents.resize(filled);
     return contents;
 }
 

@@ -14,7 +14,13 @@ void FrameBuffer::CopyFrom(const std::uint32_t* xrgb, int width, int height, int
     for (int y = 0; y < rows; ++y) {
         const std::uint32_t* source = xrgb + static_cast<std::ptrdiff_t>(y) * pitchPixels;
         std::uint32_t* target = m_pixels.data() + static_cast<std::size_t>(y) * kWidth;
-        for (int x = 0; x < columns; ++x)
+        // Eight pixels at a time, which the compiler turns into vector
+        // operations at the optimisation the game is built with.
+        int x = 0;
+        for (; x + 8 <= columns; x += 8)
+            for (int i = 0; i < 8; ++i)
+                target[x + i] = source[x + i] & 0x00FFFFFFu;
+        for (; x < columns; ++x)
             target[x] = source[x] & 0x00FFFFFFu;
     }
 }

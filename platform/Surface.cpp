@@ -16,6 +16,30 @@ constexpr std::uint32_t Widen(std::uint32_t value, int bits)
     return (value << (8 - bits)) | (value >> (2 * bits - 8));
 }
 
+// A row of 16-bit pixels (red and blue of redBits, green of greenBits) as
+// xrgb, as DecodeToXrgb gives each; written out so that it compiles to
+// vector code, since every 16-bit frame shown goes through it.
+template <int redBits, int greenBits>
+void WidenRow(const std::uint16_t* in, std::uint32_t* out, int width)
+{
+    constexpr int blueBits = redBits;
+    constexpr std::uint32_t greenMask = (1u << greenBits) - 1;
+    constexpr std::uint32_t blueMask = (1u << blueBits) - 1;
+    constexpr std::uint32_t redMask = (1u << redBits) - 1;
+    const auto widen = [](std::uint32_t pixel) {
+        const std::uint32_t red = (pixel >> (greenBits + blueBits)) & redMask;
+        const std::uint32_t green = (pixel >> blueBits) & greenMask;
+        const std::uint32_t blue = pixel & blueMask;
+        return (Widen(red, redBits) << 16) | (Widen(green, greenBits) << 8) | Widen(blue, blueBits);
+    };
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        for (int i = 0; i < 8; ++i)
+            out[x + i] = widen(in[x + i]);
+    for (; x < width; ++x)
+        out[x] = widen(in[x]);
+}
+
 std::uint32_t LoadPixel(const std::uint8_t* at, int bytes)
 {
     if (bytes == 4) {
@@ -38,16 +62,82 @@ void StorePixel(std::uint8_t* at, int bytes, std::uint32_t pixel)
     std::memcpy(at, &value, 2);
 }
 
-// Same-format copy leaving out the key: each row is cut into runs of
-// opaque pixels and every run is copied at once.
+template <class Pixel>
+std::shared_ptr<const Surface::KeyedRuns> FindRuns(const Surface& surface, Pixel key)
+{
+    auto runs = std::make_shared<Surface::KeyedRuns>();
+    runs->key = key;
+    runs->firstRunOfRow.reserve(static_cast<std::size_t>(surface.Height()) + 1);
+    const int width = surface.Width();
+    for (int row = 0; row < surface.Height(); ++row) {
+        runs->firstRunOfRow.push_back(static_cast<std::uint32_t>(runs->runs.size()));
+        const auto* in = reinterpret_cast<const Pixel*>(surface.Row(row));
+        int i = 0;
+        while (i < width) {
+            while (i < width && in[i] == key)
+                ++i;
+            const int start = i;
+            while (i < width && in[i] != key)
+                ++i;
+            if (i > start)
+                runs->runs.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(i - start)});
+        }
+    }
+    runs->firstRunOfRow.push_back(static_cast<std::uint32_t>(runs->runs.size()));
+    runs->hasKeyPixels = runs->runs.size() != static_cast<std::size_t>(surface.Height()) ||
+                         std::any_of(runs->runs.begin(), runs->runs.end(),
+                                     [width](const Surface::KeyedRuns::Run& run) { return run.length != width; });
+    return runs;
+}
+
+// Sprites' edges make many short runs, where a call to memcpy costs more
+// than the copy.
+template <class Pixel>
+inline void CopyRun(Pixel* out, const Pixel* in, int length)
+{
+    if (length <= 16) {
+        for (int i = 0; i < length; ++i)
+            out[i] = in[i];
+        return;
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(length) * sizeof(Pixel));
+}
+
+// Same-format copy leaving out the key: only the opaque runs of each row,
+// cut to the copied columns, are copied.
 template <class Pixel>
 void KeyedRows(Surface& destination, int x, int y, const Surface& source, const SurfaceRect& from,
-               Pixel key)
+               const Surface::KeyedRuns& runs)
+{
+    const bool wholeRows = from.left == 0 && from.right == source.Width();
+    for (int row = 0; row < from.Height(); ++row) {
+        const auto* in = reinterpret_cast<const Pixel*>(source.Row(from.top + row));
+        auto* out = reinterpret_cast<Pixel*>(destination.Row(y + row)) + x;
+        const Surface::KeyedRuns::Run* run = runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row)];
+        const Surface::KeyedRuns::Run* end = runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row) + 1];
+        if (wholeRows) {
+            for (; run != end; ++run)
+                CopyRun(out + run->start, in + run->start, run->length);
+            continue;
+        }
+        for (; run != end && run->start < from.right; ++run) {
+            const int start = std::max<int>(run->start, from.left);
+            const int stop = std::min<int>(run->start + run->length, from.right);
+            if (stop > start)
+                CopyRun(out + (start - from.left), in + start, stop - start);
+        }
+    }
+}
+
+// Keyed copy within one surface: its rows are looked at as they are written,
+// so no runs are kept.
+template <class Pixel>
+void KeyedRowsInPlace(Surface& surface, int x, int y, const SurfaceRect& from, Pixel key)
 {
     const int width = from.Width();
     for (int row = 0; row < from.Height(); ++row) {
-        const auto* in = reinterpret_cast<const Pixel*>(source.Row(from.top + row)) + from.left;
-        auto* out = reinterpret_cast<Pixel*>(destination.Row(y + row)) + x;
+        const auto* in = reinterpret_cast<const Pixel*>(surface.Row(from.top + row)) + from.left;
+        auto* out = reinterpret_cast<Pixel*>(surface.Row(y + row)) + x;
         int i = 0;
         while (i < width) {
             while (i < width && in[i] == key)
@@ -186,6 +276,17 @@ void Surface::CopyFromXrgb(const std::uint32_t* xrgb, int width, int height, int
     }
 }
 
+std::shared_ptr<const Surface::KeyedRuns> Surface::RunsWithout(std::uint32_t key) const
+{
+    if (!m_ptrKeyedRuns || m_ptrKeyedRuns->key != key) {
+        if (m_format == PixelFormat::Xrgb8888)
+            m_ptrKeyedRuns = FindRuns<std::uint32_t>(*this, key);
+        else
+            m_ptrKeyedRuns = FindRuns<std::uint16_t>(*this, static_cast<std::uint16_t>(key));
+    }
+    return m_ptrKeyedRuns;
+}
+
 XrgbView Surface::AsXrgb(std::vector<std::uint32_t>& scratch) const
 {
     if (m_format == PixelFormat::Xrgb8888)
@@ -194,8 +295,10 @@ XrgbView Surface::AsXrgb(std::vector<std::uint32_t>& scratch) const
     for (int y = 0; y < m_nHeight; ++y) {
         const auto* in = reinterpret_cast<const std::uint16_t*>(Row(y));
         std::uint32_t* out = scratch.data() + static_cast<std::size_t>(y) * m_nWidth;
-        for (int x = 0; x < m_nWidth; ++x)
-            out[x] = DecodeToXrgb(m_format, in[x]);
+        if (m_format == PixelFormat::Rgb565)
+            WidenRow<5, 6>(in, out, m_nWidth);
+        else
+            WidenRow<5, 5>(in, out, m_nWidth);
     }
     return {scratch.data(), m_nWidth, m_nHeight, m_nWidth};
 }
@@ -252,6 +355,12 @@ void BlitCopy(Surface& destination, int x, int y, const Surface& source, Surface
     }
     const int bytes = BytesPerPixel(source.Format());
     const auto rowBytes = static_cast<std::size_t>(from.Width()) * bytes;
+    // Whole rows of surfaces laid out alike are one block of memory.
+    if (&destination != &source && x == 0 && from.left == 0 && destination.PitchBytes() == source.PitchBytes() &&
+        rowBytes == static_cast<std::size_t>(source.PitchBytes())) {
+        std::memcpy(destination.Row(y), source.Row(from.top), rowBytes * static_cast<std::size_t>(from.Height()));
+        return;
+    }
     // Rows are copied top-down or bottom-up so that a copy within one surface
     // reads each row before it is overwritten.
     const bool upwards = &destination == &source && y > from.top;
@@ -267,12 +376,24 @@ void BlitKeyed(Surface& destination, int x, int y, const Surface& source, Surfac
 {
     if (!ClipCopy(destination, x, y, source, from))
         return;
-    if (destination.Format() != source.Format())
+    const bool wide = source.Format() == PixelFormat::Xrgb8888;
+    if (destination.Format() != source.Format()) {
         ConvertingCopy(destination, x, y, source, from, &key);
-    else if (source.Format() == PixelFormat::Xrgb8888)
-        KeyedRows<std::uint32_t>(destination, x, y, source, from, key);
-    else
-        KeyedRows<std::uint16_t>(destination, x, y, source, from, static_cast<std::uint16_t>(key));
+    } else if (&destination == &source) {
+        if (wide)
+            KeyedRowsInPlace<std::uint32_t>(destination, x, y, from, key);
+        else
+            KeyedRowsInPlace<std::uint16_t>(destination, x, y, from, static_cast<std::uint16_t>(key));
+    } else {
+        // A 16-bit key compares on its low bits, as the pixels do.
+        const auto runs = source.RunsWithout(wide ? key : (key & 0xFFFFu));
+        if (!runs->hasKeyPixels)
+            BlitCopy(destination, x, y, source, from);
+        else if (wide)
+            KeyedRows<std::uint32_t>(destination, x, y, source, from, *runs);
+        else
+            KeyedRows<std::uint16_t>(destination, x, y, source, from, *runs);
+    }
 }
 
 }  // namespace platform

@@ -4,9 +4,12 @@
 // drawing needs. Pixel values are in the surface's own format; "xrgb" values
 // are 0x00RRGGBB whatever the format. Sprites are converted into the format of
 // the surface they are drawn on once, when they are made, so the blits of a
-// frame are plain row copies.
+// frame are plain row copies. A surface drawn with a colour key remembers
+// where its opaque runs are, so that later keyed blits copy them without
+// looking at a single key pixel; any write to the surface forgets them.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -64,7 +67,12 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     SurfaceRect Bounds() const { return {0, 0, m_nWidth, m_nHeight}; }
 
-    std::uint8_t* Row(int y) { return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch; }
+    // The writable row also forgets the keyed runs: callers write through it.
+    std::uint8_t* Row(int y)
+    {
+        m_ptrKeyedRuns.reset();
+        return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch;
+    }
     const std::uint8_t* Row(int y) const { return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch; }
 
     // Single pixels in the surface's format; callers check Contains first.
@@ -81,12 +89,30 @@ public:
     // otherwise converted into scratch.
     XrgbView AsXrgb(std::vector<std::uint32_t>& scratch) const;
 
+    // The opaque runs of every row when key is left out, worked out on the
+    // first call for that key and kept until the pixels change.
+    struct KeyedRuns;
+    std::shared_ptr<const KeyedRuns> RunsWithout(std::uint32_t key) const;
+
 private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nPitch = 0;
     PixelFormat m_format = PixelFormat::Xrgb8888;
     std::vector<std::uint8_t> m_bytes;
+    // Immutable once made, so copies of the surface may share it.
+    mutable std::shared_ptr<const KeyedRuns> m_ptrKeyedRuns;
+};
+
+struct Surface::KeyedRuns {
+    struct Run {
+        std::uint16_t start;
+        std::uint16_t length;
+    };
+    std::uint32_t key = 0;
+    bool hasKeyPixels = false;                 // false: a keyed copy is a plain one
+    std::vector<std::uint32_t> firstRunOfRow;  // height + 1 entries into runs
+    std::vector<Run> runs;
 };
 
 // Clips a copy of from (in source) to (x, y) in destination against both

@@ -3,6 +3,7 @@
 // passes injected events to the handler and the window procedure.
 
 #include <string>
+#include <vector>
 
 #include "platform/FrameBuffer.h"
 #include "platform/Window.h"
@@ -50,6 +51,8 @@ private:
     bool m_failNextInstall = false;
     int m_presentCount = 0;
     FrameBuffer m_frame;
+    // A 16-bit frame as xrgb rows, kept so that no frame allocates it anew.
+    std::vector<std::uint32_t> m_xrgbScratch;
 };
 
 }  // namespace platform

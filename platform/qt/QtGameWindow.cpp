@@ -94,8 +94,7 @@ void QtGameWindow::SetFullScreen(bool fullScreen)
 
 void QtGameWindow::Present(const Surface& frame)
 {
-    std::vector<std::uint32_t> scratch;  // used only by 16-bit surfaces
-    const XrgbView view = frame.AsXrgb(scratch);
+    const XrgbView view = frame.AsXrgb(m_xrgbScratch);
     PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "platform/FrameBuffer.h"
 #include "platform/Window.h"
@@ -47,6 +48,8 @@ private:
     // Start-up leaves the application active, so only a change is sent.
     bool m_active = true;
     FrameBuffer m_frame;
+    // A 16-bit frame as xrgb rows, kept so that no frame allocates it anew.
+    std::vector<std::uint32_t> m_xrgbScratch;
     QImage m_image;
 };
 

@@ -81,26 +81,73 @@ TEST(Surface, CopiesClipAtEveryEdge)
         {"source rectangle before the source", 3, 2, {-2, -1, 3, 3}},
         {"empty rectangle", 3, 2, {2, 2, 2, 4}},
     };
+    // The keyed copy leaves out the pixels holding the key; one source serves
+    // every case, so the keyed runs it keeps are reused across clippings.
+    constexpr std::uint32_t kKey = 99;
     for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565}) {
-        Surface source(4, 4, format);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                source.SetPixelAt(x, y, static_cast<std::uint32_t>(1 + x + 4 * y));
-        for (const auto& c : cases) {
-            Surface destination(10, 8, format);
-            platform::BlitCopy(destination, c.x, c.y, source, c.from);
-            for (int y = 0; y < 8; ++y) {
-                for (int x = 0; x < 10; ++x) {
-                    const int sx = c.from.left + (x - c.x);
-                    const int sy = c.from.top + (y - c.y);
-                    const bool copied = sx >= c.from.left && sx < c.from.right && sy >= c.from.top &&
-                                        sy < c.from.bottom && source.Contains(sx, sy);
-                    EXPECT_EQ(destination.PixelAt(x, y), copied ? source.PixelAt(sx, sy) : 0u)
-                        << c.name << " at " << x << ", " << y;
+        for (const bool keyed : {false, true}) {
+            Surface source(4, 4, format);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    source.SetPixelAt(x, y, keyed && (x + y) % 3 == 0 ? kKey : static_cast<std::uint32_t>(1 + x + 4 * y));
+            for (const auto& c : cases) {
+                Surface destination(10, 8, format);
+                if (keyed)
+                    platform::BlitKeyed(destination, c.x, c.y, source, c.from, kKey);
+                else
+                    platform::BlitCopy(destination, c.x, c.y, source, c.from);
+                for (int y = 0; y < 8; ++y) {
+                    for (int x = 0; x < 10; ++x) {
+                        const int sx = c.from.left + (x - c.x);
+                        const int sy = c.from.top + (y - c.y);
+                        const bool inside = sx >= c.from.left && sx < c.from.right && sy >= c.from.top &&
+                                            sy < c.from.bottom && source.Contains(sx, sy);
+                        const bool copied = inside && !(keyed && source.PixelAt(sx, sy) == kKey);
+                        EXPECT_EQ(destination.PixelAt(x, y), copied ? source.PixelAt(sx, sy) : 0u)
+                            << c.name << (keyed ? " keyed" : "") << " at " << x << ", " << y;
+                    }
                 }
             }
         }
     }
+}
+
+// A sprite drawn once with its key and then changed draws as it now is,
+// whichever way it was written.
+TEST_P(KeyedSprite, KeyedBlitSeesLaterWrites)
+{
+    const PixelFormat format = GetParam();
+    const std::uint32_t key = platform::EncodeXrgb(format, kKeyXrgb);
+    const std::uint32_t red = platform::EncodeXrgb(format, 0x00FF0000);
+    Surface sprite = MakeSprite(format);
+    const auto drawn = [&] {
+        Surface back(4, 3, format);
+        platform::BlitKeyed(back, 0, 0, sprite, sprite.Bounds(), key);
+        return back;
+    };
+    drawn();
+
+    sprite.SetPixelAt(1, 1, red);  // a key pixel made opaque
+    sprite.SetPixelAt(0, 0, key);  // an opaque pixel made a key pixel
+    Surface back = drawn();
+    EXPECT_EQ(back.PixelAt(1, 1), red);
+    EXPECT_EQ(back.PixelAt(0, 0), 0u);
+
+    sprite.FillRect({0, 2, 4, 3}, key);
+    back = drawn();
+    EXPECT_EQ(back.PixelAt(3, 2), 0u) << "after FillRect";
+
+    sprite.CopyFromXrgb(std::vector<std::uint32_t>(12, 0x00FF0000).data(), 4, 3, 4);
+    back = drawn();
+    EXPECT_EQ(back.PixelAt(2, 1), red) << "after CopyFromXrgb";
+
+    const Surface copy = sprite;  // a copy shares what the original knew
+    BlitCopy(sprite, 0, 0, MakeSprite(format), {0, 0, 4, 3});
+    back = drawn();
+    EXPECT_EQ(back.PixelAt(1, 1), 0u) << "after a copy onto it";
+    Surface fromCopy(4, 3, format);
+    platform::BlitKeyed(fromCopy, 0, 0, copy, copy.Bounds(), key);
+    EXPECT_EQ(fromCopy.PixelAt(1, 1), red) << "the earlier copy keeps its own pixels";
 }
 
 TEST(Surface, SixteenBitSurfaceShowsAsXrgbRows)
@@ -112,6 +159,24 @@ TEST(Surface, SixteenBitSurfaceShowsAsXrgbRows)
     ASSERT_EQ(view.width, 3);
     EXPECT_EQ(view.pixels[1 * view.pitchPixels + 2], 0x00FFFFFFu);
     EXPECT_EQ(view.pixels[0], 0u);
+}
+
+// Every 16-bit value, the unused top bit of the 5-5-5 layout too, shows as
+// the colour it decodes to.
+TEST(Surface, EverySixteenBitValueShowsAsItsColour)
+{
+    for (const PixelFormat format : {PixelFormat::Rgb565, PixelFormat::Rgb555}) {
+        Surface surface(256, 256, format);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                surface.SetPixelAt(x, y, static_cast<std::uint32_t>(y * 256 + x));
+        std::vector<std::uint32_t> scratch;
+        const platform::XrgbView view = surface.AsXrgb(scratch);
+        int wrong = 0;
+        for (std::uint32_t value = 0; value < 65536; ++value)
+            wrong += view.pixels[(value / 256) * view.pitchPixels + value % 256] != platform::DecodeToXrgb(format, value);
+        EXPECT_EQ(wrong, 0) << (format == PixelFormat::Rgb565 ? "5-6-5" : "5-5-5");
+    }
 }
 
 TEST(Surface, AbsurdSizeMakesAnEmptySurface)

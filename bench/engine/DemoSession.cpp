@@ -1,0 +1,119 @@
+#include "bench/engine/DemoSession.h"
+
+#include <stdexcept>
+#include <unistd.h>
+
+#include "engine/Figmont_Game_Screen.h"
+#include "engine/GameLogicLayer.h"
+#include "engine/GlobalVariables.h"
+#include "frontend/Settings.h"
+#include "objects/RegisterObjectKinds.h"
+#include "platform/Media.h"
+#include "platform/ProgramExit.h"
+#include "platform/headless/HeadlessMedia.h"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The engine ends the program at shutdown; here that end unwinds to the
+// session instead.
+struct ProgramEnded {
+    int code;
+};
+
+fs::path FreshCopyOfDemo()
+{
+    static int sessions = 0;
+    const fs::path folder =
+        fs::temp_directory_path() / ("tumblewick-bench-" + std::to_string(getpid()) + "-" + std::to_string(++sessions));
+    fs::remove_all(folder);
+    fs::copy(BuiltDemoFolder(), folder, fs::copy_options::recursive);
+    return folder;
+}
+
+}  // namespace
+
+fs::path BuiltDemoFolder()
+{
+    const fs::path folder = TW_DEMO_GAME_DIR;
+    if (!fs::is_directory(folder / "Info"))
+        throw std::runtime_error("no built demo in " + folder.string() + " (build the demo_game target)");
+    return folder;
+}
+
+DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
+{
+    static const bool registered = [] {
+        RegisterObjectKinds();
+        return true;
+    }();
+    (void)registered;
+    GlobalVariables::ResetAllGlobals();
+    m_media = platform::MakeHeadlessMedia();
+    platform::SetMedia(m_media.get());
+    platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
+    const std::string programFolder = frontend::ProgramFolderFrom(m_folder.string());
+    frontend::SetLauncherGlobals();
+    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(programFolder, frontend::GameModeFile::Ignore));
+    GlobalVariables::g_nColorDepth = static_cast<std::int16_t>(colorDepth);
+    m_screen = std::make_unique<Figmont_Game_Screen>(m_headless.Window(), programFolder);
+    m_headless.Window().SetEventHandler(m_screen.get());
+}
+
+DemoSession::~DemoSession()
+{
+    if (m_bStarted) {
+        try {
+            m_headless.CloseWindow();
+        } catch (const ProgramEnded&) {
+        }
+    }
+    m_headless.Window().SetEventHandler(nullptr);
+    m_screen.reset();
+    platform::SetExitHandler(nullptr);
+    GlobalVariables::ResetAllGlobals();
+    platform::SetMedia(nullptr);
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+bool DemoSession::StartUntilFirstFrame()
+{
+    m_bStarted = true;
+    m_headless.Window().Load();
+    m_headless.Window().Show();
+    for (int waited = 0; m_headless.Window().PresentCount() == 0; ++waited) {
+        if (waited >= 1000 || !m_headless.AdvanceMs(1))
+            return false;
+    }
+    return true;
+}
+
+void DemoSession::ChangeScreen(const std::string& screenName)
+{
+    bool valid = true;
+    Layer().HandleMessage("cs_" + screenName, nullptr, false, valid);
+}
+
+void DemoSession::Click(int x, int y)
+{
+    m_headless.MouseMove(static_cast<float>(x), static_cast<float>(y));
+    m_headless.MouseDown(platform::MouseButton::Left, static_cast<float>(x), static_cast<float>(y));
+}
+
+void DemoSession::Move(int x, int y)
+{
+    m_headless.MouseMove(static_cast<float>(x), static_cast<float>(y));
+}
+
+GameLogicLayer& DemoSession::Layer()
+{
+    if (!GlobalVariables::g_ptrGameLogicLayer)
+        throw std::runtime_error("the demo has no logic layer (it did not start)");
+    return *GlobalVariables::g_ptrGameLogicLayer;
+}
+
+}  // namespace bench
