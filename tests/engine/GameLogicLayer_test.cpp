@@ -1,6 +1,7 @@
 // The logic layer's life cycle, drawing and mouse road, on spy screens.
 #include <algorithm>
 
+#include "engine/GraphicsStartup.h"
 #include "engine/PlayArea.h"
 #include "engine/TimerCallbacks.h"
 #include "tests/engine/LogicLayerTestSupport.h"
@@ -58,12 +59,38 @@ TEST_F(LogicLayer, TheDrawTimerDrawsTheScreensInOrderWhileActive)
     EXPECT_EQ(layer->FrameCount(), 2);
 }
 
-TEST_F(LogicLayer, DirectDrawModeDrawsOnTheBackSurface)
+TEST_F(LogicLayer, WindowModeShowsTheBackBufferOnTheWindow)
 {
-    Start();
+    g_bUseDirectX = false;
+    layer = std::make_shared<GameLogicLayer>(Builder());
+    g_ptrGameLogicLayer = layer;
+    layer->Initialize(platform::GetWindowDC(&headless.Window()));
+    layer->TurnOn();
+    built["introscreen"]->fill = 0x123456;
+    layer->draw();
+    EXPECT_EQ(headless.Window().LastFrame().At(400, 300), 0x123456u);
+}
+
+TEST_F(LogicLayer, DirectDrawModeShowsTheBackSurfaceAndOutlivesALostSurface)
+{
     g_bUseDirectX = true;
-    layer->draw();  // no back surface yet: nothing is drawn
-    EXPECT_EQ(Take(), Log{});
+    g_nColorDepth = 32;
+    g_ptrDirectX = CreateDirectX7();
+    InitializeDirectX(&headless.Window());
+    ASSERT_TRUE(g_bUseDirectX && g_ptrBackSurface && g_ptrPrimarySurface);
+    Start();
+    built["introscreen"]->fill = 0x00FF00;
+    layer->draw();
+    EXPECT_EQ(headless.Window().LastFrame().At(10, 10), 0x00FF00u);
+    EXPECT_EQ(Take(), (Log{"introscreen drawdx", "cursors drawdx"}));
+
+    g_ptrDirectDraw->LoseAllSurfaces();
+    built["introscreen"]->fill = 0x0000FF;
+    layer->draw();  // this frame is lost, the surfaces come back
+    EXPECT_EQ(g_ptrBackSurface->IsLost(), platform::DDResult::Ok);
+    EXPECT_EQ(g_ptrPrimarySurface->IsLost(), platform::DDResult::Ok);
+    layer->draw();
+    EXPECT_EQ(headless.Window().LastFrame().At(10, 10), 0x0000FFu);
 }
 
 TEST_F(LogicLayer, EveryThreeThousandFiveHundredthFrameStartsTheMusicAgain)

@@ -6,11 +6,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
+#include "platform/DirectDraw.h"
+#include "platform/Gdi.h"
 #include "platform/Media.h"
 #include "platform/SoundDecoder.h"
 #include "platform/headless/HeadlessMedia.h"
@@ -39,16 +43,28 @@ public:
     {
         Write("gets " + message);
     }
-    void Refresh(GdiHandle, std::int16_t, std::int16_t) override { Write("draw"); }
-    void RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>&, std::int16_t, std::int16_t) override
+    void Refresh(GdiHandle dc, std::int16_t, std::int16_t) override
+    {
+        Write("draw");
+        if (fill)
+            for (const auto& [x, y] : kPaintedPoints)
+                platform::SetPixel(dc, x, y, platform::ColorRefFromXrgb(*fill));
+    }
+    void RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface, std::int16_t,
+                        std::int16_t) override
     {
         Write("drawdx");
+        if (fill && surface)
+            surface->Pixels().Fill(*fill);
     }
     void AddChildObject(const GameObjectPtr& child) override { Write("add " + child->GetObjectName()); }
     void RemoveChild(const std::string& name) override { Write("remove " + name); }
     void Release(bool) override { Write("release"); }
 
     std::function<void(const std::string& action)> onUpdate;
+    // The colour the screen draws in, at least at the painted points.
+    std::optional<std::uint32_t> fill;
+    static constexpr std::pair<int, int> kPaintedPoints[] = {{10, 10}, {400, 300}};
 
 private:
     void Write(const std::string& what) { m_log->push_back(GetObjectName() + " " + what); }
