@@ -283,6 +283,9 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     // files; line 5 is not used.
     static constexpr Loader kLoaders[] = {&BaseGameObject::LoadObjectStates, &BaseGameObject::LoadAnimationFile,
                                           &BaseGameObject::LoadSoundStates, &BaseGameObject::LoadScriptStates};
+    // An object made in code rather than from a description has no data file.
+    if (fileName.empty())
+        return;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;

@@ -7,6 +7,7 @@
 #include "objects/ButtonObject.h"
 #include "objects/MenuObject.h"
 #include "objects/PatientObject.h"
+#include "objects/PointSystemObject.h"
 #include "objects/ScreenObject.h"
 #include "objects/SubgameObject.h"
 #include "objects/ToolObject.h"
@@ -28,12 +29,11 @@ struct KindOfTypeWord {
 // FIXME: "playareasquare", "playareablinker", "playareabobbler" and
 // "playareashooter" are registered by the sub-games once their play areas
 // exist; until then the factory reports such a file as an unknown kind.
-// FIXME: "pointsystem" makes a PointSystemObject once that kind is built.
 constexpr KindOfTypeWord kKinds[] = {
     {"hall", Make<ScreenObject>},    {"overlay", Make<ScreenObject>},  {"dialog", Make<ButtonObject>},
     {"button", Make<ButtonObject>},  {"key", Make<ButtonObject>},      {"subgame", Make<SubgameObject>},
     {"doctor", Make<PatientObject>}, {"patient", Make<PatientObject>}, {"menu", Make<MenuObject>},
-    {"tool", Make<ToolObject>},      {"bodyview", Make<BodyViewObject>},
+    {"tool", Make<ToolObject>},      {"bodyview", Make<BodyViewObject>},  {"pointsystem", Make<PointSystemObject>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "objects/ButtonObject.h"
 #include "objects/MenuObject.h"
 #include "objects/PatientObject.h"
+#include "objects/PointSystemObject.h"
 #include "objects/ScreenObject.h"
 #include "objects/SubgameObject.h"
 #include "objects/ToolObject.h"
@@ -35,6 +36,7 @@ TEST_F(ObjectFactory, EveryTypeWordMakesItsKind)
         {"subgame", typeid(SubgameObject)},   {"doctor", typeid(PatientObject)},
         {"patient", typeid(PatientObject)},   {"menu", typeid(MenuObject)},
         {"tool", typeid(ToolObject)},         {"bodyview", typeid(BodyViewObject)},
+        {"PointSystem", typeid(PointSystemObject)},
     };
     for (const auto& [word, kind] : cases) {
         WriteDescription("\\Info\\desc.txt", word, "thing", "\\Info\\data.txt");
