@@ -238,7 +238,7 @@ TEST_F(ObjectLoading, ChildrenFileLines)
     EXPECT_FALSE(cursor->GetVisible());
     auto kid = std::dynamic_pointer_cast<ProbeObject>(children[1]);
     ASSERT_NE(kid, nullptr);
-    EXPECT_EQ(kid->parent, parent);
+    EXPECT_EQ(kid->parent.lock(), parent);
     EXPECT_EQ(kid->calls, (std::vector<std::string>{"xpos 4", "state default", "visible on"}));
     EXPECT_EQ(Warnings("second child \"kid\"").size(), 1u);
     ASSERT_EQ(Boxes().size(), 1u);

@@ -54,7 +54,7 @@ public:
 
     std::string type, dataFile, childrenFile, preferences;
     std::int16_t depth = -99, widthIn = -99, heightIn = -99;
-    std::shared_ptr<ParentObject> parent;
+    std::weak_ptr<ParentObject> parent;  // weak: the parent holds this child
     std::vector<std::string> calls;
 };
 
