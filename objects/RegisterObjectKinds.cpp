@@ -26,14 +26,23 @@ struct KindOfTypeWord {
 };
 
 // The type words of the description files and the kind each makes.
-// FIXME: "playareasquare", "playareablinker", "playareabobbler" and
-// "playareashooter" are registered by the sub-games once their play areas
-// exist; until then the factory reports such a file as an unknown kind.
+// FIXME: the play areas' type words ("playareasquare", "playareablinker",
+// "playareabobbler", "playareashooter") are registered from subgames/ once
+// the play areas exist; until then the factory reports such a file as an
+// unknown kind.
 constexpr KindOfTypeWord kKinds[] = {
-    {"hall", Make<ScreenObject>},    {"overlay", Make<ScreenObject>},  {"dialog", Make<ButtonObject>},
-    {"button", Make<ButtonObject>},  {"key", Make<ButtonObject>},      {"subgame", Make<SubgameObject>},
-    {"doctor", Make<PatientObject>}, {"patient", Make<PatientObject>}, {"menu", Make<MenuObject>},
-    {"tool", Make<ToolObject>},      {"bodyview", Make<BodyViewObject>},  {"pointsystem", Make<PointSystemObject>},
+    {"hall", Make<ScreenObject>},
+    {"overlay", Make<ScreenObject>},
+    {"dialog", Make<ButtonObject>},
+    {"button", Make<ButtonObject>},
+    {"key", Make<ButtonObject>},
+    {"subgame", Make<SubgameObject>},
+    {"doctor", Make<PatientObject>},
+    {"patient", Make<PatientObject>},
+    {"menu", Make<MenuObject>},
+    {"tool", Make<ToolObject>},
+    {"bodyview", Make<BodyViewObject>},
+    {"pointsystem", Make<PointSystemObject>},
 };
 
 }  // namespace
