@@ -1,4 +1,4 @@
-// Drawing a base object, hit-testing it and keeping its picture.
+// Drawing a base object and hit-testing it.
 #include <string>
 
 #include "engine/BaseGameObject.h"
@@ -27,15 +27,5 @@ std::shared_ptr<BitmapObject> BaseGameObject::GetFrameAsObject(const std::string
 // FIXME: the region under the point, remembered in m_strCurrentRegion.
 std::string BaseGameObject::FindCurrentRegion(std::int16_t, std::int16_t) { return ""; }
 
-// FIXME: make or restore the picture surface from the picture file.
-void BaseGameObject::CreateSurfaceFromPicture(bool) {}
-
 // FIXME: start < value < start + length.
 bool BaseGameObject::IsWithinSpan(std::int16_t, std::int16_t, std::int16_t) { return false; }
-
-// FIXME: delete the device context and the bitmap through the platform's GDI.
-void BaseGameObject::FreePictureHandles()
-{
-    m_hPictureHandle = 0;
-    m_hPictureBitmap = 0;
-}

@@ -1,0 +1,2 @@
+// MenuObject adds nothing to the forwarding yet.
+#include "objects/MenuObject.h"

@@ -1,0 +1,2 @@
+// SubgameObject adds nothing to the forwarding yet.
+#include "objects/SubgameObject.h"

@@ -1,0 +1,8 @@
+#pragma once
+// Sub-game screens (type word "subgame"): every operation is the inner
+// object's for now.
+// FIXME: the kind's own handling of its few operations is still to come.
+
+#include "objects/ForwardingObject.h"
+
+class SubgameObject final : public ForwardingObject {};
