@@ -88,24 +88,30 @@ std::shared_ptr<Item> FindByName(const KeyedCollection<std::shared_ptr<Item>>* t
 
 void AddGlobalSound(const DataRecords::Record& record, const std::string& listName)
 {
+    if (g_cGlobalSoundStates->Contains(record[0])) {
+        DataRecords::ReportDuplicate(listName, "sound", record[0]);
+        return;
+    }
     auto sound = std::make_shared<SoundState>();
     sound->LetName(record[0]);
     std::string path = g_strAppPath + ExpandGlobalPath(record[1]);
     sound->Initialize(path, SoundScope::Global);
     sound->SetLoopState(record[2]);
-    if (!g_cGlobalSoundStates->Add(sound, record[0]))
-        DataRecords::ReportDuplicate(listName, "sound", record[0]);
+    g_cGlobalSoundStates->Add(sound, record[0]);
 }
 
 void AddGlobalScript(const DataRecords::Record& record, const std::string& listName)
 {
+    if (g_cGlobalScriptStates->Contains(record[0])) {
+        DataRecords::ReportDuplicate(listName, "script", record[0]);
+        return;
+    }
     auto script = std::make_shared<ScriptState>();
     script->LetName(record[0]);
     auto file = OpenTextStream(g_strAppPath + ExpandGlobalPath(record[1]), OpenMode::ForReading, Create::No);
     script->Parse(GatherScriptLines(*file, AppendSubscriptLines));
     file->Close();
-    if (!g_cGlobalScriptStates->Add(script, record[0]))
-        DataRecords::ReportDuplicate(listName, "script", record[0]);
+    g_cGlobalScriptStates->Add(script, record[0]);
 }
 
 void AddGlobalObject(const std::string& line, GdiHandle surface, const std::string& listName)
