@@ -60,8 +60,6 @@ void RegisterObjectKind(std::string_view typeWord, ObjectKindCreator creator)
 
 bool IsObjectKindRegistered(std::string_view typeWord) { return Kinds().contains(Text::Fold(typeWord)); }
 
-void ClearObjectKinds() { Kinds().clear(); }
-
 GameObjectPtr CreateGameObject(const std::string& fileName, GdiHandle surface,
                                const std::shared_ptr<ParentObject>& parent)
 {

@@ -21,8 +21,6 @@ using ObjectKindCreator = std::function<GameObjectPtr()>;
 void RegisterObjectKind(std::string_view typeWord, ObjectKindCreator creator);
 // Whether a creator is registered for the type word.
 bool IsObjectKindRegistered(std::string_view typeWord);
-// Forgets every registered kind (for tests).
-void ClearObjectKinds();
 
 // Reads the description file at fileName (a full path), makes the kind its
 // type word names and has it load itself with parent as its Parent. A file
