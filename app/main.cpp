@@ -9,6 +9,7 @@
 
 #include "engine/Figmont_Game_Screen.h"
 #include "frontend/Settings.h"
+#include "objects/RegisterObjectKinds.h"
 #include "platform/Media.h"
 #include "platform/Window.h"
 #include "platform/qt/QtAudioMedia.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
 
+    RegisterObjectKinds();
     frontend::SetLauncherGlobals();
     frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
 

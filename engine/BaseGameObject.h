@@ -11,7 +11,9 @@
 //   BaseGameObject.cpp          construction, accessors, tree, on/off, release, mementos
 //   BaseGameObjectLoading.cpp   loading from the data files
 //   BaseGameObjectStates.cpp    object states, sounds and animation ticks
-//   BaseGameObjectDrawing.cpp   drawing, hit tests and pictures
+//   AnimationFiles.cpp          the animation, frames and regions files
+//   BaseGameObjectPicture.cpp   the picture: GDI bitmap or DirectDraw surface
+//   BaseGameObjectDrawing.cpp   drawing and hit tests
 //   BaseGameObjectMessages.cpp  messages, script statements and starting scripts
 //   BaseGameObjectVerify.cpp    the self-check
 //
@@ -149,6 +151,8 @@ private:
     void LoadAnimationFrames(const std::string& fileName);
     // The regions of one frame; an empty list when the file holds none.
     std::shared_ptr<RegionList> LoadRegions(const std::string& fileName);
+    // Loads PictureName as the object's picture in the current graphics mode.
+    void LoadPicture();
 
     // --- States and animation (BaseGameObjectStates.cpp) ---
     void RunState(const std::string& state);
@@ -164,8 +168,11 @@ private:
 
     // --- Drawing and hit tests (BaseGameObjectDrawing.cpp) ---
     std::string FindCurrentRegion(std::int16_t X, std::int16_t Y);
-    void CreateSurfaceFromPicture(bool restore);
     bool IsWithinSpan(std::int16_t start, std::int16_t length, std::int16_t value);
+
+    // --- The picture (BaseGameObjectPicture.cpp) ---
+    // Makes (restore false) or restores the DirectDraw surface of the picture.
+    void CreateSurfaceFromPicture(bool restore);
     // Deletes the picture's device context and bitmap, zeroing both handles.
     void FreePictureHandles();
 

@@ -250,13 +250,3 @@ bool BaseGameObject::IsWithinSpan(std::int16_t start, std::int16_t length, std::
 {
     return start < value && value < start + length;
 }
-
-// FIXME: the picture's creation moves to BaseGameObjectPicture.cpp with the
-// loading work; these two stand-ins go when it lands.
-void BaseGameObject::CreateSurfaceFromPicture(bool) {}
-
-void BaseGameObject::FreePictureHandles()
-{
-    m_hPictureHandle = 0;
-    m_hPictureBitmap = 0;
-}

@@ -4,21 +4,32 @@
 // sets of patient scripts installed before any script is read.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "engine/Command.h"
 #include "engine/GameObject.h"
 
 class SoundState;
 class ScriptState;
+namespace platform {
+class DirectDrawSurface7;
+}
 
 namespace GlobalVariables {
 
-// Whether the normal-mode or the safe-mode variants are copied.
+// Whether the normal-mode or the safe-mode variants are copied. A variant
+// that is missing is reported and its active script stays as it was.
 void InstallFirstPatientScriptSet(bool normalModeScripts);
 void InstallSecondPatientScriptSet(bool normalModeScripts);
 
 void LoadGlobalSoundStates();
 void LoadGlobalScriptStates();
+// Reads a global script list (a full path) into g_cGlobalScriptStates.
+void LoadScriptStatesFile(const std::string& fileName);
+// Appends the lines of the include file named on an include line of a
+// global script (its macros expanded against its own text).
+void AppendSubscriptLines(const std::string& fileName, ScriptLines& lines);
 // surface: the game window's device context, handed to every object made.
 void LoadGlobalGameObjects(GdiHandle surface);
 
@@ -30,5 +41,7 @@ bool DoesGlobalObjectExist(std::string_view name);
 GameObjectPtr GetGlobalObject(std::string_view name);
 std::shared_ptr<SoundState> GetGlobalSoundState(std::string_view name);
 std::shared_ptr<ScriptState> GetGlobalScriptState(std::string_view name);
+// The global picture table is never filled, so this answers none.
+std::shared_ptr<platform::DirectDrawSurface7> GetGlobalPicture(std::string_view name);
 
 }  // namespace GlobalVariables

@@ -30,6 +30,7 @@ struct WindowMessage;
 // A picture shared by name; the game makes and drops the table, never fills it.
 struct PictureReference {
     std::string m_strName;
+    std::shared_ptr<platform::DirectDrawSurface7> m_ptrPicture;
 };
 
 namespace GlobalVariables {

@@ -1,5 +1,6 @@
 #include "engine/StartupShutdown.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Figmont_Game_Screen.h"
@@ -111,12 +112,16 @@ TEST_F(StartUp, AFolderThatCannotBeWrittenIsToldAndTheGameGoesOn)
     const std::string missing = folder.Path() + "/not-there";
     Load(missing);
 
-    ASSERT_EQ(Boxes().size(), 1u);
+    // The global tables are missing too and get their "not found" boxes.
+    ASSERT_FALSE(Boxes().empty());
     EXPECT_NE(Boxes()[0].text.find("GameRunning.txt could not be written"), std::string::npos);
     EXPECT_EQ(Boxes()[0].title, "Tumblewick");
     EXPECT_NE(g_ptrGameLogicLayer, nullptr);
     EXPECT_EQ(Close(), kOrderlyExit);
-    EXPECT_EQ(Boxes().size(), 1u);  // told once, at the start
+    const auto toldUnwritable = std::count_if(Boxes().begin(), Boxes().end(), [](const platform::RecordedBox& box) {
+        return box.text.find("could not be written") != std::string::npos;
+    });
+    EXPECT_EQ(toldUnwritable, 1);  // told once, at the start
 }
 
 TEST_F(StartUp, ALostWriteOfTheMarkerIsTold)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/RegisterObjectKinds.h"
 #include "tools/replay/ReplayRun.h"
 
 int main(int argc, char** argv)
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
         std::cerr << "tumblewick-replay: " << error << '\n' << replay::kUsage << '\n';
         return replay::kBadUsage;
     }
+    RegisterObjectKinds();
     replay::Run(*options);
 }

@@ -1,0 +1,45 @@
+#include "objects/RegisterObjectKinds.h"
+
+#include <memory>
+
+#include "engine/ObjectFactory.h"
+#include "objects/BodyViewObject.h"
+#include "objects/ButtonObject.h"
+#include "objects/MenuObject.h"
+#include "objects/PatientObject.h"
+#include "objects/ScreenObject.h"
+#include "objects/SubgameObject.h"
+#include "objects/ToolObject.h"
+
+namespace {
+
+template <class Kind>
+GameObjectPtr Make()
+{
+    return std::make_shared<Kind>();
+}
+
+struct KindOfTypeWord {
+    const char* typeWord;
+    GameObjectPtr (*create)();
+};
+
+// The type words of the description files and the kind each makes.
+// FIXME: "playareasquare", "playareablinker", "playareabobbler" and
+// "playareashooter" are registered by the sub-games once their play areas
+// exist; until then the factory reports such a file as an unknown kind.
+// FIXME: "pointsystem" makes a PointSystemObject once that kind is built.
+constexpr KindOfTypeWord kKinds[] = {
+    {"hall", Make<ScreenObject>},    {"overlay", Make<ScreenObject>},  {"dialog", Make<ButtonObject>},
+    {"button", Make<ButtonObject>},  {"key", Make<ButtonObject>},      {"subgame", Make<SubgameObject>},
+    {"doctor", Make<PatientObject>}, {"patient", Make<PatientObject>}, {"menu", Make<MenuObject>},
+    {"tool", Make<ToolObject>},      {"bodyview", Make<BodyViewObject>},
+};
+
+}  // namespace
+
+void RegisterObjectKinds()
+{
+    for (const KindOfTypeWord& kind : kKinds)
+        GlobalVariables::RegisterObjectKind(kind.typeWord, kind.create);
+}

@@ -1,0 +1,2 @@
+// ScreenObject adds nothing to the forwarding yet.
+#include "objects/ScreenObject.h"
