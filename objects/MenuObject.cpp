@@ -1,2 +1,27 @@
-// MenuObject adds nothing to the forwarding yet.
+// A menu's own handling: no children, score messages go down.
 #include "objects/MenuObject.h"
+
+
+#include "engine/Text.h"
+
+// The menu switches state like every object; only its answer differs.
+std::string MenuObject::ProcessState(const std::string& state)
+{
+    m_ptrBaseObject->ProcessState(state);
+    return "";
+}
+
+void MenuObject::AddChildObject(const GameObjectPtr&) {}
+
+void MenuObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
+                               bool& isValid)
+{
+    if (Text::ContainsNoCase(message, "scorevalue")) {
+        // The children receive the message in play mode, so in verify mode
+        // it is not handed down: checking must change nothing.
+        if (!verifyMode)
+            m_ptrBaseObject->NotifyChild(message, "scoring");
+        return;
+    }
+    m_ptrBaseObject->HandleMessage(message, child, verifyMode, isValid);
+}
