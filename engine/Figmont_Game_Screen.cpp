@@ -6,6 +6,7 @@
 #include "engine/GlobalVariables.h"
 #include "engine/Numbers.h"
 #include "engine/StartupShutdown.h"
+#include "platform/Gdi.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ void Figmont_Game_Screen::Form_Load()
 {
     m_window.SetCaption(GlobalVariables::g_strAppTitle);
     GlobalVariables::g_hGameWindow = &m_window;
+    // The engine draws on the window through its device context: the logic
+    // layer's frame in window mode, and the objects' compatible bitmaps.
+    m_hDC = platform::GetWindowDC(&m_window);
     GlobalVariables::HookGameWindow();
     GlobalVariables::InitializeGame(&m_window, m_hDC, m_strApplicationFolder);
 }
