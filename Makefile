@@ -9,7 +9,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 GAME ?=
 
-.PHONY: run test test-sanitize fuzz bench clean
+.PHONY: run test test-sanitize soak fuzz bench clean
 
 run:
 	scripts/install-deps.sh run
@@ -29,6 +29,17 @@ test-sanitize:
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Two hours of virtual time of seeded random play in the sanitizer build,
+# memory sampled every SOAK_SAMPLE seconds (scripts/soak.sh).
+SOAK_MINUTES ?= 120
+SOAK_SEED ?= 1
+SOAK_SAMPLE ?= 30
+soak:
+	scripts/install-deps.sh test
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target tumblewick-replay tumblewick-soakgen demo_game
+	scripts/soak.sh $(SAN_BUILD) $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_SAMPLE)
 
 # The libFuzzer targets (clang), each run on its kept regression inputs and
 # then fuzzed for FUZZ_SECONDS from its seed corpus.

@@ -22,6 +22,17 @@
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/TraceFile.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TW_LEAK_CHECK_AT_END 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_LEAK_CHECK_AT_END 1
+#endif
+#endif
+#ifdef TW_LEAK_CHECK_AT_END
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace replay {
 
 namespace fs = std::filesystem;
@@ -73,6 +84,12 @@ TraceFile g_trace;
 {
     g_trace.Flush();
     std::fflush(nullptr);
+#ifdef TW_LEAK_CHECK_AT_END
+    // _Exit skips the leak check LeakSanitizer runs at exit; what the game
+    // still holds is reachable and not reported.
+    if (__lsan_do_recoverable_leak_check() != 0 && status == kScriptDone)
+        status = kLeaked;
+#endif
     std::_Exit(status);
 }
 

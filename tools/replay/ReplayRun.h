@@ -14,6 +14,7 @@ enum ExitStatus {
     kScriptError = 1,  // a bad line, or a command that could not be carried out
     kBadUsage = 2,     // wrong arguments, or a folder or file that is not there
     kFatalEnd = 3,     // the engine ended the program at once on a fatal error
+    kLeaked = 4,       // sanitizer builds only: the run ended well but leaked memory
 };
 
 struct Options {
