@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/GlobalTables.h"
+#include "engine/HelpFlags.h"
 #include "engine/ScreenKeeper.h"
 #include "engine/StartupShutdown.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -64,6 +65,10 @@ std::vector<ReplacedFile> FilesReplacedWhole()
              InstallFirstPatientScriptSet(true);
              return true;
          }},
+        {"the help flags", Answer::FalseOnFailure, HelpFlagsFile::kFileName,
+         // Bare line feeds again, so that the same flags saved are other bytes.
+         "True\nFalse\nTrue\nFalse\nTrue\n", nullptr,
+         [](const platform::testing::TempFolder&) { return HelpFlagsFile::Save(HelpFlagsFile::Load()); }},
     };
 }
 
