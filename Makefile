@@ -31,15 +31,15 @@ test-sanitize:
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Two hours of virtual time of seeded random play in the sanitizer build,
-# memory sampled every SOAK_SAMPLE seconds (scripts/soak.sh).
+# memory sampled every SOAK_MARK virtual minutes (scripts/soak.sh).
 SOAK_MINUTES ?= 120
 SOAK_SEED ?= 1
-SOAK_SAMPLE ?= 30
+SOAK_MARK ?= 10
 soak:
 	scripts/install-deps.sh test
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target tumblewick-replay tumblewick-soakgen demo_game
-	scripts/soak.sh $(SAN_BUILD) $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_SAMPLE)
+	scripts/soak.sh $(SAN_BUILD) $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_MARK)
 
 # The libFuzzer targets (clang), each run on its kept regression inputs and
 # then fuzzed for FUZZ_SECONDS from its seed corpus.

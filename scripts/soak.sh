@@ -3,13 +3,14 @@
 # virtual time on a fresh copy of the built demo, in a sanitizer build, with
 # the leak check on. Fails on a non-zero exit, any sanitizer output, or a
 # script not played to its end; prints the replay's resident memory (VmRSS)
-# and its peak (VmHWM) every SAMPLE_SECONDS of real time.
-# Usage: scripts/soak.sh BUILD_DIR [MINUTES] [SEED] [SAMPLE_SECONDS]
+# and its peak (VmHWM) every MARK_MINUTES of virtual time (the script takes
+# a marker snapshot there, which this script watches for).
+# Usage: scripts/soak.sh BUILD_DIR [MINUTES] [SEED] [MARK_MINUTES]
 set -euo pipefail
-build=${1:?usage: soak.sh BUILD_DIR [MINUTES] [SEED] [SAMPLE_SECONDS]}
+build=${1:?usage: soak.sh BUILD_DIR [MINUTES] [SEED] [MARK_MINUTES]}
 minutes=${2:-120}
 seed=${3:-1}
-sample=${4:-10}
+mark=${4:-10}
 replay="$build/tools/replay/tumblewick-replay"
 soakgen="$build/tools/soak/tumblewick-soakgen"
 for program in "$replay" "$soakgen"; do
@@ -20,7 +21,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tw-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/game-demo" "$work/game"
-"$soakgen" --seed "$seed" --minutes "$minutes" >"$work/script.txt"
+"$soakgen" --seed "$seed" --minutes "$minutes" --mark-every "$mark" >"$work/script.txt"
 echo "soak: seed $seed, $minutes virtual minutes, $(grep -c . "$work/script.txt") script lines"
 
 export QT_QPA_PLATFORM=offscreen
@@ -34,14 +35,19 @@ start=$SECONDS
   >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
 peak=0
+next=$mark
 while kill -0 "$pid" 2>/dev/null; do
-  sleep "$sample" &
-  wait $! || true
-  rss=$(field VmRSS "$pid")
   hwm=$(field VmHWM "$pid")
-  [ -n "$rss" ] || break
-  peak=$hwm
-  printf 'soak: %5d s  VmRSS %7d kB  VmHWM %7d kB\n' $((SECONDS - start)) "$rss" "$hwm"
+  [ -n "$hwm" ] && peak=$hwm
+  marker="$work/soak-minute-$next.bmp"
+  if [ -f "$marker" ]; then
+    printf 'soak: virtual minute %4d  real %5d s  VmRSS %7d kB  VmHWM %7d kB\n' \
+      "$next" $((SECONDS - start)) "$(field VmRSS "$pid")" "$hwm"
+    rm -f "$marker"
+    next=$((next + mark))
+    continue
+  fi
+  sleep 0.2
 done
 status=0
 wait "$pid" || status=$?

@@ -2,7 +2,9 @@
 // parser, exactly as long as asked, never leaving the window or the game.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "tools/replay/ReplayScript.h"
 #include "tools/soak/SoakScript.h"
@@ -60,6 +62,30 @@ TEST(SoakScript, ParsesWhole_WaitsAddUpAndEndsWithTheSnapshotAndClose)
         EXPECT_EQ(snapshot.fileName, soak::kEndSnapshot);
         EXPECT_TRUE(std::holds_alternative<replay::Close>(script.commands.back().action));
     }
+}
+
+TEST(SoakScript, MarkersFallOnTheirMinute)
+{
+    soak::ScriptOptions options = Options(5, 10 * 60 * 1000);
+    options.markEveryMs = 3 * 60 * 1000;
+    const replay::Script script = replay::ParseScript(soak::MakeScript(options));
+    ASSERT_FALSE(script.error) << script.error->message;
+
+    std::int64_t waited = 0;
+    std::vector<std::string> markers;
+    for (const replay::Command& command : script.commands) {
+        if (const auto* wait = std::get_if<replay::Wait>(&command.action))
+            waited += wait->ms;
+        const auto* snapshot = std::get_if<replay::Snapshot>(&command.action);
+        if (snapshot && snapshot->fileName != soak::kEndSnapshot) {
+            EXPECT_EQ(snapshot->fileName, soak::MarkerSnapshot(waited / 60000));
+            EXPECT_EQ(waited % options.markEveryMs, 0);
+            markers.push_back(snapshot->fileName);
+        }
+    }
+    EXPECT_EQ(markers, (std::vector<std::string>{soak::MarkerSnapshot(3), soak::MarkerSnapshot(6),
+                                                 soak::MarkerSnapshot(9)}));
+    EXPECT_EQ(waited, options.virtualMs);
 }
 
 }  // namespace

@@ -106,14 +106,25 @@ private:
             break;
         }
     }
-    // Waits never run past the length asked for, so that the total is exact.
+    // Waits never run past the length asked for, so that the total is
+    // exact, nor past the next marker, so that each marker is on time.
     void Wait(std::int64_t ms)
     {
-        ms = std::min(ms, m_leftMs);
-        if (ms <= 0)
-            return;
-        m_text << "wait " << ms << '\n';
-        m_leftMs -= ms;
+        while (ms > 0 && m_leftMs > 0) {
+            const std::int64_t part = std::min({ms, m_leftMs, UntilMarker()});
+            m_text << "wait " << part << '\n';
+            ms -= part;
+            m_leftMs -= part;
+            if (m_options.markEveryMs > 0 && Waited() % m_options.markEveryMs == 0)
+                m_text << "snapshot " << MarkerSnapshot(Waited() / 60000) << '\n';
+        }
+    }
+    std::int64_t Waited() const { return m_options.virtualMs - m_leftMs; }
+    std::int64_t UntilMarker() const
+    {
+        if (m_options.markEveryMs <= 0)
+            return m_leftMs;
+        return m_options.markEveryMs - Waited() % m_options.markEveryMs;
     }
     std::int64_t X() { return m_random.Between(0, m_options.width - 1); }
     std::int64_t Y() { return m_random.Between(0, m_options.height - 1); }
@@ -125,6 +136,11 @@ private:
 };
 
 }  // namespace
+
+std::string MarkerSnapshot(std::int64_t minute)
+{
+    return "soak-minute-" + std::to_string(minute) + ".bmp";
+}
 
 std::string MakeScript(const ScriptOptions& options)
 {

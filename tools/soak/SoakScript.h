@@ -18,11 +18,17 @@ struct ScriptOptions {
     // soak never ends the game itself.
     int exitNoX = 490;
     int exitNoY = 330;
+    // A marker snapshot every so many virtual milliseconds (0: none), so
+    // that a watcher can see how far the run has come.
+    std::int64_t markEveryMs = 0;
 };
 
 // The snapshot a script takes as its last step before it closes the game:
 // its presence shows that the whole script was played.
 inline constexpr const char* kEndSnapshot = "soak-end.bmp";
+
+// The marker snapshot taken once the waits have reached the given minute.
+std::string MarkerSnapshot(std::int64_t minute);
 
 // The script text: a comment naming the seed and length, the random steps,
 // then the end snapshot and "close".
