@@ -66,7 +66,7 @@ TEST(SoakScript, ParsesWhole_WaitsAddUpAndEndsWithTheSnapshotAndClose)
 
 TEST(SoakScript, MarkersFallOnTheirMinute)
 {
-    soak::ScriptOptions options = Options(5, 10 * 60 * 1000);
+    soak::ScriptOptions options = Options(5, 9 * 60 * 1000);
     options.markEveryMs = 3 * 60 * 1000;
     const replay::Script script = replay::ParseScript(soak::MakeScript(options));
     ASSERT_FALSE(script.error) << script.error->message;
@@ -83,8 +83,8 @@ TEST(SoakScript, MarkersFallOnTheirMinute)
             markers.push_back(snapshot->fileName);
         }
     }
-    EXPECT_EQ(markers, (std::vector<std::string>{soak::MarkerSnapshot(3), soak::MarkerSnapshot(6),
-                                                 soak::MarkerSnapshot(9)}));
+    // None at the end, where the end snapshot is.
+    EXPECT_EQ(markers, (std::vector<std::string>{soak::MarkerSnapshot(3), soak::MarkerSnapshot(6)}));
     EXPECT_EQ(waited, options.virtualMs);
 }
 

@@ -115,7 +115,9 @@ private:
             m_text << "wait " << part << '\n';
             ms -= part;
             m_leftMs -= part;
-            if (m_options.markEveryMs > 0 && Waited() % m_options.markEveryMs == 0)
+            // None at the very end: the end snapshot is there, and the
+            // process ends before a watcher could read its memory.
+            if (m_options.markEveryMs > 0 && m_leftMs > 0 && Waited() % m_options.markEveryMs == 0)
                 m_text << "snapshot " << MarkerSnapshot(Waited() / 60000) << '\n';
         }
     }
