@@ -1,7 +1,12 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace fuzz {
 
@@ -9,6 +14,53 @@ void Fail(std::string_view what)
 {
     std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
+}
+
+ScratchFolder::ScratchFolder(std::string_view purpose)
+{
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("tw-fuzz-" + std::string(purpose) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        Fail("no temporary folder for the input's files");
+    m_path = pattern;
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void ScratchFolder::Write(const std::filesystem::path& relative, std::string_view text) const
+{
+    std::ofstream(std::filesystem::path(m_path) / relative, std::ios::binary | std::ios::trunc) << text;
+    // The files change behind the platform layer's back.
+    platform::ForgetCachedListings();
+}
+
+std::string ScratchFolder::Read(const std::filesystem::path& relative) const
+{
+    std::ifstream in(std::filesystem::path(m_path) / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ScratchFolder::WriteParts(const std::filesystem::path& relativeFolder, std::span<const char* const> names,
+                               std::string_view input) const
+{
+    const std::filesystem::path folder = std::filesystem::path(m_path) / relativeFolder;
+    std::filesystem::create_directories(folder);
+    std::size_t at = 0;
+    for (const char* name : names) {
+        const auto file = folder / name;
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        if (at > input.size())
+            continue;
+        const std::size_t end = std::min(input.find('\0', at), input.size());
+        std::ofstream(file, std::ios::binary) << input.substr(at, end - at);
+        at = end + 1;
+    }
+    platform::ForgetCachedListings();
 }
 
 }  // namespace fuzz

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,30 @@ public:
 private:
     platform::HeadlessPlatform m_headless;
     SilentTrace m_trace;
+};
+
+// A folder of the target's own for the whole run, removed when the process
+// ends; the files of each input are laid down in it.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::string_view purpose);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(std::string_view name) const { return m_path + "/" + std::string(name); }
+
+    // Replaces the file at relative with text.
+    void Write(const std::filesystem::path& relative, std::string_view text) const;
+    std::string Read(const std::filesystem::path& relative) const;
+    // Lays the parts of input, cut at NUL bytes, into the named files in
+    // order; a file whose part is missing is removed.
+    void WriteParts(const std::filesystem::path& relativeFolder, std::span<const char* const> names,
+                    std::string_view input) const;
+
+private:
+    std::string m_path;
 };
 
 // Stops the run with a message when a property the reader promises fails;

@@ -4,11 +4,9 @@
 // there. The description file is made into an object of the kind it names,
 // which loads its data, state, animation, frames, region, sound and script
 // files and its children; the object is then released.
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/GlobalVariables.h"
@@ -24,47 +22,6 @@ namespace {
 constexpr std::array<const char*, 10> kFiles = {"desc.txt",   "data.txt",    "states.txt",  "anim.txt",
                                                 "frames.txt", "sounds.txt",  "scripts.txt", "script.txt",
                                                 "children.txt", "regions.txt"};
-
-class ProgramFolder {
-public:
-    ProgramFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-fuzz-objects-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            fuzz::Fail("no temporary folder for the object files");
-        m_path = pattern;
-        std::filesystem::create_directories(ObjectFolder());
-    }
-    ~ProgramFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::filesystem::path ObjectFolder() const { return std::filesystem::path(m_path) / "Info" / "obj"; }
-
-    void Lay(std::string_view input) const
-    {
-        std::size_t at = 0;
-        for (const char* name : kFiles) {
-            const auto file = ObjectFolder() / name;
-            std::error_code ignored;
-            std::filesystem::remove(file, ignored);
-            if (at > input.size())
-                continue;
-            const std::size_t end = std::min(input.find('\0', at), input.size());
-            std::ofstream(file, std::ios::binary) << input.substr(at, end - at);
-            at = end + 1;
-        }
-        platform::ForgetCachedListings();
-    }
-
-private:
-    std::string m_path;
-};
 
 void MakeGlobalTables(const std::string& programFolder)
 {
@@ -83,12 +40,12 @@ void MakeGlobalTables(const std::string& programFolder)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static fuzz::QuietEngine engine;
-    static ProgramFolder folder;
+    static const fuzz::ScratchFolder folder("objects");
     static const bool registered = (RegisterObjectKinds(), true);
     (void)registered;
     engine.Reset();
     MakeGlobalTables(folder.Path());
-    folder.Lay(fuzz::AsText(data, size));
+    folder.WriteParts(std::filesystem::path("Info") / "obj", kFiles, fuzz::AsText(data, size));
 
     try {
         const GameObjectPtr object =

@@ -2,11 +2,9 @@
 // screen keeper; what it keeps is saved and read by a second keeper, which
 // must hold the same records, every one but those of the screens the saved
 // game never holds.
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,36 +17,6 @@
 namespace {
 
 constexpr const char* kSavedGame = "userdata.txt";
-
-// One program folder for the whole run, removed when the process ends.
-class ProgramFolder {
-public:
-    ProgramFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-fuzz-saved-game-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            fuzz::Fail("no temporary folder for the saved game");
-        m_path = pattern;
-    }
-    ~ProgramFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-
-    void Lay(std::string_view input) const
-    {
-        std::ofstream(std::filesystem::path(m_path) / kSavedGame, std::ios::binary | std::ios::trunc) << input;
-        platform::ForgetCachedListings();
-    }
-
-private:
-    std::string m_path;
-};
 
 // The screens whose records SaveGame leaves out.
 bool IsNeverSaved(const GameObjectMemento& memento)
@@ -77,11 +45,11 @@ bool SameRecord(const GameObjectMemento& a, const GameObjectMemento& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static fuzz::QuietEngine engine;
-    static ProgramFolder folder;
+    static const fuzz::ScratchFolder folder("saved-game");
     engine.Reset();
     engine.ForgetDialogs();
     GlobalVariables::g_strAppPath = folder.Path();
-    folder.Lay(fuzz::AsText(data, size));
+    folder.Write(kSavedGame, fuzz::AsText(data, size));
 
     // No builder: the keeper holds records only, as at the start of a game.
     ScreenKeeper first{ScreenKeeper::ScreenBuilder{}};

@@ -2,7 +2,6 @@
 // the last line needs no end. A memory stream must cut the input as the
 // rule says, a stream over a file holding the input must cut it the same
 // way, and a file written through a stream holds exactly what was written.
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,34 +53,11 @@ std::vector<std::string> ReadThrough(platform::TextStream& stream, int readAllAf
     return lines;
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tw-fuzz-streams-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            fuzz::Fail("no temporary folder for the stream files");
-        m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string File(const char* name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static ScratchFolder folder;
+    static const fuzz::ScratchFolder folder("streams");
     if (size == 0)
         return 0;
     const int readAllAfter = data[0] % 8 == 7 ? -1 : data[0] % 8;
