@@ -62,6 +62,22 @@ void StorePixel(std::uint8_t* at, int bytes, std::uint32_t pixel)
     std::memcpy(at, &value, 2);
 }
 
+// Calls visit(start, length) for each run of a row's pixels that are not the key.
+template <class Pixel, class Visit>
+void ForEachOpaqueRun(const Pixel* in, int width, Pixel key, Visit visit)
+{
+    int i = 0;
+    while (i < width) {
+        while (i < width && in[i] == key)
+            ++i;
+        const int start = i;
+        while (i < width && in[i] != key)
+            ++i;
+        if (i > start)
+            visit(start, i - start);
+    }
+}
+
 template <class Pixel>
 std::shared_ptr<const Surface::KeyedRuns> FindRuns(const Surface& surface, Pixel key)
 {
@@ -72,16 +88,9 @@ std::shared_ptr<const Surface::KeyedRuns> FindRuns(const Surface& surface, Pixel
     for (int row = 0; row < surface.Height(); ++row) {
         runs->firstRunOfRow.push_back(static_cast<std::uint32_t>(runs->runs.size()));
         const auto* in = reinterpret_cast<const Pixel*>(surface.Row(row));
-        int i = 0;
-        while (i < width) {
-            while (i < width && in[i] == key)
-                ++i;
-            const int start = i;
-            while (i < width && in[i] != key)
-                ++i;
-            if (i > start)
-                runs->runs.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(i - start)});
-        }
+        ForEachOpaqueRun(in, width, key, [&](int start, int length) {
+            runs->runs.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(length)});
+        });
     }
     runs->firstRunOfRow.push_back(static_cast<std::uint32_t>(runs->runs.size()));
     runs->hasKeyPixels = runs->runs.size() != static_cast<std::size_t>(surface.Height()) ||
@@ -138,16 +147,9 @@ void KeyedRowsInPlace(Surface& surface, int x, int y, const SurfaceRect& from, P
     for (int row = 0; row < from.Height(); ++row) {
         const auto* in = reinterpret_cast<const Pixel*>(surface.Row(from.top + row)) + from.left;
         auto* out = reinterpret_cast<Pixel*>(surface.Row(y + row)) + x;
-        int i = 0;
-        while (i < width) {
-            while (i < width && in[i] == key)
-                ++i;
-            const int start = i;
-            while (i < width && in[i] != key)
-                ++i;
-            if (i > start)
-                std::memmove(out + start, in + start, static_cast<std::size_t>(i - start) * sizeof(Pixel));
-        }
+        ForEachOpaqueRun(in, width, key, [&](int start, int length) {
+            std::memmove(out + start, in + start, static_cast<std::size_t>(length) * sizeof(Pixel));
+        });
     }
 }
 
