@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ClockRandom.h"
 #include "platform/RealClock.h"
 #include "platform/TimerQueue.h"
 #include "platform/qt/QtDialogs.h"
@@ -14,11 +15,12 @@
 namespace platform {
 
 struct QtPlatform::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv), timers(clock) {}
+    Parts(int& argc, char** argv) : application(argc, argv), timers(clock), random(clock) {}
 
     QApplication application;
     RealClock clock;
     TimerQueue timers;
+    ClockRandom random;
     QtDialogs dialogs;
     QtGameWindow window;
     // One wake-up for the whole queue, armed for the earliest due timer.
@@ -54,6 +56,7 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
 
     SetClock(&parts.clock);
     SetTimers(&parts.timers);
+    SetRandom(&parts.random);
     SetDialogs(&parts.dialogs);
     SetGameWindow(&parts.window);
     SetEventLoop(this);
@@ -64,6 +67,7 @@ QtPlatform::~QtPlatform()
     SetEventLoop(nullptr);
     SetGameWindow(nullptr);
     SetDialogs(nullptr);
+    SetRandom(nullptr);
     SetTimers(nullptr);
     SetClock(nullptr);
     m_parts->timers.SetScheduleListener(nullptr);
