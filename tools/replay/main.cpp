@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "objects/RegisterObjectKinds.h"
+#include "subgames/RegisterPlayAreaKinds.h"
 #include "tools/replay/ReplayRun.h"
 
 int main(int argc, char** argv)
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
         return replay::kBadUsage;
     }
     RegisterObjectKinds();
+    RegisterPlayAreaKinds();
     replay::Run(*options);
 }
