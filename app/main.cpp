@@ -9,11 +9,11 @@
 
 #include "engine/Figmont_Game_Screen.h"
 #include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
 #include "platform/Media.h"
 #include "platform/Window.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
 #endif
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
 
-    RegisterObjectKinds();
+    RegisterAllObjectKinds();
     frontend::SetLauncherGlobals();
     frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
 

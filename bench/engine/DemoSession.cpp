@@ -7,10 +7,10 @@
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
 #include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
 #include "platform/Media.h"
 #include "platform/ProgramExit.h"
 #include "platform/headless/HeadlessMedia.h"
+#include "subgames/RegisterAllObjectKinds.h"
 
 namespace bench {
 
@@ -47,7 +47,7 @@ fs::path BuiltDemoFolder()
 DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
 {
     static const bool registered = [] {
-        RegisterObjectKinds();
+        RegisterAllObjectKinds();
         return true;
     }();
     (void)registered;
