@@ -7,10 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "engine/Figmont_Game_Screen.h"
+#include "frontend/GameStart.h"
 #include "frontend/Settings.h"
 #include "platform/Media.h"
-#include "platform/Window.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
 #include "subgames/RegisterAllObjectKinds.h"
@@ -40,12 +39,6 @@ int main(int argc, char** argv)
     platform::SetMedia(&media);
 
     RegisterAllObjectKinds();
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
-
-    Figmont_Game_Screen screen(qt.Window(), folder);
-    qt.Window().SetEventHandler(&screen);
-    qt.Window().Load();
-    qt.Window().Show();
+    const frontend::GameScreen screen = frontend::PlayGameFolder(qt.Window(), folder);
     return qt.Run();
 }
