@@ -25,8 +25,8 @@ struct KindOfTypeWord {
     GameObjectPtr (*create)();
 };
 
-// The type words of the description files and the kind each makes. The play
-// areas' words are registered from subgames/ (RegisterPlayAreaKinds).
+// The type words of the description files and the kind each makes; the play
+// areas' are registered from subgames/ (RegisterPlayAreaKinds).
 constexpr KindOfTypeWord kKinds[] = {
     {"hall", Make<ScreenObject>},
     {"overlay", Make<ScreenObject>},

@@ -1,5 +1,5 @@
 #pragma once
-// Hands the object factory the four play areas, by type word. Called once at
-// start beside RegisterObjectKinds, before any object is made from data.
+// Hands the object factory the four play areas, by type word. Called through
+// RegisterAllObjectKinds.
 
 void RegisterPlayAreaKinds();
