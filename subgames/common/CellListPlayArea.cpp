@@ -54,23 +54,14 @@ void CellListPlayArea::UpdateGameObject(std::int16_t X, std::int16_t Y, const st
         return;
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
     if (Text::ContainsNoCase(action, "mouseclick")) {
-        ForwardMouse(X, Y, action);
+        ForwardMouse(X, Y, m_strSelectionPrefix + action);
         if (!HasEnded())
             Click(X, Y, action);
     } else if (Text::ContainsNoCase(action, "mouseover")) {
-        ForwardMouse(X, Y, action);
+        ForwardMouse(X, Y, m_strSelectionPrefix + action);
         if (!HasEnded())
             Move(X, Y, action);
     }
-}
-
-// The area's state script sees the point relative to the area; the inner
-// object subtracts the area's position once more for the cells.
-void CellListPlayArea::ForwardMouse(std::int16_t X, std::int16_t Y, const std::string& action)
-{
-    m_ptrBaseObject->UpdateGameObject(Numbers::SaturateToInt16(std::int32_t{X} - Getxpos()),
-                                      Numbers::SaturateToInt16(std::int32_t{Y} - Getypos()),
-                                      m_strSelectionPrefix + action);
 }
 
 void CellListPlayArea::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,

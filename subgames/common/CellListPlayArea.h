@@ -95,7 +95,6 @@ protected:
     std::string m_strCellListPath;
 
 private:
-    void ForwardMouse(std::int16_t X, std::int16_t Y, const std::string& action);
     void Select(const std::string& message);
     void AcceptCell(bool verifyMode, bool& isValid);
     // Empties both lists and releases what they held.

@@ -116,6 +116,12 @@ void PlayAreaFrame::SendToInner(const std::string& message)
     m_ptrBaseObject->HandleMessage(message, Self(), false, isValid);
 }
 
+void PlayAreaFrame::ForwardMouse(std::int16_t X, std::int16_t Y, const std::string& action)
+{
+    m_ptrBaseObject->UpdateGameObject(Numbers::SaturateToInt16(std::int32_t{X} - Getxpos()),
+                                      Numbers::SaturateToInt16(std::int32_t{Y} - Getypos()), action);
+}
+
 void PlayAreaFrame::SendResult(bool won)
 {
     bool isValid = false;

@@ -77,6 +77,9 @@ protected:
     void SendToParent(const std::string& message);
     // To the inner object's HandleMessage, with the area as sender.
     void SendToInner(const std::string& message);
+    // The mouse to the inner object, the point made relative to the area. The
+    // inner object subtracts the area's position once more for the cells.
+    void ForwardMouse(std::int16_t X, std::int16_t Y, const std::string& action);
     // "subgame_won" or "subgame_lost" through the inner object's NotifyParent.
     void SendResult(bool won);
     // Marks the end; answers false when the game had ended already.

@@ -50,8 +50,7 @@ void PlayAreaObject_Square::UpdateGameObject(std::int16_t X, std::int16_t Y, con
     if (m_bStopped || m_bBusy || HasEnded() || !IsMouseAction(action))
         return;
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
-    m_ptrBaseObject->UpdateGameObject(Numbers::SaturateToInt16(std::int32_t{X} - Getxpos()),
-                                      Numbers::SaturateToInt16(std::int32_t{Y} - Getypos()), action);
+    ForwardMouse(X, Y, action);
 }
 
 void PlayAreaObject_Square::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
