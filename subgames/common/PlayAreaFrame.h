@@ -67,7 +67,10 @@ public:
 
 protected:
     // --- Hooks ---
+    // Reads the settings file line 6 of the data file names (a full path).
     virtual void LoadGameSettings(const std::string& path) = 0;
+    // One tick of the game timer while running; a game with a game state of
+    // its own (brick, click) also waits for state 1 here.
     virtual void PlayTick() = 0;
 
     // --- Helpers for the families and the games ---
