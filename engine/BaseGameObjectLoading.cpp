@@ -389,12 +389,12 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
             } else {
                 script = std::make_shared<ScriptState>();
                 script->LetName(record[0]);
-                auto scriptFile = OpenTextStream(g_strAppPath + LoadCurrentDirectory(record[1]),
-                                                 OpenMode::ForReading, Create::No);
-                script->Parse(GatherScriptLines(
-                    *scriptFile, [this](const std::string& include, ScriptLines& lines) {
-                        LoadSubscript(include, lines);
-                    }));
+                const std::string scriptPath = g_strAppPath + LoadCurrentDirectory(record[1]);
+                auto scriptFile = OpenTextStream(scriptPath, OpenMode::ForReading, Create::No);
+                ParseScriptFile(*script, *scriptFile, scriptPath,
+                                [this](const std::string& include, ScriptLines& lines) {
+                                    LoadSubscript(include, lines);
+                                });
                 scriptFile->Close();
             }
             m_cScriptStates.Add(script, key);
