@@ -7,9 +7,7 @@
 // and the run stays below 300 MB.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "tests/platform/TempFolder.h"
+#include "tests/support/RunReplay.h"
 
 namespace fs = std::filesystem;
 
@@ -168,11 +167,7 @@ protected:
     int Play(const std::string& script)
     {
         WriteFile(fs::path(folder.Path()) / "script.txt", script);
-        const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" + Game().string() +
-                                    "' --script '" + folder.Path() + "/script.txt' --trace '" + folder.Path() +
-                                    "/trace.txt' 2>/dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunReplay(Game().string(), folder.Path() + "/script.txt", folder.Path() + "/trace.txt");
     }
 
     std::vector<std::string> TraceLines() const

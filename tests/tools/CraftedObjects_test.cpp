@@ -2,15 +2,14 @@
 // the pointer in the first hall, each gives its report and nothing else
 // reaches standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/platform/TempFolder.h"
+#include "tests/support/RunReplay.h"
 #include "tools/soak/CraftedObjects.h"
 
 namespace fs = std::filesystem;
@@ -28,12 +27,9 @@ TEST(CraftedObjects, PlantedInTheDemoTheyAreReportedAndPlayGoesOn)
     folder.Put("script.txt", "wait 500\nclick 100 100\nwait 500\nmove 600 120\nwait 200\nclick 600 120\n"
                              "wait 300\nmove 600 370\nwait 200\nclick 600 370\nwait 300\nclick 110 300\n"
                              "wait 500\nclose\n");
-    const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" + game.string() + "' --script '" +
-                                folder.Path() + "/script.txt' --trace '" + folder.Path() + "/trace.txt' 2>'" +
-                                folder.Path() + "/stderr.txt'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(RunReplay(game.string(), folder.Path() + "/script.txt", folder.Path() + "/trace.txt",
+                        folder.Path() + "/stderr.txt"),
+              0);
 
     std::vector<std::string> reports;
     std::istringstream lines(folder.Get("stderr.txt"));
