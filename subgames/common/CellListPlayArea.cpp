@@ -68,13 +68,9 @@ void CellListPlayArea::HandleMessage(const std::string& message, const GameObjec
                                      bool& isValid)
 {
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
-    if (Text::EqualsNoCase(message, "startgame"))
-        StartGame();
-    else if (Text::ContainsNoCase(message, "stopgame"))
-        StopGame();
-    else if (HandleGameWord(message))
+    if (HandleStartOrStop(message) || HandleGameWord(message))
         return;
-    else if (Text::ContainsNoCase(message, "select"))
+    if (Text::ContainsNoCase(message, "select"))
         Select(message);
     else if (Text::ContainsNoCase(message, "acceptedcell"))
         AcceptCell(verifyMode, isValid);

@@ -83,8 +83,8 @@ protected:
     // names need not be unique).
     void AddCell(const std::shared_ptr<CellObject>& cell);
     void AddCellOutsideList(const std::shared_ptr<CellObject>& cell);
-    void StartGame();
-    void StopGame();
+    void StartGame() override;
+    void StopGame() override;
 
     // The cells the area made, in the order made.
     std::vector<std::shared_ptr<CellObject>> m_cCells;

@@ -116,6 +116,17 @@ void PlayAreaFrame::SendToInner(const std::string& message)
     m_ptrBaseObject->HandleMessage(message, Self(), false, isValid);
 }
 
+bool PlayAreaFrame::HandleStartOrStop(const std::string& message)
+{
+    if (Text::EqualsNoCase(message, "startgame"))
+        StartGame();
+    else if (Text::ContainsNoCase(message, "stopgame"))
+        StopGame();
+    else
+        return false;
+    return true;
+}
+
 void PlayAreaFrame::ForwardMouse(std::int16_t X, std::int16_t Y, const std::string& action)
 {
     m_ptrBaseObject->UpdateGameObject(Numbers::SaturateToInt16(std::int32_t{X} - Getxpos()),

@@ -69,6 +69,9 @@ protected:
     // --- Hooks ---
     // Reads the settings file line 6 of the data file names (a full path).
     virtual void LoadGameSettings(const std::string& path) = 0;
+    // "startgame" and "stopgame", as each family starts and stops its game.
+    virtual void StartGame() = 0;
+    virtual void StopGame() = 0;
     // One tick of the game timer while running; a game with a game state of
     // its own (brick, click) also waits for state 1 here.
     virtual void PlayTick() = 0;
@@ -83,6 +86,10 @@ protected:
     // The mouse to the inner object, the point made relative to the area. The
     // inner object subtracts the area's position once more for the cells.
     void ForwardMouse(std::int16_t X, std::int16_t Y, const std::string& action);
+    // The first two message words of every play area: the whole message
+    // "startgame" starts the game, "stopgame" anywhere in it stops it.
+    // Answers whether the message was one of them.
+    bool HandleStartOrStop(const std::string& message);
     // "subgame_won" or "subgame_lost" through the inner object's NotifyParent.
     void SendResult(bool won);
     // Marks the end; answers false when the game had ended already.

@@ -57,11 +57,9 @@ void PlayAreaObject_Square::HandleMessage(const std::string& message, const Game
                                           bool& isValid)
 {
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
-    if (Text::EqualsNoCase(message, "startgame"))
-        StartGame();
-    else if (Text::ContainsNoCase(message, "stopgame"))
-        StopGame();
-    else if (Text::EqualsNoCase(message, "endgame"))
+    if (HandleStartOrStop(message))
+        return;
+    if (Text::EqualsNoCase(message, "endgame"))
         EndGame(false);
     else
         m_ptrBaseObject->HandleMessage(message, child, verifyMode, isValid);

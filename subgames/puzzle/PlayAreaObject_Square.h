@@ -54,9 +54,10 @@ protected:
     void LoadGameSettings(const std::string& path) override;
     void PlayTick() override;
 
+    void StartGame() override;
+    void StopGame() override;
+
 private:
-    void StartGame();
-    void StopGame();
 
     std::string m_strTileDataFile;
     std::int32_t m_nTimeLimit = 0;
