@@ -1,8 +1,11 @@
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Catalogue.h"
 
+#include "support/CheckedInList.h"
+
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <map>
 
@@ -120,6 +124,20 @@ TEST(ArtGen, EveryPartlyCoveredChannelGoesBackToItsNearestColour) {
       ASSERT_LE(2 * std::abs(colour * alpha - value * 255), alpha) << "alpha " << alpha << ", value " << value;
     }
   }
+}
+
+// Every picture the build drew into the demo game, against the checksums kept
+// in the tree: when the walkthrough's golden frames differ, this tells a
+// changed picture from a change in the engine's drawing.
+TEST(ArtGen, EveryDrawnPictureMatchesItsKeptChecksum) {
+  checkedlist::Entries made;
+  for (const ArtGen::Picture& picture : ArtGen::Catalogue()) {
+    QFile file(QDir(QStringLiteral(TW_DEMO_GAME_DIR)).filePath(picture.path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "not drawn by the build: " << picture.path.toStdString();
+    made[picture.path.toStdString()] =
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().toStdString();
+  }
+  checkedlist::ExpectSameAsList(std::filesystem::path(TW_FIXTURES_DIR) / "demo-media" / "pictures.sha256", made);
 }
 
 // Reads the demo's animation and frames files the simple way (every path is
