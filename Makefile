@@ -16,20 +16,20 @@ CONFIGURE = cmake -G Ninja -DTW_WARNINGS_AS_ERRORS=$(TW_WERROR)
 .PHONY: run test test-sanitize soak fuzz bench clean
 
 run:
-	scripts/install-deps.sh run
+	scripts/install-deps.sh --stamp-dir $(BUILD) run
 	$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target tumblewick
 	$(BUILD)/app/tumblewick $(GAME)
 
 test:
-	scripts/install-deps.sh test
+	scripts/install-deps.sh --stamp-dir $(BUILD) test
 	$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
-	scripts/install-deps.sh test
+	scripts/install-deps.sh --stamp-dir $(SAN_BUILD) test
 	$(CONFIGURE) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -40,7 +40,7 @@ SOAK_MINUTES ?= 120
 SOAK_SEED ?= 1
 SOAK_MARK ?= 10
 soak:
-	scripts/install-deps.sh test
+	scripts/install-deps.sh --stamp-dir $(SAN_BUILD) test
 	$(CONFIGURE) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target tumblewick-replay tumblewick-soakgen demo_game
 	scripts/soak.sh $(SAN_BUILD) $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_MARK)
@@ -48,7 +48,7 @@ soak:
 # The libFuzzer targets (clang), each run on its kept regression inputs and
 # then fuzzed for FUZZ_SECONDS from its seed corpus.
 fuzz:
-	scripts/install-deps.sh fuzz
+	scripts/install-deps.sh --stamp-dir $(FUZZ_BUILD) fuzz
 	CC=clang CXX=clang++ $(CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tw_fuzz
@@ -59,7 +59,7 @@ fuzz:
 # BENCH_ARGS=--benchmark_filter=Sprites. Release at -O2, the level the game
 # itself is built with.
 bench:
-	scripts/install-deps.sh bench
+	scripts/install-deps.sh --stamp-dir $(BENCH_BUILD) bench
 	$(CONFIGURE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
 	  -DTW_WITH_FFMPEG=OFF -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
