@@ -23,7 +23,9 @@ cat >"$work/bin/apt-get" <<'EOF'
 echo "apt-get $*" >>"$FAKE_LOG"
 [ "$1" = install ] || exit 0
 for pkg; do case "$pkg" in -*|install) ;; *) grep -vx "$pkg" "$FAKE_MISSING" >"$FAKE_MISSING.new"; mv "$FAKE_MISSING.new" "$FAKE_MISSING" ;; esac; done
-touch "$TW_DPKG_STATUS"
+# dpkg's database changes; a second ago, so that a stamp written next is newer
+# even where file times are whole seconds
+touch -d '1 second ago' "$TW_DPKG_STATUS"
 EOF
 cat >"$work/bin/sudo" <<'EOF'
 #!/bin/sh
