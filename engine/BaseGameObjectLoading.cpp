@@ -161,7 +161,7 @@ private:
 
 void RefuseChildrenFileLoop(const std::string& path)
 {
-    platform::GetDialogs().MessageBox("The children file " + path +
+    platform::GetDialogs().MessageBox("The children file " + platform::ResolvePath(path) +
                                           " lists itself, directly or through the objects it names;"
                                           " it is not read again there.",
                                       g_strAppTitle, platform::MessageBoxButtons::Ok);
@@ -286,6 +286,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     // An object made in code rather than from a description has no data file.
     if (fileName.empty())
         return;
+    m_LoadedFiles.data = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
@@ -307,6 +308,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
 
 void BaseGameObject::LoadObjectStates(const std::string& fileName)
 {
+    m_LoadedFiles.states = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(*file, kStateRecordLines, fileName, DataRecords::NothingForm::Allowed,
                              [&](const DataRecords::Record& record) {
@@ -323,6 +325,7 @@ void BaseGameObject::LoadObjectStates(const std::string& fileName)
 
 void BaseGameObject::LoadSoundStates(const std::string& fileName)
 {
+    m_LoadedFiles.sounds = fileName;
     m_ptrDShowObj = std::make_shared<DShowObj>();
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
@@ -368,6 +371,7 @@ void BaseGameObject::ApplySoundOptions(const std::shared_ptr<SoundState>& sound,
 
 void BaseGameObject::LoadScriptStates(const std::string& fileName)
 {
+    m_LoadedFiles.scripts = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
         *file, kScriptRecordLines, fileName, DataRecords::NothingForm::NotAllowed,
@@ -389,13 +393,14 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
             } else {
                 script = std::make_shared<ScriptState>();
                 script->LetName(record[0]);
-                auto scriptFile = OpenTextStream(g_strAppPath + LoadCurrentDirectory(record[1]),
-                                                 OpenMode::ForReading, Create::No);
+                const std::string scriptPath = g_strAppPath + LoadCurrentDirectory(record[1]);
+                auto scriptFile = OpenTextStream(scriptPath, OpenMode::ForReading, Create::No);
                 script->Parse(GatherScriptLines(
                     *scriptFile, [this](const std::string& include, ScriptLines& lines) {
                         LoadSubscript(include, lines);
                     }));
                 scriptFile->Close();
+                ReportUnknownVerbs(*script, scriptPath);
             }
             m_cScriptStates.Add(script, key);
         });
