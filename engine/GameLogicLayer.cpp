@@ -112,6 +112,7 @@ void GameLogicLayer::TurnOn()
     m_ptrCursorObject = GetGlobalObject("handcursor");
     if (m_ptrCursorObject && m_ptrCursorsScreen)
         m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
+    ShowSystemPointerUnlessCursorDrawn();
 
     m_nDrawTimerID = platform::GetTimers().SetTimer(kDrawIntervalMs, &DrawTimerProc);
 }
@@ -283,6 +284,11 @@ void GameLogicLayer::ShowSystemPointer(bool show)
 {
     if (g_hGameWindow)
         g_hGameWindow->ShowSystemCursor(show);
+}
+
+void GameLogicLayer::ShowSystemPointerUnlessCursorDrawn()
+{
+    ShowSystemPointer(!m_ptrCursorObject || !m_ptrCursorsScreen);
 }
 
 void GameLogicLayer::PauseSound()
