@@ -4,6 +4,8 @@
 // and goes on, so without a report a misspelt name in hand-written data only
 // shows as something that does not happen. Each is told once per object and
 // name: most are met again at every click or animation tick.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,18 +20,6 @@
 #include "platform/Trace.h"
 
 namespace {
-
-struct NameKindRow {
-    std::string_view word;
-    // What the engine does instead.
-    std::string_view skipped;
-};
-
-// Indexed by BaseGameObject::NameKind.
-constexpr NameKindRow kNameKinds[] = {
-    {"state", "it is not entered"},     {"sound", "it is not played"}, {"animation", "it is not started"},
-    {"script", "it is not run"},        {"frame", "it is not shown"},
-};
 
 void ReportOnce(std::set<std::string>& reported, const std::string& key, const std::string& file,
                 const std::string& problem)
@@ -52,21 +42,35 @@ void CollectActions(const CommandPtr& node, std::vector<std::string>& statements
 
 void BaseGameObject::ReportMissingName(NameKind kind, const std::string& name)
 {
+    struct KindRow {
+        NameKind kind;
+        std::string_view word;
+        // The object's file that would hold the name.
+        std::string LoadedFiles::*file;
+        // What the engine does instead.
+        std::string_view skipped;
+    };
+    static constexpr KindRow kKinds[] = {
+        {NameKind::State, "state", &LoadedFiles::states, "it is not entered"},
+        {NameKind::Sound, "sound", &LoadedFiles::sounds, "it is not played"},
+        {NameKind::Animation, "animation", &LoadedFiles::animations, "it is not started"},
+        {NameKind::Script, "script", &LoadedFiles::scripts, "it is not run"},
+        {NameKind::Frame, "frame", &LoadedFiles::frames, "it is not shown"},
+    };
     if (name.empty())
         return;
-    const NameKindRow& row = kNameKinds[static_cast<int>(kind)];
-    const std::string* files[] = {&m_LoadedFiles.states, &m_LoadedFiles.sounds, &m_LoadedFiles.animations,
-                                  &m_LoadedFiles.scripts, &m_LoadedFiles.frames};
+    const KindRow& row = *std::find_if(std::begin(kKinds), std::end(kKinds),
+                                       [kind](const KindRow& candidate) { return candidate.kind == kind; });
     // An object whose data names no file of that kind is told by its data
     // file; one made in code has none and is told by its name.
-    std::string file = *files[static_cast<int>(kind)];
+    std::string file = m_LoadedFiles.*row.file;
     if (file.empty())
         file = m_LoadedFiles.data;
     if (file.empty())
         file = m_strObjectName;
-    ReportOnce(m_cReportedNames, std::string(row.word) + ' ' + name, file,
-               "\"" + m_strObjectName + "\" has no " + std::string(row.word) + " \"" + name + "\"; " +
-                   std::string(row.skipped));
+    const std::string word(row.word);
+    ReportOnce(m_cReportedNames, word + ' ' + name, file,
+               "\"" + m_strObjectName + "\" has no " + word + " \"" + name + "\"; " + std::string(row.skipped));
 }
 
 void BaseGameObject::ReportUnknownVerbs(const ScriptState& script, const std::string& fileName)
