@@ -164,7 +164,7 @@ private:
 
 void RefuseChildrenFileLoop(const std::string& path)
 {
-    platform::GetDialogs().MessageBox("The children file " + path +
+    platform::GetDialogs().MessageBox("The children file " + platform::ShownPath(path) +
                                           " lists itself, directly or through the objects it names;"
                                           " it is not read again there.",
                                       g_strAppTitle, platform::MessageBoxButtons::Ok);
@@ -289,6 +289,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     // An object made in code rather than from a description has no data file.
     if (fileName.empty())
         return;
+    m_LoadedFiles.data = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
@@ -310,6 +311,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
 
 void BaseGameObject::LoadObjectStates(const std::string& fileName)
 {
+    m_LoadedFiles.states = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(*file, kStateRecordLines, fileName, DataRecords::NothingForm::Allowed,
                              [&](const DataRecords::Record& record) {
@@ -326,6 +328,7 @@ void BaseGameObject::LoadObjectStates(const std::string& fileName)
 
 void BaseGameObject::LoadSoundStates(const std::string& fileName)
 {
+    m_LoadedFiles.sounds = fileName;
     m_ptrDShowObj = std::make_shared<DShowObj>();
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
@@ -371,6 +374,7 @@ void BaseGameObject::ApplySoundOptions(const std::shared_ptr<SoundState>& sound,
 
 void BaseGameObject::LoadScriptStates(const std::string& fileName)
 {
+    m_LoadedFiles.scripts = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
         *file, kScriptRecordLines, fileName, DataRecords::NothingForm::NotAllowed,
@@ -399,6 +403,7 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
                                     LoadSubscript(include, lines);
                                 });
                 scriptFile->Close();
+                ReportUnknownVerbs(*script, scriptPath);
             }
             m_cScriptStates.Add(script, key);
         });

@@ -280,9 +280,14 @@ struct BaseGameObject::MessageHandling {
         const GameObjectPtr scriptObject = self.Outer();
         const ScriptVariables variables = MakeActionVariables(actionValue);
         // A script may release this object, which empties the table.
+        bool found = false;
         for (const std::shared_ptr<ScriptState>& script : self.m_cScriptStates.Snapshot())
-            if (script && Text::EqualsNoCase(script->GetName(), scriptName))
+            if (script && Text::EqualsNoCase(script->GetName(), scriptName)) {
+                found = true;
                 script->Execute(variables, scriptObject);
+            }
+        if (!found)
+            self.ReportMissingName(NameKind::Script, scriptName);
     }
 
     // --- Script statements ---
@@ -388,6 +393,8 @@ const BaseGameObject::MessageHandling::Verb* BaseGameObject::MessageHandling::Fi
             return &verb;
     return nullptr;
 }
+
+bool BaseGameObject::KnowsVerb(std::string_view word) { return MessageHandling::FindVerb(word) != nullptr; }
 
 void BaseGameObject::NotifyChild(const std::string& message, const std::string& className)
 {

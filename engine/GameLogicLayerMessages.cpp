@@ -170,6 +170,7 @@ void GameLogicLayer::ChangeCursor(const Words& words, const std::string&, const 
             m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
         m_ptrCursorObject->TurnOn();
     }
+    ShowSystemPointerUnlessCursorDrawn();
     m_bCursorChanged = true;
 }
 

@@ -18,6 +18,10 @@ namespace platform {
 // Under a confinement (below) a path leading outside the folder resolves to
 // the empty path, which every operation here takes as a missing file.
 std::string ResolvePath(std::string_view gamePath);
+// The host path to show a person in a message or a report: ResolvePath's,
+// but also for a path the confinement refuses, so that the message still
+// names the file it is about.
+std::string ShownPath(std::string_view gamePath);
 // Where a game path really leads: its host path with symbolic links
 // followed and "." and ".." gone, so that two spellings of one file compare
 // equal. Nothing when its folder is missing.

@@ -167,7 +167,7 @@ TEST_F(FilesTest, ALineLongerThanTheBoundIsCutThereAndReportedOnce)
     EXPECT_EQ(ReadLines(*stream), (std::vector<std::string>{"first", atTheBound, std::string(kLongestTextLine, 'b'),
                                                             std::string(kLongestTextLine, 'c'), "last"}));
     EXPECT_EQ(reports.lines,
-              std::vector<std::string>{Game("\\long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
+              std::vector<std::string>{Game("/long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
 }
 
 TEST(TextStreamTest, ReadAllGivesTheRestAsItStands)
