@@ -160,6 +160,7 @@ FrameCoordinate ParseFrameCoordinate(std::string_view line, FrameAxis axis)
 
 void BaseGameObject::LoadAnimationFile(const std::string& fileName)
 {
+    m_LoadedFiles.animations = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
@@ -189,6 +190,7 @@ void BaseGameObject::LoadAnimationFile(const std::string& fileName)
 
 void BaseGameObject::LoadAnimationFrames(const std::string& fileName)
 {
+    m_LoadedFiles.frames = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     while (!file->AtEndOfStream()) {
         const std::optional<DataRecords::Record> record = DataRecords::ReadRecord(*file, kFrameRecordLines, fileName);

@@ -129,10 +129,13 @@ void ApplyPreferenceWord(GameObject& target, const std::string& word, Preference
 
 // The children files being read, outermost first: a children file that
 // lists itself, directly or through the objects it names, would otherwise
-// load without end.
+// load without end. Files are compared by where their paths lead, since
+// "<CurrentDirectory>\.\desc.txt" names the same folder in new words at
+// every step.
 class ChildrenFileGuard {
 public:
-    explicit ChildrenFileGuard(const std::string& path) : m_key(Text::Fold(platform::ResolvePath(path)))
+    explicit ChildrenFileGuard(const std::string& path)
+        : m_key(platform::CanonicalPath(path).value_or(platform::ResolvePath(path)))
     {
         m_entered = std::find(Open().begin(), Open().end(), m_key) == Open().end();
         if (m_entered)
@@ -161,7 +164,7 @@ private:
 
 void RefuseChildrenFileLoop(const std::string& path)
 {
-    platform::GetDialogs().MessageBox("The children file " + path +
+    platform::GetDialogs().MessageBox("The children file " + platform::ShownPath(path) +
                                           " lists itself, directly or through the objects it names;"
                                           " it is not read again there.",
                                       g_strAppTitle, platform::MessageBoxButtons::Ok);
@@ -286,6 +289,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     // An object made in code rather than from a description has no data file.
     if (fileName.empty())
         return;
+    m_LoadedFiles.data = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
@@ -307,6 +311,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
 
 void BaseGameObject::LoadObjectStates(const std::string& fileName)
 {
+    m_LoadedFiles.states = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(*file, kStateRecordLines, fileName, DataRecords::NothingForm::Allowed,
                              [&](const DataRecords::Record& record) {
@@ -323,6 +328,7 @@ void BaseGameObject::LoadObjectStates(const std::string& fileName)
 
 void BaseGameObject::LoadSoundStates(const std::string& fileName)
 {
+    m_LoadedFiles.sounds = fileName;
     m_ptrDShowObj = std::make_shared<DShowObj>();
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
@@ -368,6 +374,7 @@ void BaseGameObject::ApplySoundOptions(const std::shared_ptr<SoundState>& sound,
 
 void BaseGameObject::LoadScriptStates(const std::string& fileName)
 {
+    m_LoadedFiles.scripts = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
         *file, kScriptRecordLines, fileName, DataRecords::NothingForm::NotAllowed,
@@ -389,13 +396,14 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
             } else {
                 script = std::make_shared<ScriptState>();
                 script->LetName(record[0]);
-                auto scriptFile = OpenTextStream(g_strAppPath + LoadCurrentDirectory(record[1]),
-                                                 OpenMode::ForReading, Create::No);
-                script->Parse(GatherScriptLines(
-                    *scriptFile, [this](const std::string& include, ScriptLines& lines) {
-                        LoadSubscript(include, lines);
-                    }));
+                const std::string scriptPath = g_strAppPath + LoadCurrentDirectory(record[1]);
+                auto scriptFile = OpenTextStream(scriptPath, OpenMode::ForReading, Create::No);
+                ParseScriptFile(*script, *scriptFile, scriptPath,
+                                [this](const std::string& include, ScriptLines& lines) {
+                                    LoadSubscript(include, lines);
+                                });
                 scriptFile->Close();
+                ReportUnknownVerbs(*script, scriptPath);
             }
             m_cScriptStates.Add(script, key);
         });

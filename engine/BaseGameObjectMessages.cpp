@@ -16,6 +16,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageNesting.h"
 #include "engine/Module1.h"
 #include "engine/Numbers.h"
 #include "engine/ObjState.h"
@@ -279,9 +280,14 @@ struct BaseGameObject::MessageHandling {
         const GameObjectPtr scriptObject = self.Outer();
         const ScriptVariables variables = MakeActionVariables(actionValue);
         // A script may release this object, which empties the table.
+        bool found = false;
         for (const std::shared_ptr<ScriptState>& script : self.m_cScriptStates.Snapshot())
-            if (script && Text::EqualsNoCase(script->GetName(), scriptName))
+            if (script && Text::EqualsNoCase(script->GetName(), scriptName)) {
+                found = true;
                 script->Execute(variables, scriptObject);
+            }
+        if (!found)
+            self.ReportMissingName(NameKind::Script, scriptName);
     }
 
     // --- Script statements ---
@@ -388,6 +394,8 @@ const BaseGameObject::MessageHandling::Verb* BaseGameObject::MessageHandling::Fi
     return nullptr;
 }
 
+bool BaseGameObject::KnowsVerb(std::string_view word) { return MessageHandling::FindVerb(word) != nullptr; }
+
 void BaseGameObject::NotifyChild(const std::string& message, const std::string& className)
 {
     const GameObjectPtr sender = KeepAlive();
@@ -411,6 +419,12 @@ void BaseGameObject::NotifyParent(const std::string& message, bool verifyMode, b
 void BaseGameObject::HandleMessage(const std::string& message, const GameObjectPtr&, bool verifyMode,
                                    bool& isValid)
 {
+    const GlobalVariables::MessageNesting nesting(m_strObjectName, message);
+    if (!nesting.Allowed()) {
+        if (verifyMode)
+            isValid = false;
+        return;
+    }
     auto keepAlive = KeepAlive();
     const Words words = GlobalVariables::SplitWords(message, "_");
     const std::string firstWord = words.empty() ? std::string() : words.front();

@@ -165,7 +165,7 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& screenName)
     auto entry = std::make_shared<ScreenCacheEntry>();
     entry->m_ptrGameObject = screen;
     if (!m_ScreenCache.Add(entry, screen->GetObjectName()))
-        platform::Report(info->m_strScreenFilePath,
+        platform::Report(GlobalVariables::g_strAppPath + info->m_strScreenFilePath,
                          "a screen named \"" + screen->GetObjectName() + "\" is cached already; this one is not");
     return screen;
 }

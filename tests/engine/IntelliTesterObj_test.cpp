@@ -291,7 +291,7 @@ TEST_F(IntelliTesterTest, MissingActionFileLeavesItIdle)
     ExpectIdle();
     Tick(3);
     EXPECT_TRUE(layer->received.empty());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Tumblewick: File " + folder.Path() + "\\nothere.txt not found"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Tumblewick: File " + folder.Path() + "/nothere.txt not found"});
 }
 
 TEST_F(IntelliTesterTest, RepeatStopsWhenTheFileIsGone)
@@ -385,6 +385,6 @@ TEST_F(IntelliTesterTest, RecordFileThatCannotBeMadeIsToldAndLeavesItIdle)
     Answer({"record", "rec.txt"});
     tester->RunTester();
     ExpectIdle();
-    const std::string path = folder.Path() + "\\nofolder\\rec.txt";
+    const std::string path = folder.Path() + "/nofolder/rec.txt";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"IntelliTester: The file " + path + " cannot be written"});
 }
