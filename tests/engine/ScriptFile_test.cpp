@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ScriptFile.h"
-#include "support/InMemoryTextStream.h"
+#include "platform/Files.h"
 
 using Lines = std::vector<std::string>;
 
@@ -31,9 +31,10 @@ TEST(ScriptFile, IncludesAreFollowedOneLevelDeep)
 {
     IncludeFiles includes;
     includes.files["<CurrentDirectory>\\common.txt"] = {"mtp_shared", "SubScript deeper.txt"};
-    InMemoryTextStream file("begin\r\nsubscript <CurrentDirectory>\\common.txt\r\n\r\nmtp_own\r\nend\r\n");
+    const auto file =
+        platform::MemoryTextStream("begin\r\nsubscript <CurrentDirectory>\\common.txt\r\n\r\nmtp_own\r\nend\r\n");
 
-    const Lines lines = GatherScriptLines(file, includes.Reader());
+    const Lines lines = GatherScriptLines(*file, includes.Reader());
 
     EXPECT_EQ(lines, (Lines{"begin", "mtp_shared", "SubScript deeper.txt", "", "mtp_own", "end"}));
     EXPECT_EQ(includes.asked, Lines{"<CurrentDirectory>\\common.txt"});
@@ -43,9 +44,9 @@ TEST(ScriptFile, IncludeWordAnywhereInTheLine)
 {
     IncludeFiles includes;
     // An action whose message holds the word is read as an include line.
-    InMemoryTextStream file("begin\nmtp subscriptions\nSUBSCRIPT\nend");
+    const auto file = platform::MemoryTextStream("begin\nmtp subscriptions\nSUBSCRIPT\nend");
 
-    const Lines lines = GatherScriptLines(file, includes.Reader());
+    const Lines lines = GatherScriptLines(*file, includes.Reader());
 
     EXPECT_EQ(lines, (Lines{"begin", "end"}));
     // The lone keyword names no file and brings in nothing.
@@ -54,6 +55,6 @@ TEST(ScriptFile, IncludeWordAnywhereInTheLine)
 
 TEST(ScriptFile, EmptyFileGivesNoLines)
 {
-    InMemoryTextStream file("");
-    EXPECT_TRUE(GatherScriptLines(file, nullptr).empty());
+    const auto file = platform::MemoryTextStream("");
+    EXPECT_TRUE(GatherScriptLines(*file, nullptr).empty());
 }
