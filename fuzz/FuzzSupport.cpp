@@ -71,6 +71,7 @@ void ScratchFolder::WriteParts(const std::filesystem::path& relativeFolder, std:
 void MakeGlobalTables(const std::string& programFolder)
 {
     GlobalVariables::g_strAppPath = programFolder;
+    platform::ConfineFilesTo(programFolder);
     GlobalVariables::g_strAppTitle = "Tumblewick";
     GlobalVariables::g_bUseDirectX = false;
     GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();

@@ -93,8 +93,8 @@ private:
     std::string m_path;
 };
 
-// The five global tables made empty for a game in programFolder, as at
-// start-up (GDI drawing).
+// The five global tables made empty for a game in programFolder, and its
+// files confined to that folder, as at start-up (GDI drawing).
 void MakeGlobalTables(const std::string& programFolder);
 
 // Stops the run with a message when a property the reader promises fails;

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const fuzz::ScratchFolder folder("screen-list");
     engine.Reset();
     GlobalVariables::g_strAppPath = folder.Path();
+    platform::ConfineFilesTo(folder.Path());
     folder.WriteParts("Info", kFiles, fuzz::AsText(data, size));
 
     // No builder: the list is read, no screen is made.
