@@ -11,6 +11,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/DShowObj.h"
 #include "engine/DataRecords.h"
+#include "engine/Field.h"
 #include "engine/FileUtilities.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr std::size_t kStateRecordLines = 6;
 constexpr std::size_t kSoundRecordLines = 4;
 constexpr std::size_t kScriptRecordLines = 3;
-
-bool IsNothing(std::string_view line) { return Text::EqualsNoCase(line, "nothing"); }
 
 // The directory above one with its trailing backslash: "\Info\rooms\hall\"
 // gives "\Info\rooms\"; empty when there is none.
@@ -197,8 +196,8 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
 
     // The object takes the size of the first frame of its frames file.
     if (m_cAnimationFrames.IsEmpty()) {
-        m_nWidth = 800;
-        m_nHeight = 600;
+        m_nWidth = kFieldWidth;
+        m_nHeight = kFieldHeight;
     } else {
         const AnimationFrame& first = *m_cAnimationFrames.At(0);
         const bool noFrameSetSize = first.FrameSetWidth == 0 && first.FrameSetHeight == 0;
@@ -214,7 +213,7 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
 
 void BaseGameObject::LoadChildrenObjects(const std::string& fileName, GdiHandle surface)
 {
-    if (IsNothing(fileName))
+    if (Text::IsNothing(fileName))
         return;
     const std::string path = g_strAppPath + fileName;
     const ChildrenFileGuard guard(path);
@@ -301,7 +300,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
             break;
         }
         const std::string path = LoadCurrentDirectory(file->ReadLine());
-        if (!IsNothing(path))
+        if (!Text::IsNothing(path))
             (this->*loader)(g_strAppPath + path);
         ++lineNumber;
     }

@@ -164,9 +164,9 @@ void BaseGameObject::PlaySoundState(const std::string& name)
         return;
     // The previous name may be "unchanged", which names no sound: then
     // nothing is stopped.
-    if (!Text::EqualsNoCase(m_strPrevSoundState, "nothing"))
+    if (!Text::IsNothing(m_strPrevSoundState))
         StopSoundState(m_strPrevSoundState);
-    if (Text::EqualsNoCase(name, "nothing"))
+    if (Text::IsNothing(name))
         return;
     std::shared_ptr<SoundState> sound = FindByKey(m_cSoundStates, name);
     if (!sound) {
@@ -189,7 +189,7 @@ void BaseGameObject::StartAnimationState(const std::string& name)
 {
     if (Text::EqualsNoCase(name, "unchanged"))
         return;
-    if (Text::EqualsNoCase(name, "nothing")) {
+    if (Text::IsNothing(name)) {
         KillAnimationTimer();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Field.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SoundState.h"
@@ -17,8 +18,6 @@ using namespace GlobalVariables;
 
 namespace {
 
-constexpr int kFieldWidth = 800;
-constexpr int kFieldHeight = 600;
 // Hundredths of a decibel under full volume.
 constexpr std::int32_t kMusicVolume = -400;
 constexpr const char* kScreenListFile = "\\Info\\screens.txt";

@@ -65,11 +65,14 @@ public:
     virtual std::string ReadLine() = 0;  // empty at the end of the stream
     virtual std::string ReadAll() = 0;
     virtual void Write(std::string_view text) = 0;
-    virtual void WriteLine(std::string_view text) = 0;  // text followed by CR LF
+    virtual void WriteLine(std::string_view text) = 0;  // text followed by kLineEnd
     // Flushes and closes; answers false when anything written was lost.
     virtual bool Close() = 0;
     virtual bool IsOpen() const = 0;
 };
+
+// What WriteLine puts after each line.
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
