@@ -42,7 +42,13 @@ protected:
         return "wait 100\nclick 400 300\nclick " + std::to_string(250 + 100 * region) + " 300\nwait 100\n";
     }
 
-    Lines Problems() const { return TraceLines({"warn", "box"}); }
+    // The fixture game has no music, so the one warning that says so is not a problem.
+    Lines Problems() const
+    {
+        Lines lines = TraceLines({"warn", "box"});
+        std::erase(lines, std::string("warn /Info/doodle.wma: is missing; it stays silent"));
+        return lines;
+    }
 };
 
 struct Subgame {
