@@ -46,6 +46,26 @@ std::optional<double> Parse(std::string_view text)
     return value;
 }
 
+double LeadingNumber(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the whole part tells which.
+        const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
+        const std::string_view whole = number.substr(0, number.find('.'));
+        if (whole.find_first_of("123456789") == std::string_view::npos)
+            return 0.0;
+        return number.front() == '-' ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+    }
+    return error == std::errc() ? value : 0.0;
+}
+
 std::int16_t RoundToInt16(double value)
 {
     return RoundHalfEvenSaturated<std::int16_t>(value);

@@ -13,6 +13,11 @@ namespace Numbers {
 // text is not a number.
 std::optional<double> Parse(std::string_view text);
 
+// The decimal number at the start of a text, after any blanks: "12abc" gives
+// 12, "-2.5 m" -2.5, "abc" and "" 0. Settings lines are read this way, so a
+// note after the number does not spoil it.
+double LeadingNumber(std::string_view text);
+
 std::int16_t RoundToInt16(double value);
 std::int32_t RoundToInt32(double value);
 std::int16_t FloorToInt16(double value);

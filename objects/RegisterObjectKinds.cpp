@@ -25,11 +25,8 @@ struct KindOfTypeWord {
     GameObjectPtr (*create)();
 };
 
-// The type words of the description files and the kind each makes.
-// FIXME: the play areas' type words ("playareasquare", "playareablinker",
-// "playareabobbler", "playareashooter") are registered from subgames/ once
-// the play areas exist; until then the factory reports such a file as an
-// unknown kind.
+// The type words of the description files and the kind each makes; the play
+// areas' are registered from subgames/ (RegisterPlayAreaKinds).
 constexpr KindOfTypeWord kKinds[] = {
     {"hall", Make<ScreenObject>},
     {"overlay", Make<ScreenObject>},

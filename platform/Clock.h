@@ -10,6 +10,7 @@ namespace platform {
 struct LocalDateTime {
     int year = 2000, month = 1, day = 1;
     int hour = 12, minute = 0, second = 0;
+    int millisecond = 0;
 };
 
 class Clock {

@@ -21,11 +21,15 @@ std::int64_t RealClock::NowMs() const { return SteadyMs() - m_startTicks; }
 
 LocalDateTime RealClock::LocalTime() const
 {
-    const std::time_t now = std::time(nullptr);
+    using namespace std::chrono;
+    const auto now = time_point_cast<milliseconds>(system_clock::now());
+    const std::time_t seconds = system_clock::to_time_t(now);
     std::tm parts{};
-    localtime_r(&now, &parts);
+    localtime_r(&seconds, &parts);
+    const auto millisecond = static_cast<int>(now.time_since_epoch().count() % 1000);
     return LocalDateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                         parts.tm_hour, parts.tm_min, parts.tm_sec};
+                         parts.tm_hour,        parts.tm_min,     parts.tm_sec,
+                         millisecond < 0 ? millisecond + 1000 : millisecond};
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/Random.h"
 #include "platform/Timers.h"
 #include "platform/Window.h"
 
@@ -23,6 +24,7 @@ Timers* g_timers = nullptr;
 Dialogs* g_dialogs = nullptr;
 GameWindow* g_window = nullptr;
 EventLoop* g_eventLoop = nullptr;
+Random* g_random = nullptr;
 
 }  // namespace
 
@@ -36,5 +38,7 @@ GameWindow& GetGameWindow() { return Installed(g_window); }
 void SetGameWindow(GameWindow* window) { g_window = window; }
 EventLoop& GetEventLoop() { return Installed(g_eventLoop); }
 void SetEventLoop(EventLoop* loop) { g_eventLoop = loop; }
+Random& GetRandom() { return Installed(g_random); }
+void SetRandom(Random* random) { g_random = random; }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "subgames/RegisterAllObjectKinds.h"
 
 #include "objects/RegisterObjectKinds.h"
+#include "subgames/RegisterPlayAreaKinds.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ namespace {
 // its registration here.
 constexpr void (*kRegistrations[])() = {
     RegisterObjectKinds,
+    RegisterPlayAreaKinds,
 };
 
 }  // namespace

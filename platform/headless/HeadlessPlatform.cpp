@@ -2,10 +2,11 @@
 
 namespace platform {
 
-HeadlessPlatform::HeadlessPlatform(LocalDateTime start) : m_clock(start), m_timers(m_clock)
+HeadlessPlatform::HeadlessPlatform(LocalDateTime start) : m_clock(start), m_timers(m_clock), m_random(m_clock)
 {
     SetClock(&m_clock);
     SetTimers(&m_timers);
+    SetRandom(&m_random);
     SetDialogs(&m_dialogs);
     SetGameWindow(&m_window);
     SetEventLoop(this);
@@ -16,6 +17,7 @@ HeadlessPlatform::~HeadlessPlatform()
     SetEventLoop(nullptr);
     SetGameWindow(nullptr);
     SetDialogs(nullptr);
+    SetRandom(nullptr);
     SetTimers(nullptr);
     SetClock(nullptr);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The backend for tests and the replay harness: a virtual clock, the timer
-// queue, dialogs that never block, a window without a screen and an event
+// queue, a random generator seeded from the virtual clock (so runs repeat),
+// dialogs that never block, a window without a screen and an event
 // loop that moves the clock from one due timer to the next. It installs its
 // services on construction and takes them back on destruction.
 
 #include <cstdint>
 #include <optional>
 
+#include "platform/ClockRandom.h"
 #include "platform/EventLoop.h"
 #include "platform/TimerQueue.h"
 #include "platform/headless/HeadlessDialogs.h"
@@ -53,6 +55,7 @@ public:
 private:
     VirtualClock m_clock;
     TimerQueue m_timers;
+    ClockRandom m_random;
     HeadlessDialogs m_dialogs;
     HeadlessWindow m_window;
     std::optional<int> m_quitCode;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ClockRandom.h"
 #include "platform/RealClock.h"
 #include "platform/TimerQueue.h"
 #include "platform/qt/QtDialogs.h"
@@ -16,11 +17,12 @@
 namespace platform {
 
 struct QtPlatform::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv), timers(clock) {}
+    Parts(int& argc, char** argv) : application(argc, argv), timers(clock), random(clock) {}
 
     QApplication application;
     RealClock clock;
     TimerQueue timers;
+    ClockRandom random;
     QtDialogs dialogs;
     QtGameWindow window;
     // One wake-up for the whole queue, armed for the earliest due timer.
@@ -90,6 +92,7 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
 
     SetClock(&parts.clock);
     SetTimers(&parts.timers);
+    SetRandom(&parts.random);
     SetDialogs(&parts.dialogs);
     SetGameWindow(&parts.window);
     SetEventLoop(this);
@@ -100,6 +103,7 @@ QtPlatform::~QtPlatform()
     SetEventLoop(nullptr);
     SetGameWindow(nullptr);
     SetDialogs(nullptr);
+    SetRandom(nullptr);
     SetTimers(nullptr);
     SetClock(nullptr);
     m_parts->timers.SetScheduleListener(nullptr);

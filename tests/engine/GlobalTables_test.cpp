@@ -106,7 +106,7 @@ TEST_F(GlobalTables, ObjectList)
     Write("\\Info\\data.txt", {"nothing", "nothing", "nothing", "nothing", ""});
     WriteDescription("\\Info\\a.txt", "tool", "Hammer", "\\Info\\data.txt");
     WriteDescription("\\Info\\b.txt", "tool", "hammer", "\\Info\\data.txt");
-    WriteDescription("\\Info\\c.txt", "playareashooter", "shooter", "\\Info\\data.txt");
+    WriteDescription("\\Info\\c.txt", "rocket", "shooter", "\\Info\\data.txt");
     Write("\\Info\\globalgameobjects.txt", {"", "\\Info\\a.txt", "", "\\Info\\b.txt", "\\Info\\c.txt",
                                             "\\Info\\none.txt"});
     LoadAllTables();
@@ -119,7 +119,7 @@ TEST_F(GlobalTables, ObjectList)
     EXPECT_FALSE(DoesGlobalObjectExist("hammer"));
     g_bReleasingGlobals = false;
     EXPECT_EQ(Warnings("second global object \"hammer\"").size(), 1u);
-    EXPECT_EQ(Warnings("unknown object kind \"playareashooter\"").size(), 1u);
+    EXPECT_EQ(Warnings("unknown object kind \"rocket\"").size(), 1u);
     std::vector<std::string> missing = {"File " + Shown("\\Info\\globalsoundstates.txt") + " not found",
                                         "File " + Shown("\\Info\\globalscriptstates.txt") + " not found",
                                         "File " + Shown("\\Info\\none.txt") + " not found"};

@@ -54,9 +54,7 @@ TEST_F(ObjectFactory, EveryTypeWordMakesItsKind)
 
 TEST_F(ObjectFactory, AWordWithoutKindIsReportedAndMakesNoObject)
 {
-    // The play areas come with the sub-games; until then they are unknown.
-    for (const char* word : {"playareashooter", "playareaSquare", "playareablinker", "playareabobbler", "hall ",
-                             " tool", "screen", ""}) {
+    for (const char* word : {"playarea", "playareashooters", "hall ", " tool", "screen", ""}) {
         WriteDescription("\\Info\\desc.txt", word, "thing", "\\Info\\data.txt");
         trace.lines.clear();
         EXPECT_EQ(Create("\\Info\\desc.txt"), nullptr) << '"' << word << '"';

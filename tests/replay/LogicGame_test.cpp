@@ -2,29 +2,27 @@
 // logic layer: screens, tools, a sub-game, the exit dialog and the saved
 // game, seen in the trace, the game's files and the drawn frames.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <sstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/platform/BmpFixtures.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/replay/FixtureGame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint32_t kKey = 0xC8C8C8;  // the sprites' transparent grey
+using fixturegame::kKey;
+using fixturegame::PixelOf;
 
 // The colours of each object's frames, in frame order.
-const std::map<std::string, std::vector<std::uint32_t>>& Colours()
+const fixturegame::Colours& Colours()
 {
-    static const std::map<std::string, std::vector<std::uint32_t>> colours = {
+    static const fixturegame::Colours colours = {
         {"introscreen", {0xC80000}}, {"floor1hall1", {0x00A000}}, {"floor1room1", {0xA0A000}},
         {"game1", {0x0000A0}},       {"winscreen", {0xFFFFFF}},   {"lamp", {0x640064, 0xFFFF00}},
         {"exitdialog", {0xFF8000, 0xFF8000}}, {"exityes", {0x00FF00}}, {"exitno", {0xFF0000}},
@@ -37,93 +35,27 @@ const std::map<std::string, std::vector<std::uint32_t>>& Colours()
 // transparent but for its bottom strip.
 void PaintPictures(const fs::path& game)
 {
-    for (const auto& entry : fs::recursive_directory_iterator(game / "Info")) {
-        if (entry.path().filename() != "data.txt")
-            continue;
-        std::ifstream data(entry.path());
-        std::string line;
-        std::getline(data, line);
-        std::getline(data, line);
-        int width = 0, height = 0, frames = 1;
-        if (line.find("screen-anim") != std::string::npos)
-            width = 800, height = 600;
-        else if (line.find("button-anim") != std::string::npos)
-            width = 100, height = 100, frames = 2;
-        else if (line.find("tool-anim") != std::string::npos)
-            width = height = 80;
-        else if (line.find("small-anim") != std::string::npos)
-            width = height = 20;
-        else
-            continue;
-        const std::string name = entry.path().parent_path().filename().string();
-        const auto found = Colours().find(name);
-        const std::vector<std::uint32_t> colours =
-            found != Colours().end() ? found->second : std::vector<std::uint32_t>{0x323232, 0x5A5A5A};
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * frames * height));
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * frames; ++x) {
-                std::uint32_t colour = colours[std::min<std::size_t>(x / width, colours.size() - 1)];
-                if (name == "tools")
-                    colour = y >= 500 ? 0x0000FF : kKey;
-                pixels[static_cast<std::size_t>(y * width * frames + x)] = colour;
-            }
-        std::ofstream(entry.path().parent_path() / "picture.bmp", std::ios::binary)
-            << bmpfixtures::Bmp24(width * frames, height, pixels);
-    }
+    fixturegame::PaintPictures(game,
+                               {{"screen-anim", 800, 600, 1},
+                                {"button-anim", 100, 100, 2},
+                                {"tool-anim", 80, 80, 1},
+                                {"small-anim", 20, 20, 1}},
+                               Colours(), [](const std::string& object, int, int y, std::uint32_t colour) {
+                                   if (object == "tools")
+                                       return y >= 500 ? std::uint32_t{0x0000FF} : kKey;
+                                   return colour;
+                               });
     fs::create_directories(game / "info/tools");
     std::ofstream(game / "info/tools/tool.bmp", std::ios::binary) << bmpfixtures::Bmp24(1, 1, {kKey});
 }
 
-// A 24-bit bottom-up snapshot's pixel as 0xRRGGBB.
-std::uint32_t PixelOf(const std::string& bmp, int x, int y)
-{
-    if (bmp.size() < 54)
-        return 0xFFFFFFFFu;
-    const int height = 600, rowBytes = 800 * 3;
-    const std::size_t at = 54 + static_cast<std::size_t>((height - 1 - y) * rowBytes + 3 * x);
-    if (at + 2 >= bmp.size())
-        return 0xFFFFFFFFu;
-    auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[i])); };
-    return byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at);
-}
-
-class LogicGame : public ::testing::Test {
+class LogicGame : public fixturegame::FixtureGameTest {
 protected:
     void SetUp() override
     {
-        fs::copy(fs::path(TW_FIXTURES_DIR) / "logic-game", Game(), fs::copy_options::recursive);
+        CopyGame("logic-game");
         PaintPictures(Game());
     }
-
-    std::string Game() const { return folder.Path() + "/game"; }
-    std::string GameFile(const std::string& name) const { return folder.Get("game/" + name); }
-    bool GameHas(const std::string& name) const { return fs::exists(fs::path(Game()) / name); }
-
-    int Run(const std::string& script, const std::string& game = "")
-    {
-        folder.Put("script.txt", script);
-        const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" +
-                                    (game.empty() ? Game() : game) + "' --script '" + folder.Path() +
-                                    "/script.txt' --trace '" + folder.Path() + "/trace.txt' --snapshot-dir '" +
-                                    folder.Path() + "' 2>/dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // The trace's message and screen lines.
-    std::vector<std::string> Road() const
-    {
-        std::vector<std::string> lines;
-        std::istringstream trace(folder.Get("trace.txt"));
-        for (std::string line; std::getline(trace, line);)
-            if (line.starts_with("message ") || line.starts_with("screen ") || line == "end")
-                lines.push_back(line);
-        return lines;
-    }
-
-    std::string Snapshot(const std::string& name) const { return folder.Get(name); }
-
-    platform::testing::TempFolder folder;
 };
 
 using Lines = std::vector<std::string>;

@@ -1,6 +1,7 @@
 #pragma once
 // A timer service that fires nothing and records what is started and killed;
-// installed for the life of the object.
+// installed for the life of the object. With refuse set it makes no timer,
+// as a system out of timers answers.
 
 #include <map>
 #include <vector>
@@ -16,6 +17,8 @@ public:
 
     int SetTimer(int intervalMs, platform::TimerProc callback) override
     {
+        if (refuse)
+            return 0;
         int id = m_nextId++;
         m_live[id] = {intervalMs, std::move(callback)};
         return id;
@@ -32,6 +35,7 @@ public:
     };
     std::map<int, Live> m_live;
     std::vector<int> m_killed;
+    bool refuse = false;
 
 private:
     int m_nextId = 1;

@@ -12,6 +12,7 @@
 #include "frontend/GameStart.h"
 #include "frontend/Settings.h"
 #include "platform/ProgramExit.h"
+#include "platform/ScriptedRandom.h"
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -19,6 +20,7 @@
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
 #endif
 #include "tools/replay/Bitmap.h"
+#include "tools/replay/RandomNumbers.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/TraceFile.h"
 
@@ -46,6 +48,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
                               : name == "--script"       ? &options.scriptPath
                               : name == "--trace"        ? &options.tracePath
                               : name == "--snapshot-dir" ? &options.snapshotDir
+                              : name == "--random"       ? &options.randomPath
                                                          : nullptr;
         if (!target) {
             error = "unknown argument '" + name + "'";
@@ -147,6 +150,18 @@ private:
     int m_line = 0;
 };
 
+// The numbers of --random, or the end of the run naming the bad line.
+std::vector<float> ReadRandomNumbers(const std::string& path)
+{
+    const auto text = ReadHostFile(path);
+    if (!text)
+        Fail(kBadUsage, "cannot read the random numbers " + path);
+    RandomNumbers parsed = ParseRandomNumbers(*text);
+    if (parsed.error)
+        Fail(kBadUsage, path + ":" + std::to_string(parsed.error->line) + ": " + parsed.error->message);
+    return std::move(parsed.numbers);
+}
+
 void PrepareSnapshotDir(const std::string& dir)
 {
     std::error_code problem;
@@ -172,9 +187,16 @@ void Run(const Options& options)
     PrepareSnapshotDir(snapshotDir);
     if (!options.tracePath.empty() && !g_trace.Open(options.tracePath))
         Fail(kBadUsage, "cannot write the trace " + options.tracePath);
+    const std::vector<float> randomNumbers =
+        options.randomPath.empty() ? std::vector<float>{} : ReadRandomNumbers(options.randomPath);
 
     const std::string folder = frontend::ProgramFolderFrom(options.gameDir);
     platform::HeadlessPlatform headless;
+    // Without --random the backend's generator, seeded from the virtual
+    // clock, serves: runs repeat either way.
+    platform::ScriptedRandom scriptedRandom(randomNumbers);
+    if (!options.randomPath.empty())
+        platform::SetRandom(&scriptedRandom);
 #ifdef TW_WITH_FFMPEG
     platform::RegisterFfmpegSoundDecoder();
 #endif

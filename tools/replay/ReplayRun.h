@@ -22,10 +22,11 @@ struct Options {
     std::string scriptPath;
     std::string tracePath;    // empty: no trace
     std::string snapshotDir;  // empty: the current folder
+    std::string randomPath;   // empty: random numbers seeded from the virtual clock
 };
 
 inline constexpr const char* kUsage =
-    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR]";
+    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR] [--random FILE]";
 
 // The options, or nothing with the reason in error.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);

@@ -167,9 +167,8 @@ Action ParseLine(std::string_view line)
 
 }  // namespace
 
-Script ParseScript(std::string_view text)
+void ForEachScriptLine(std::string_view text, const std::function<bool(int, std::string_view)>& take)
 {
-    Script script;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -184,14 +183,24 @@ Script ParseScript(std::string_view text)
         line = Trim(line);
         if (line.empty() || line.front() == '#')
             continue;
+        if (!take(lineNumber, line))
+            return;
+    }
+}
+
+Script ParseScript(std::string_view text)
+{
+    Script script;
+    ForEachScriptLine(text, [&script](int lineNumber, std::string_view line) {
         try {
             script.commands.push_back(Command{lineNumber, ParseLine(line)});
+            return true;
         } catch (const LineError& error) {
             script.error = ScriptError{lineNumber, error.message};
             script.commands.clear();
-            return script;
+            return false;
         }
-    }
+    });
     return script;
 }
 

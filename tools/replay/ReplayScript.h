@@ -12,6 +12,7 @@
 //   close                   closes the game window: the orderly shutdown
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,5 +67,9 @@ struct Script {
 inline constexpr std::int64_t kLongestWaitMs = 24LL * 60 * 60 * 1000;
 
 Script ParseScript(std::string_view text);
+
+// Hands take each line that is neither blank nor a "#" comment, trimmed, with
+// its 1-based number; stops early when take answers false.
+void ForEachScriptLine(std::string_view text, const std::function<bool(int, std::string_view)>& take);
 
 }  // namespace replay

@@ -1,0 +1,128 @@
+// The sub-games through the replay harness, on a fixture game: a room whose
+// patient starts a sub-game screen of each play-area kind, each with its area,
+// "Play1" (hidden until the area shows it), a stop button and a way back; the
+// puzzle's screen also has the buttons its area hides and one that ends it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/replay/FixtureGame.h"
+
+namespace {
+
+using fixturegame::Lines;
+using fixturegame::PixelOf;
+
+constexpr std::uint32_t kPlay = 0x00FF00;
+constexpr std::uint32_t kScreen = 0x0000A0;
+
+class SubgameGame : public fixturegame::FixtureGameTest {
+protected:
+    void SetUp() override
+    {
+        CopyGame("subgame-game");
+        fixturegame::PaintPictures(Game(),
+                                   {{"screen-anim", 800, 600, 1},
+                                    {"button-anim", 100, 100, 2},
+                                    {"small-anim", 20, 20, 1},
+                                    {"patient-anim", 400, 100, 1}},
+                                   {{"Play1", {kPlay, kPlay}},
+                                    {"shooterscreen", {kScreen}},
+                                    {"puzzlescreen", {kScreen}},
+                                    {"bricksscreen", {kScreen}},
+                                    {"clicksscreen", {kScreen}}});
+    }
+
+    // From the intro into the room, then a click on the patient's region
+    // (0 to 3, left to right) that starts one sub-game.
+    static std::string EnterSubgame(int region)
+    {
+        return "wait 100\nclick 400 300\nclick " + std::to_string(250 + 100 * region) + " 300\nwait 100\n";
+    }
+
+    // The fixture game has no music, so the one warning that says so is not a problem.
+    Lines Problems() const
+    {
+        Lines lines = TraceLines({"warn", "box"});
+        std::erase(lines, std::string("warn /Info/doodle.wma: is missing; it stays silent"));
+        return lines;
+    }
+};
+
+struct Subgame {
+    const char* screen;
+    int region;
+};
+
+TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAgain)
+{
+    for (const Subgame& game : {Subgame{"shooterscreen", 0}, Subgame{"puzzlescreen", 1},
+                                Subgame{"bricksscreen", 2}, Subgame{"clicksscreen", 3}}) {
+        SCOPED_TRACE(game.screen);
+        ASSERT_EQ(Run(EnterSubgame(game.region) + "snapshot entered.bmp\n"
+                      "click 400 300\nwait 100\nsnapshot started.bmp\n"    // Play1
+                      "click 150 500\nwait 100\nsnapshot stopped.bmp\n"    // stop
+                      "click 650 500\nwait 100\n"),                        // back
+                  0);
+        EXPECT_EQ(Problems(), Lines{});
+        // The pointer is drawn at the clicks; (360, 260) lies on Play1 and off it.
+        EXPECT_EQ(PixelOf(Snapshot("entered.bmp"), 360, 260), kPlay);
+        EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        EXPECT_EQ(PixelOf(Snapshot("stopped.bmp"), 360, 260), kPlay);
+
+        const std::string screen = game.screen;
+        Lines expected = {"screen introscreen", "message cs_floor1room1", "screen floor1room1",
+                          "message subgame_" + screen, "message cs_" + screen};
+        if (screen == "puzzlescreen")
+            expected.insert(expected.end(), {"message hideobj_HOK1", "message hideobj_EOK1",
+                                             "message hideobj_Scoring1"});
+        expected.insert(expected.end(), {"screen " + screen, "message cursor_hand", "message hideobj_Play1"});
+        if (screen == "puzzlescreen")
+            expected.push_back("message hideobj_Scoring1");  // the stop hides it again
+        expected.insert(expected.end(),
+                        {"message subgamedone", "message cs_floor1room1", "screen floor1room1", "message cursor_hand"});
+        EXPECT_EQ(Road(), expected);
+    }
+}
+
+TEST_F(SubgameGame, EndingThePuzzleReportsOneLossAndThePatientAnswers)
+{
+    ASSERT_EQ(Run(EnterSubgame(1) + "click 400 300\n"  // Play1
+                  "click 400 500\nwait 100\n"),         // the end button
+              0);
+    EXPECT_EQ(Problems(), Lines{});
+    EXPECT_EQ(Road(), (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1",
+                             "message subgame_puzzlescreen", "message cs_puzzlescreen", "message hideobj_HOK1",
+                             "message hideobj_EOK1", "message hideobj_Scoring1", "screen puzzlescreen",
+                             "message cursor_hand", "message hideobj_Play1", "message subgame_lost",
+                             "message subgamedone", "message cs_floor1room1", "screen floor1room1",
+                             "message cursor_hand", "message cs_lostscreen", "screen lostscreen",
+                             "message cursor_hand"}));
+}
+
+TEST_F(SubgameGame, ABadRandomNumbersFileEndsTheRunNamingItsLine)
+{
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    for (const Case& bad : {Case{"0.5\n# a comment\n\n1.5\n", "random.txt:4: "},
+                            Case{"0.25\n0.999999999\n", "random.txt:2: "},
+                            Case{"-0.5\n", "random.txt:1: "},
+                            Case{"# nothing but a comment\n", "random.txt:0: "}}) {
+        SCOPED_TRACE(bad.text);
+        folder.Put("random.txt", bad.text);
+        EXPECT_EQ(Run("wait 100\n", "", "--random '" + folder.Path() + "/random.txt'"), 2);
+        EXPECT_NE(Errors().find(bad.named), std::string::npos) << Errors();
+        EXPECT_FALSE(GameHas("GameRunning.txt"));
+    }
+    EXPECT_EQ(Run("wait 100\n", "", "--random '" + folder.Path() + "/none.txt'"), 2);
+    EXPECT_NE(Errors().find("none.txt"), std::string::npos) << Errors();
+
+    folder.Put("random.txt", "0.5\n.25\n0\n");
+    EXPECT_EQ(Run("wait 100\n", "", "--random '" + folder.Path() + "/random.txt'"), 0);
+}
+
+}  // namespace
