@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Files.h"
+#include "support/MemoryLimit.h"
 #include "tests/platform/TempFolder.h"
 
 namespace platform {
@@ -224,6 +225,31 @@ TEST_F(FilesTest, FaultsOnlyHitTheNamedFile)
     EXPECT_TRUE(RenameFile(Game("\\HelpSys.txt"), Game("\\Help2.txt")));
     EXPECT_FALSE(RenameFile(Game("\\Help2.txt"), Game("\\userdata.txt")));
     EXPECT_EQ(m_folder.Get("Help2.txt"), "ok");
+}
+
+TEST_F(FilesTest, AFileIsReadIntoOneBufferAndOneThatDoesNotFitIsNotRead)
+{
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+    constexpr std::size_t kSize = 48u << 20;
+    std::string contents(kSize, 'x');
+    contents.back() = 'z';
+    m_folder.Put("big.bmp", contents);
+    contents = {};
+    const std::string path = Game("\\big.bmp");
+    const struct {
+        std::size_t room;
+        int answer;  // 0 read whole, 1 not read
+    } cases[] = {{kSize + kSize / 2, 0}, {kSize / 2, 1}};
+    for (const auto& c : cases) {
+        const int answer = memorylimit::RunWithRoom(c.room, [&] {
+            const std::optional<std::string> bytes = ReadWholeFile(path);
+            if (!bytes)
+                return 1;
+            return bytes->size() == kSize && bytes->back() == 'z' ? 0 : 2;
+        });
+        EXPECT_EQ(answer, c.answer) << (c.room >> 20) << " MB to spare";
+    }
 }
 
 }  // namespace
