@@ -3,7 +3,8 @@
 // followed by "\Info\..." with backslashes, doubled separators and any letter
 // case. They are mapped to host paths by turning "\" into "/" and resolving
 // each component without regard to case. Text files are 8-bit text read line
-// by line (a line ends at CR LF, LF or CR) and written with CR LF.
+// by line (a line ends at CR LF, LF or CR; a UTF-8 byte-order mark at the
+// start is skipped) and written with CR LF.
 
 #include <memory>
 #include <optional>

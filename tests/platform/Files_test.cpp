@@ -132,6 +132,9 @@ TEST(TextStreamTest, LineEndsAndTheEndOfTheStream)
         {"x\n\n", {"x", ""}},
         {"a\r", {"a"}},                   // CR at the very end
         {"\xe9t\xe9\n", {"\xe9t\xe9"}},    // 8-bit text passes untouched
+        {"\xEF\xBB\xBFTrue\rFalse", {"True", "False"}},  // a byte-order mark is no text
+        {"\xEF\xBB\xBF", {}},
+        {"a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},  // only at the start
     };
     for (const Case& c : cases) {
         auto stream = MemoryTextStream(c.text);
