@@ -8,6 +8,7 @@
 #include "engine/TestingObject.h"
 #include "engine/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
@@ -103,6 +104,9 @@ bool WriteGameRunning(std::string_view applicationFolder, std::string_view word)
 
 void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string_view applicationFolder)
 {
+    // A run killed while it saved leaves its temporary files; the files
+    // they were to replace are whole, so they go before anything is written.
+    platform::RemoveStaleTemporaryFiles(applicationFolder);
     MarkGameStarted(applicationFolder);
     g_strAppPath = std::string(applicationFolder);
     g_bUseDirectX = true;

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cerrno>
 #include <new>
-#include <sstream>
 
 #include "platform/Files.h"
 #include "platform/HostFiles.h"
@@ -102,16 +101,6 @@ std::optional<std::string> ReadHostFile(const std::string& hostPath)
 }  // namespace hostfiles
 
 namespace {
-
-// Names the temporary file beside the target; the counter keeps two
-// replacements in one run from meeting on a stale leftover.
-std::string TemporaryNameFor(const std::string& hostPath)
-{
-    static unsigned counter = 0;
-    std::ostringstream name;
-    name << hostPath << ".tw-" << ::getpid() << '-' << ++counter << ".tmp";
-    return name.str();
-}
 
 void SyncFolder(const std::string& hostFolder)
 {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -253,6 +255,53 @@ TEST_F(FilesTest, AFileIsReadIntoOneBufferAndOneThatDoesNotFitIsNotRead)
         });
         EXPECT_EQ(answer, c.answer) << (c.room >> 20) << " MB to spare";
     }
+}
+
+// A process id no process has now: that of a child already waited for.
+pid_t FinishedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesOfReplacementsGoAtStart)
+{
+    namespace fs = std::filesystem;
+    const std::string dead = std::to_string(FinishedProcess());
+    const std::string mine = std::to_string(::getpid());
+    const std::string running = std::to_string(::getppid());
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"left by a killed run", "userdata.txt.tw-" + dead + "-3.tmp", true},
+        {"deep in the game", "Info/GlobalReferences/scripts/a.txt.tw-" + dead + "-1.tmp", true},
+        {"an earlier run with this run's id", "HelpSys.txt.tw-" + mine + "-12.tmp", true},
+        {"another run still writing", "GameRunning.txt.tw-" + running + "-1.tmp", false},
+        {"the game's own file", "Info/notes.tmp", false},
+        {"not a process id", "userdata.txt.tw-x1-3.tmp", false},
+        {"no count", "userdata.txt.tw-" + dead + "-.tmp", false},
+        {"no file it replaced", ".tw-" + dead + "-3.tmp", false},
+        {"another ending", "userdata.txt.tw-" + dead + "-3.tmp.bak", false},
+    };
+    for (const auto& c : cases)
+        m_folder.Put(c.name, "part of a save");
+    // A link of that name leads out of the game: neither it nor its file goes.
+    TempFolder outside;
+    outside.Put("precious.txt", "kept");
+    fs::create_symlink(outside.Path() + "/precious.txt",
+                       fs::path(m_folder.Path()) / ("link.txt.tw-" + dead + "-1.tmp"));
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path()), 3);
+    for (const auto& c : cases)
+        EXPECT_EQ(!fs::exists(fs::path(m_folder.Path()) / c.name), c.removed) << c.what;
+    EXPECT_TRUE(fs::is_symlink(fs::path(m_folder.Path()) / ("link.txt.tw-" + dead + "-1.tmp")));
+    EXPECT_EQ(outside.Get("precious.txt"), "kept");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path() + "/nowhere"), 0);
 }
 
 }  // namespace
