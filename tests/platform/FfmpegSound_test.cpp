@@ -62,22 +62,6 @@ TEST(FfmpegSoundDecoder, FileThatIsNoSoundFailsWithAText)
     EXPECT_FALSE(result.errorText.empty());
 }
 
-std::string LittleEndian(std::uint64_t value, int bytes)
-{
-    std::string text;
-    for (int i = 0; i < bytes; ++i)
-        text += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return text;
-}
-
-// A PCM wave file of 16-bit mono silence declaring the given rate.
-std::string Wave(std::uint32_t rate, std::uint32_t dataBytes)
-{
-    return "RIFF" + LittleEndian(36 + dataBytes, 4) + "WAVEfmt " + LittleEndian(16, 4) + LittleEndian(1, 2) +
-           LittleEndian(1, 2) + LittleEndian(rate, 4) + LittleEndian(rate * 2, 4) + LittleEndian(2, 2) +
-           LittleEndian(16, 2) + "data" + LittleEndian(dataBytes, 4) + std::string(dataBytes, '\0');
-}
-
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -107,7 +91,7 @@ public:
     {
         std::string changed = m_bytes;
         if (at != std::string::npos)
-            changed.replace(at, static_cast<std::size_t>(bytes), LittleEndian(value, bytes));
+            changed.replace(at, static_cast<std::size_t>(bytes), soundtest::LittleEndian(value, bytes));
         return m_folder.Write("changed" + std::to_string(++m_copies) + ".wma", changed).string();
     }
 
@@ -129,8 +113,8 @@ TEST(FfmpegSoundDecoder, OpensOnlyWmaFilesWithinTheLimits)
         std::string path;
         const char* because;  // in the error text
     } cases[] = {
-        {"a wave file", folder.Write("wave.wma", Wave(44100, 8000)).string(), ""},
-        {"a wave file at 1 Hz", folder.Write("slow.wma", Wave(1, 16000)).string(), ""},
+        {"a wave file", folder.Write("wave.wma", soundtest::WaveFile(44100, 8000)).string(), ""},
+        {"a wave file at 1 Hz", folder.Write("slow.wma", soundtest::WaveFile(1, 16000)).string(), ""},
         {"a list of files naming itself", folder.Write("list.wma", list).string(), ""},
         {"1 Hz", wma.With(wma.Format() + 4, 1, 4), "rate"},
         {"a million Hz", wma.With(wma.Format() + 4, 1000000, 4), "rate"},

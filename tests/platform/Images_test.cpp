@@ -16,15 +16,6 @@ namespace {
 const std::vector<std::uint32_t> kPixels = {0x00FF0000, 0x0000FF00, 0x000000FF,
                                             0x00C8C8C8, 0x00123456, 0x00FFFFFF};
 
-TEST(Images, Reads24BitBitmapTopRowFirst)
-{
-    const auto image = DecodeImage(Bmp24(3, 2, kPixels));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 3);
-    EXPECT_EQ(image->height, 2);
-    EXPECT_EQ(image->pixels, kPixels);
-}
-
 // The same picture stored top row first, as its negative height says.
 std::string TopDown(int width, int height, const std::vector<std::uint32_t>& xrgb)
 {
@@ -37,13 +28,15 @@ std::string TopDown(int width, int height, const std::vector<std::uint32_t>& xrg
     return bytes;
 }
 
-TEST(Images, ReadsATopDownBitmapTheRightWayUp)
+TEST(Images, Reads24BitBitmapTopRowFirstWhicheverWayItIsStored)
 {
-    const auto image = DecodeImage(TopDown(3, 2, kPixels));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 3);
-    EXPECT_EQ(image->height, 2);
-    EXPECT_EQ(image->pixels, kPixels);
+    for (const std::string& file : {Bmp24(3, 2, kPixels), TopDown(3, 2, kPixels)}) {
+        const auto image = DecodeImage(file);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, 3);
+        EXPECT_EQ(image->height, 2);
+        EXPECT_EQ(image->pixels, kPixels);
+    }
     EXPECT_FALSE(DecodeImage(TopDown(3, 2, kPixels).substr(0, 54 + 12)));  // one row of two
 }
 

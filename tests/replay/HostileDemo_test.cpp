@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/MemoryLimit.h"
+#include "support/SoundFixtures.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/TempFolder.h"
 
@@ -144,14 +145,6 @@ TEST_F(HostileDemo, PicturesThatDoNotFitInMemoryAreNotLoadedAndTheGameGoesOn)
     EXPECT_LT(ended.residentKilobytes, kMostResidentKilobytes);
 }
 
-std::string LittleEndian(std::uint32_t value, int bytes)
-{
-    std::string text;
-    for (int i = 0; i < bytes; ++i)
-        text += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return text;
-}
-
 TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)
 {
 #ifndef TW_WITH_FFMPEG
@@ -159,11 +152,7 @@ TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)
 #endif
     LayDemo();
     // 16 KB of wave data at 1 Hz: hours of sound, as the rate says.
-    const std::uint32_t bytes = 16000;
-    Put("Info/doodle.wma", "RIFF" + LittleEndian(36 + bytes, 4) + "WAVEfmt " + LittleEndian(16, 4) +
-                               LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(1, 4) + LittleEndian(2, 4) +
-                               LittleEndian(2, 2) + LittleEndian(16, 2) + "data" + LittleEndian(bytes, 4) +
-                               std::string(bytes, '\x40'));
+    Put("Info/doodle.wma", soundtest::WaveFile(1, 16000, '\x40'));
     // A list of files that names itself.
     Put("Info/GlobalReferences/sounds/arrive.wma", "ffconcat version 1.0\nfile 'arrive.wma'\nfile 'arrive.wma'\n");
     const Ended ended = Play(std::nullopt);
