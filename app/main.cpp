@@ -7,13 +7,12 @@
 #include <iostream>
 #include <string>
 
-#include "engine/Figmont_Game_Screen.h"
+#include "frontend/GameStart.h"
 #include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
 #include "platform/Media.h"
-#include "platform/Window.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
 #endif
@@ -39,13 +38,7 @@ int main(int argc, char** argv)
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
 
-    RegisterObjectKinds();
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
-
-    Figmont_Game_Screen screen(qt.Window(), folder);
-    qt.Window().SetEventHandler(&screen);
-    qt.Window().Load();
-    qt.Window().Show();
+    RegisterAllObjectKinds();
+    const frontend::GameScreen screen = frontend::PlayGameFolder(qt.Window(), folder);
     return qt.Run();
 }

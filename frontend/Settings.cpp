@@ -43,7 +43,7 @@ std::string ProgramFolderFrom(const std::string& dir)
     return folder;
 }
 
-Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode)
+Settings ReadSettingsFiles(std::string_view programFolder)
 {
     Settings settings;
     settings.bPersonalize = Is(FirstLine(programFolder, "Personalize.txt"), "on");
@@ -57,8 +57,7 @@ Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode
     const auto graphics = FirstLine(programFolder, "GraphicsMode.txt");
     settings.nColorDepth = Is(graphics, "16") ? 16 : 32;
 
-    if (gameMode == GameModeFile::Read)
-        settings.bSafeMode = Is(FirstLine(programFolder, "GameMode.txt"), "safe");
+    settings.bSafeMode = Is(FirstLine(programFolder, "GameMode.txt"), "safe");
     return settings;
 }
 
