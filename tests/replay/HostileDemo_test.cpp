@@ -106,6 +106,14 @@ protected:
         return ended;
     }
 
+    // The address sanitizer's own bookkeeping weighs more than the game.
+    static void ExpectSmall(const Ended& ended)
+    {
+        if (memorylimit::kAvailable) {
+            EXPECT_LT(ended.residentKilobytes, kMostResidentKilobytes);
+        }
+    }
+
     int PicturesRefused() const
     {
         std::ifstream in(folder.Path() + "/output.txt");
@@ -130,7 +138,7 @@ TEST_F(HostileDemo, PicturesOverThePixelBudgetAreRefusedBeforeAnythingIsAllocate
     const Ended ended = Play(memorylimit::kAvailable ? std::optional(kRoomyAddressSpace) : std::nullopt);
     EXPECT_EQ(ended.status, 0);
     EXPECT_GE(PicturesRefused(), 30);
-    EXPECT_LT(ended.residentKilobytes, kMostResidentKilobytes);
+    ExpectSmall(ended);
 }
 
 TEST_F(HostileDemo, PicturesThatDoNotFitInMemoryAreNotLoadedAndTheGameGoesOn)
@@ -142,7 +150,7 @@ TEST_F(HostileDemo, PicturesThatDoNotFitInMemoryAreNotLoadedAndTheGameGoesOn)
     const Ended ended = Play(kTightAddressSpace);
     EXPECT_EQ(ended.status, 0);
     EXPECT_GE(PicturesRefused(), 1);
-    EXPECT_LT(ended.residentKilobytes, kMostResidentKilobytes);
+    ExpectSmall(ended);
 }
 
 TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)
@@ -157,7 +165,7 @@ TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)
     Put("Info/GlobalReferences/sounds/arrive.wma", "ffconcat version 1.0\nfile 'arrive.wma'\nfile 'arrive.wma'\n");
     const Ended ended = Play(std::nullopt);
     EXPECT_EQ(ended.status, 0);
-    EXPECT_LT(ended.residentKilobytes, kMostResidentKilobytes);
+    ExpectSmall(ended);
     const std::string trace = Trace();
     EXPECT_NE(trace.find("Cannot play the file"), std::string::npos);
     EXPECT_NE(trace.find("doodle.wma:"), std::string::npos);

@@ -1,7 +1,8 @@
 #pragma once
 // Runs code in a child process with little address space to spare, to see
 // that running out of memory is survived. The address sanitizer reserves
-// address space of its own, so there such checks cannot run.
+// address space and keeps memory of its own, so there such checks, and
+// figures of memory used, mean nothing (kAvailable is false).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
