@@ -29,7 +29,7 @@ void MarkGameStarted(std::string_view applicationFolder)
     if (WriteGameRunning(applicationFolder, "On"))
         return;
     platform::GetDialogs().MessageBox(
-        "The file " + platform::ResolvePath(GameRunningPath(applicationFolder)) +
+        "The file " + platform::ShownPath(GameRunningPath(applicationFolder)) +
             " could not be written. The game goes on, but it cannot keep anything in its folder.",
         g_strAppTitle, platform::MessageBoxButtons::Ok);
 }

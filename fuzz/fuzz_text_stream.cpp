@@ -1,7 +1,8 @@
 // The line rules of text streams: a line ends at CR LF, LF or a lone CR, the
-// last line needs no end and a UTF-8 byte-order mark at the start is skipped. A memory stream must cut the input as the
-// rule says, a stream over a file holding the input must cut it the same
-// way, and a file written through a stream holds exactly what was written.
+// last line needs no end and a UTF-8 byte-order mark at the start is
+// skipped. A memory stream must cut the input as the rule says, a stream
+// over a file holding the input must cut it the same way, and a file
+// written through a stream holds exactly what was written.
 
 #include <cstdlib>
 #include <filesystem>
