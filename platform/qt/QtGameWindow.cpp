@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -58,23 +59,34 @@ void QtGameWindow::Load()
 void QtGameWindow::Show()
 {
     if (m_fullScreen) {
+        // The whole screen is asked for as well, so that a window manager
+        // that leaves a frameless tool window out of full screen still gets
+        // one covering the screen.
+        if (const QScreen* screen = ScreenOfWindow())
+            setGeometry(screen->geometry());
         showFullScreen();
     } else {
-        if (!m_shownOnce)
+        if (!m_shownOnce || isFullScreen())
             CentreOnScreen();
-        show();
+        showNormal();
     }
     m_shownOnce = true;
     raise();
     activateWindow();
 }
 
+const QScreen* QtGameWindow::ScreenOfWindow() const
+{
+    const QScreen* own = screen();
+    return own ? own : QGuiApplication::primaryScreen();
+}
+
 void QtGameWindow::CentreOnScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenOfWindow();
     if (!screen)
         return;
-    QRect frame(QPoint(0, 0), size());
+    QRect frame(QPoint(0, 0), QSize(kPictureWidth, kPictureHeight));
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }
@@ -142,13 +154,20 @@ void QtGameWindow::ApplicationActivated(bool active)
     CallWindowProcedure(m_procedure, message);
 }
 
-void QtGameWindow::paintEvent(QPaintEvent*)
+void QtGameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    const PictureRect picture = FitPicture(width(), height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.width != kPictureWidth);
-    painter.drawImage(QRectF(picture.x, picture.y, picture.width, picture.height), m_image);
+    const PictureRect fit = FitPicture(width(), height());
+    const QRect picture(fit.x, fit.y, fit.width, fit.height);
+    // Only the bars beside the picture are filled; the picture covers the rest.
+    for (const QRect& bar : event->region().subtracted(picture))
+        painter.fillRect(bar, Qt::black);
+    if (picture.size() == m_image.size()) {
+        painter.drawImage(picture.topLeft(), m_image);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(picture, m_image);
+    }
 }
 
 void QtGameWindow::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 // ratio in full screen; the display mode is never changed).
 
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <vector>
 
@@ -40,6 +41,7 @@ protected:
 
 private:
     void CentreOnScreen();
+    const QScreen* ScreenOfWindow() const;
 
     WindowEventHandler* m_handler = nullptr;
     WindowProcedure m_procedure = DefaultWindowProcedure;

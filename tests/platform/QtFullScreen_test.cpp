@@ -1,0 +1,126 @@
+// The game window in full screen on the offscreen platform: it covers the
+// screen, shows the picture as large as fits with black bars beside it, and
+// maps the mouse back into picture pixels. ctest runs these tests once more on
+// screens of other sizes (tests/fixtures/screens).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/PictureFit.h"
+#include "platform/Window.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace platform {
+namespace {
+
+struct SeenMouse {
+    std::optional<PicturePoint> moved;
+    std::optional<PicturePoint> pressed;
+};
+
+class MouseHandler final : public WindowEventHandler {
+public:
+    explicit MouseHandler(SeenMouse& seen) : m_seen(seen) {}
+    void OnLoad() override {}
+    void OnUnload() override {}
+    void OnKeyPress(std::int16_t) override {}
+    void OnMouseDown(MouseButton, float x, float y) override { m_seen.pressed = PicturePoint{x, y}; }
+    void OnMouseMove(float x, float y) override { m_seen.moved = PicturePoint{x, y}; }
+
+private:
+    SeenMouse& m_seen;
+};
+
+// A picture in four coloured quarters.
+constexpr std::uint32_t kQuarters[2][2] = {{0x00FF0000u, 0x0000FF00u}, {0x000000FFu, 0x00FFFFFFu}};
+
+std::vector<std::uint32_t> QuarterPicture()
+{
+    std::vector<std::uint32_t> pixels(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            pixels[static_cast<std::size_t>(y) * 800 + x] = kQuarters[y / 300][x / 400];
+    return pixels;
+}
+
+class QtFullScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ::setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+
+    void SendMouse(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, m_widget->mapToGlobal(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_widget, &event);
+    }
+
+    int m_argc = 1;
+    char m_name[16] = "tumblewick";
+    char* m_argv[2] = {m_name, nullptr};
+    QWidget* m_widget = nullptr;
+    SeenMouse m_seen;
+};
+
+TEST_F(QtFullScreenTest, CoversTheScreenWithThePictureScaledAndMapsTheMouseBack)
+{
+    QtPlatform platform(m_argc, m_argv);
+    GameWindow& window = GetGameWindow();
+    m_widget = dynamic_cast<QWidget*>(&window);
+    ASSERT_NE(m_widget, nullptr);
+    MouseHandler handler(m_seen);
+    window.SetEventHandler(&handler);
+    window.SetFullScreen(true);
+    window.Show();
+    QApplication::processEvents();
+    const QRect screen = m_widget->screen()->geometry();
+    ASSERT_EQ(m_widget->geometry(), screen);
+
+    const std::vector<std::uint32_t> picture = QuarterPicture();
+    window.PresentPixels(picture.data(), 800, 600, 800);
+    const QImage shown = m_widget->grab().toImage();
+    const PictureRect fit = FitPicture(screen.width(), screen.height());
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const int x = fit.x + fit.width * (2 * column + 1) / 4;
+            const int y = fit.y + fit.height * (2 * row + 1) / 4;
+            EXPECT_EQ(shown.pixel(x, y) & 0x00FFFFFFu, kQuarters[row][column]) << "at " << x << ", " << y;
+        }
+    }
+    if (fit.x > 0) {
+        EXPECT_EQ(shown.pixel(fit.x / 2, screen.height() / 2) & 0x00FFFFFFu, 0u) << "the bar on the left";
+    }
+    if (fit.y > 0) {
+        EXPECT_EQ(shown.pixel(screen.width() / 2, fit.y / 2) & 0x00FFFFFFu, 0u) << "the bar above";
+    }
+
+    // Three quarters across and a quarter down the picture, wherever it lies.
+    const QPointF at(fit.x + fit.width * 0.75, fit.y + fit.height * 0.25);
+    SendMouse(QEvent::MouseMove, at);
+    SendMouse(QEvent::MouseButtonPress, at);
+    ASSERT_TRUE(m_seen.moved && m_seen.pressed);
+    EXPECT_NEAR(m_seen.moved->x, 600, 0.01);
+    EXPECT_NEAR(m_seen.moved->y, 150, 0.01);
+    EXPECT_NEAR(m_seen.pressed->x, 600, 0.01);
+    EXPECT_NEAR(m_seen.pressed->y, 150, 0.01);
+
+    // Back in a window the picture is shown as it is.
+    window.SetFullScreen(false);
+    QApplication::processEvents();
+    EXPECT_EQ(m_widget->size(), QSize(800, 600));
+    EXPECT_FALSE(m_widget->isFullScreen());
+    SendMouse(QEvent::MouseMove, QPointF(10, 20));
+    EXPECT_FLOAT_EQ(m_seen.moved->x, 10);
+    EXPECT_FLOAT_EQ(m_seen.moved->y, 20);
+    window.SetEventHandler(nullptr);
+}
+
+}  // namespace
+}  // namespace platform
