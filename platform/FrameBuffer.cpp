@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/PixelRows.h"
+
 namespace platform {
 
 void FrameBuffer::CopyFrom(const std::uint32_t* xrgb, int width, int height, int pitchPixels)
@@ -14,14 +16,8 @@ void FrameBuffer::CopyFrom(const std::uint32_t* xrgb, int width, int height, int
     for (int y = 0; y < rows; ++y) {
         const std::uint32_t* source = xrgb + static_cast<std::ptrdiff_t>(y) * pitchPixels;
         std::uint32_t* target = m_pixels.data() + static_cast<std::size_t>(y) * kWidth;
-        // Eight pixels at a time, which the compiler turns into vector
-        // operations at the optimisation the game is built with.
-        int x = 0;
-        for (; x + 8 <= columns; x += 8)
-            for (int i = 0; i < 8; ++i)
-                target[x + i] = source[x + i] & 0x00FFFFFFu;
-        for (; x < columns; ++x)
-            target[x] = source[x] & 0x00FFFFFFu;
+        RowToXrgb(PixelFormat::Xrgb8888, reinterpret_cast<const std::uint8_t*>(source), target, columns,
+                  TopByte::Clear);
     }
 }
 

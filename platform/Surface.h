@@ -7,9 +7,12 @@
 // frame are plain row copies. A surface drawn with a colour key remembers
 // where its opaque runs are, so that later keyed blits copy them without
 // looking at a single key pixel; any write to the surface forgets them.
+// Every surface carries a stamp of its contents, so that drawing can tell a
+// picture that is the same as before from one that changed.
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -50,14 +53,17 @@ struct XrgbView {
     int pitchPixels = 0;
 };
 
+// What a new surface holds: black, or nothing defined, for a caller that
+// writes every pixel before any is read (a decoded picture).
+enum class NewPixels { Black, Overwritten };
+
 class Surface {
 public:
     // The largest side a surface may have; larger requests make an empty one.
     static constexpr int kMaxSide = 8192;
 
     Surface() = default;
-    // All pixels 0 (black).
-    Surface(int width, int height, PixelFormat format);
+    Surface(int width, int height, PixelFormat format, NewPixels pixels = NewPixels::Black);
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
@@ -67,10 +73,12 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     SurfaceRect Bounds() const { return {0, 0, m_nWidth, m_nHeight}; }
 
-    // The writable row also forgets the keyed runs: callers write through it.
+    // The writable row also forgets the keyed runs and the stamp: callers
+    // write through it.
     std::uint8_t* Row(int y)
     {
         m_ptrKeyedRuns.reset();
+        m_bStampStale = true;
         return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch;
     }
     const std::uint8_t* Row(int y) const { return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch; }
@@ -94,14 +102,44 @@ public:
     struct KeyedRuns;
     std::shared_ptr<const KeyedRuns> RunsWithout(std::uint32_t key) const;
 
+    // A number for the pixels as they are: two reads give the same number
+    // only when nothing was written in between, and no other surface has
+    // that number unless it is a copy holding the same pixels.
+    std::uint64_t Stamp() const;
+
 private:
+    // Pixel memory is not cleared when it is made (see NewPixels).
+    template <class T>
+    struct UninitialisedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UninitialisedAllocator<U>;
+        };
+        UninitialisedAllocator() = default;
+        template <class U>
+        UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* at) noexcept
+        {
+            ::new (static_cast<void*>(at)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* at, Args&&... args)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
+
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nPitch = 0;
     PixelFormat m_format = PixelFormat::Xrgb8888;
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> m_bytes;
     // Immutable once made, so copies of the surface may share it.
     mutable std::shared_ptr<const KeyedRuns> m_ptrKeyedRuns;
+    // Taken afresh on the first read after a write.
+    mutable std::uint64_t m_nStamp = 0;
+    mutable bool m_bStampStale = true;
 };
 
 struct Surface::KeyedRuns {

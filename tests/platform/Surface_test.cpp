@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Surface.h"
 
 using platform::PixelFormat;
@@ -176,6 +178,47 @@ TEST(Surface, EverySixteenBitValueShowsAsItsColour)
         for (std::uint32_t value = 0; value < 65536; ++value)
             wrong += view.pixels[(value / 256) * view.pitchPixels + value % 256] != platform::DecodeToXrgb(format, value);
         EXPECT_EQ(wrong, 0) << (format == PixelFormat::Rgb565 ? "5-6-5" : "5-5-5");
+    }
+}
+
+// Drawing skips a picture whose stamp it has seen before, so every way of
+// writing must give a new stamp, and reading must not.
+TEST(Surface, StampChangesWithEveryWriteAndOnlyThen)
+{
+    const Surface sprite = MakeSprite(PixelFormat::Xrgb8888);
+    const std::vector<std::uint32_t> xrgb(12, 0x00FF0000u);
+    struct Write {
+        const char* name;
+        void (*write)(Surface& surface, const Surface& sprite, const std::vector<std::uint32_t>& xrgb);
+    };
+    const Write writes[] = {
+        {"SetPixelAt", [](Surface& s, const Surface&, const auto&) { s.SetPixelAt(0, 0, 1); }},
+        {"Fill", [](Surface& s, const Surface&, const auto&) { s.Fill(2); }},
+        {"FillRect", [](Surface& s, const Surface&, const auto&) { s.FillRect({1, 1, 2, 2}, 3); }},
+        {"CopyFromXrgb", [](Surface& s, const Surface&, const auto& x) { s.CopyFromXrgb(x.data(), 4, 3, 4); }},
+        {"BlitCopy onto", [](Surface& s, const Surface& sp, const auto&) { BlitCopy(s, 0, 0, sp, sp.Bounds()); }},
+        {"BlitKeyed onto",
+         [](Surface& s, const Surface& sp, const auto&) { BlitKeyed(s, 1, 0, sp, sp.Bounds(), 13158600u); }},
+        {"Row", [](Surface& s, const Surface&, const auto&) { s.Row(2)[0] = 7; }},
+    };
+    for (const Write& write : writes) {
+        Surface surface(4, 3, PixelFormat::Xrgb8888);
+        const std::uint64_t before = surface.Stamp();
+        // Reading, and drawing from it, keep the stamp.
+        EXPECT_EQ(surface.PixelAt(1, 1), 0u);
+        surface.RunsWithout(0);
+        Surface other(4, 3, PixelFormat::Xrgb8888);
+        BlitKeyed(other, 0, 0, surface, surface.Bounds(), 5);
+        EXPECT_EQ(surface.Stamp(), before) << write.name;
+        EXPECT_NE(other.Stamp(), before) << write.name;
+
+        write.write(surface, sprite, xrgb);
+        EXPECT_NE(surface.Stamp(), before) << write.name;
+        const Surface copy = surface;
+        EXPECT_EQ(copy.Stamp(), surface.Stamp()) << "a copy holds the same pixels";
+        Surface changedCopy = surface;
+        changedCopy.SetPixelAt(3, 2, 9);
+        EXPECT_NE(changedCopy.Stamp(), surface.Stamp()) << write.name;
     }
 }
 
