@@ -3,9 +3,12 @@
 // screen never changes the real display: the mode is recorded (Display.h)
 // and the game window becomes a scaled borderless full-screen window while
 // the cooperative level is exclusive full screen and a mode is set. A blit to
-// the primary surface presents it to that window. Offscreen surfaces take the
-// display's pixel format when they are made. Test hooks make start-up fail at
-// a chosen step and surfaces lost.
+// the primary surface presents it to that window. The flip (a whole
+// offscreen surface blitted unkeyed onto a primary of its size and format)
+// copies nothing: the primary shows that surface's own pixels from then on,
+// and presents only the parts drawn on since the last flip. Offscreen
+// surfaces take the display's pixel format when they are made. Test hooks
+// make start-up fail at a chosen step and surfaces lost.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ChangedArea.h"
 #include "platform/Gdi.h"
 #include "platform/Surface.h"
 
@@ -157,8 +161,9 @@ public:
     DDResult GetDC(GdiHandle& dc);
     DDResult ReleaseDC(GdiHandle dc);
 
-    // Direct access to the pixels, in the surface's format.
-    Surface& Pixels() { return *m_pixels; }
+    // Direct access to the pixels, in the surface's format; writing through
+    // it counts as changing the whole surface.
+    Surface& Pixels();
     const Surface& Pixels() const { return *m_pixels; }
     Kind GetKind() const { return m_kind; }
     // The source key set with SetColorKey, if any.
@@ -166,10 +171,22 @@ public:
     std::uint32_t ColorKey() const { return m_nColorKey; }
 
 private:
+    bool IsFlipFrom(const DirectDrawSurface7& source, const DDRect& destRect, const DDRect& sourceRect,
+                    std::uint32_t flags) const;
+    void Flip(DirectDrawSurface7& source);
+    // Before a primary that shows another surface's pixels is drawn on, it
+    // takes a copy of them for its own.
+    void OwnPixels();
+    void Changed(const SurfaceRect& rect);
+    void ChangedAll() { Changed(m_pixels->Bounds()); }
     void Present();
 
     Kind m_kind;
     std::shared_ptr<Surface> m_pixels;
+    // A primary showing a flipped surface's pixels.
+    bool m_bShowsOtherPixels = false;
+    // What was drawn on an offscreen surface since it was last flipped.
+    ChangedArea m_changed;
     std::shared_ptr<DirectDraw7::Device> m_device;
     bool m_bLost = false;
     bool m_bHasColorKey = false;

@@ -101,8 +101,10 @@ DeviceContext* DrawableDC(GdiHandle dc)
 
 void Drawn(const DeviceContext& context)
 {
-    if (context.window)
-        context.window->Present(*context.pixels);
+    if (context.window) {
+        const SurfaceRect whole = context.pixels->Bounds();
+        context.window->Present(context.pixels, std::span<const SurfaceRect>(&whole, 1));
+    }
 }
 
 std::uint32_t ToMonochrome(std::uint32_t xrgb)

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/PixelRows.h"
-
 namespace platform {
 
 namespace {
@@ -280,16 +278,6 @@ std::shared_ptr<const Surface::KeyedRuns> Surface::RunsWithout(std::uint32_t key
             m_ptrKeyedRuns = FindRuns<std::uint16_t>(*this, static_cast<std::uint16_t>(key));
     }
     return m_ptrKeyedRuns;
-}
-
-XrgbView Surface::AsXrgb(std::vector<std::uint32_t>& scratch) const
-{
-    if (m_format == PixelFormat::Xrgb8888)
-        return {reinterpret_cast<const std::uint32_t*>(m_bytes.data()), m_nWidth, m_nHeight, m_nPitch / 4};
-    scratch.resize(static_cast<std::size_t>(m_nWidth) * m_nHeight);
-    for (int y = 0; y < m_nHeight; ++y)
-        RowToXrgb(m_format, Row(y), scratch.data() + static_cast<std::size_t>(y) * m_nWidth, m_nWidth, TopByte::Clear);
-    return {scratch.data(), m_nWidth, m_nHeight, m_nWidth};
 }
 
 bool ClipCopy(const Surface& destination, int& x, int& y, const Surface& source, SurfaceRect& from)

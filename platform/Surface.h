@@ -43,14 +43,7 @@ struct SurfaceRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
-};
-
-// Rows of 0x00RRGGBB pixels, as a window presents them.
-struct XrgbView {
-    const std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int pitchPixels = 0;
+    bool operator==(const SurfaceRect&) const = default;
 };
 
 // What a new surface holds: black, or nothing defined, for a caller that
@@ -93,9 +86,6 @@ public:
     void FillRect(const SurfaceRect& rect, std::uint32_t pixel);  // clipped
     // Converts xrgb rows into this surface from its top left (clipped).
     void CopyFromXrgb(const std::uint32_t* xrgb, int width, int height, int pitchPixels);
-    // The pixels as xrgb rows: this surface's own memory when it is 32-bit,
-    // otherwise converted into scratch.
-    XrgbView AsXrgb(std::vector<std::uint32_t>& scratch) const;
 
     // The opaque runs of every row when key is left out, worked out on the
     // first call for that key and kept until the pixels change.

@@ -1,9 +1,9 @@
 #include "platform/qt/QtGameWindow.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
-#include "platform/Surface.h"
-
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,7 +12,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/PictureFit.h"
+#include "platform/ChangedArea.h"
+#include "platform/PixelRows.h"
 
 namespace platform {
 
@@ -36,9 +37,9 @@ constexpr std::int16_t kEscape = 27;
 
 QtGameWindow::QtGameWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
-      m_image(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
+      m_picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
 {
-    m_image.fill(Qt::black);
+    m_picture.fill(Qt::black);
     setFixedSize(kPictureWidth, kPictureHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -104,23 +105,83 @@ void QtGameWindow::SetFullScreen(bool fullScreen)
         Show();
 }
 
-void QtGameWindow::Present(const Surface& frame)
+void QtGameWindow::Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed)
 {
-    const XrgbView view = frame.AsXrgb(m_xrgbScratch);
-    PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
+    if (!frame || frame->IsEmpty())
+        return;
+    const bool paintsFramePixels = frame->Format() == PixelFormat::Xrgb8888 && frame->Width() == kPictureWidth &&
+                                   frame->Height() == kPictureHeight && StoreTakesFramePixels();
+    const bool wholeFrame = frame != m_frame || paintsFramePixels != m_bPaintsFramePixels;
+    m_frame = std::move(frame);
+    m_bPaintsFramePixels = paintsFramePixels;
+
+    const SurfaceRect picture{0, 0, kPictureWidth, kPictureHeight};
+    ChangedArea shown;
+    if (wholeFrame) {
+        shown.Add(picture);
+    } else {
+        for (const SurfaceRect& rect : changed)
+            shown.Add(Intersection(rect, picture));
+    }
+    TakeFrame(shown.Rects(), wholeFrame);
+    for (const SurfaceRect& rect : shown.Rects()) {
+        m_presentedPixels += std::int64_t{rect.Width()} * rect.Height();
+        update(WindowRectOf(rect));
+    }
 }
 
-void QtGameWindow::PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels)
+bool QtGameWindow::StoreTakesFramePixels() const
 {
-    m_frame.CopyFrom(xrgb, width, height, pitchPixels);
-    const auto& pixels = m_frame.Pixels();
-    for (int y = 0; y < kPictureHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
-        const std::uint32_t* source = pixels.data() + static_cast<std::size_t>(y) * kPictureWidth;
-        for (int x = 0; x < kPictureWidth; ++x)
-            row[x] = 0xFF000000u | source[x];
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    // An opaque 32-bit store copies the rows as they are; one with an alpha
+    // channel would take the frame's clear top byte for transparency.
+    return device && device->devType() == QInternal::Image &&
+           static_cast<const QImage*>(device)->format() == QImage::Format_RGB32;
+}
+
+void QtGameWindow::TakeFrame(std::span<const SurfaceRect> changed, bool wholeFrame)
+{
+    if (m_bPaintsFramePixels) {
+        if (wholeFrame)
+            m_frameView = QImage(m_frame->Row(0), kPictureWidth, kPictureHeight, m_frame->PitchBytes(),
+                                 QImage::Format_RGB32);
+        return;
     }
-    update();
+    m_frameView = QImage();
+    const SurfaceRect covered{0, 0, std::min(m_frame->Width(), kPictureWidth),
+                              std::min(m_frame->Height(), kPictureHeight)};
+    if (wholeFrame && (covered.Width() < kPictureWidth || covered.Height() < kPictureHeight))
+        m_picture.fill(Qt::black);
+    const int bytes = BytesPerPixel(m_frame->Format());
+    for (const SurfaceRect& rect : changed) {
+        const SurfaceRect part = Intersection(rect, covered);
+        for (int y = part.top; y < part.bottom; ++y)
+            RowToXrgb(m_frame->Format(), m_frame->Row(y) + static_cast<std::size_t>(part.left) * bytes,
+                      reinterpret_cast<std::uint32_t*>(m_picture.scanLine(y)) + part.left, part.Width(),
+                      TopByte::Opaque);
+    }
+}
+
+QRect QtGameWindow::WindowRectOf(const SurfaceRect& rect) const
+{
+    const PictureRect fit = Picture();
+    if (fit.width == kPictureWidth && fit.height == kPictureHeight)
+        return QRect(fit.x + rect.left, fit.y + rect.top, rect.Width(), rect.Height());
+    // Smooth scaling blends each window pixel from the picture pixels around
+    // it; two picture pixels more on every side cover that at any scale.
+    const double scaleX = static_cast<double>(fit.width) / kPictureWidth;
+    const double scaleY = static_cast<double>(fit.height) / kPictureHeight;
+    const QPoint topLeft(fit.x + static_cast<int>(std::floor((rect.left - 2) * scaleX)),
+                         fit.y + static_cast<int>(std::floor((rect.top - 2) * scaleY)));
+    const QPoint beyond(fit.x + static_cast<int>(std::ceil((rect.right + 2) * scaleX)),
+                        fit.y + static_cast<int>(std::ceil((rect.bottom + 2) * scaleY)));
+    return QRect(topLeft, beyond - QPoint(1, 1)) & QRect(fit.x, fit.y, fit.width, fit.height);
+}
+
+FrameBuffer QtGameWindow::ShownFrame() const
+{
+    return m_frame ? FrameBuffer(*m_frame) : FrameBuffer();
 }
 
 WindowProcedure QtGameWindow::SetWindowProcedure(WindowProcedure procedure)
@@ -157,16 +218,18 @@ void QtGameWindow::ApplicationActivated(bool active)
 void QtGameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const PictureRect fit = FitPicture(width(), height());
+    const PictureRect fit = Picture();
     const QRect picture(fit.x, fit.y, fit.width, fit.height);
-    // Only the bars beside the picture are filled; the picture covers the rest.
+    // Only the bars beside the picture are filled; the picture covers the
+    // rest. The painter is clipped to the parts to repaint.
     for (const QRect& bar : event->region().subtracted(picture))
         painter.fillRect(bar, Qt::black);
-    if (picture.size() == m_image.size()) {
-        painter.drawImage(picture.topLeft(), m_image);
+    const QImage& shown = ShownPicture();
+    if (picture.size() == shown.size()) {
+        painter.drawImage(picture.topLeft(), shown);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(picture, m_image);
+        painter.drawImage(picture, shown);
     }
 }
 
@@ -174,7 +237,7 @@ void QtGameWindow::mousePressEvent(QMouseEvent* event)
 {
     if (!m_handler)
         return;
-    const PicturePoint point = WindowToPicture(FitPicture(width(), height()), static_cast<float>(event->position().x()),
+    const PicturePoint point = WindowToPicture(Picture(), static_cast<float>(event->position().x()),
                                                static_cast<float>(event->position().y()));
     m_handler->OnMouseDown(ButtonOf(event->button()), point.x, point.y);
 }
@@ -183,7 +246,7 @@ void QtGameWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_handler)
         return;
-    const PicturePoint point = WindowToPicture(FitPicture(width(), height()), static_cast<float>(event->position().x()),
+    const PicturePoint point = WindowToPicture(Picture(), static_cast<float>(event->position().x()),
                                                static_cast<float>(event->position().y()));
     m_handler->OnMouseMove(point.x, point.y);
 }

@@ -93,6 +93,10 @@ void QtPlatform::Quit(int exitCode)
 
 GameWindow& QtPlatform::Window() { return m_parts->window; }
 
-const FrameBuffer& QtPlatform::ShownFrame() const { return m_parts->window.ShownFrame(); }
+FrameBuffer QtPlatform::ShownFrame() const { return m_parts->window.ShownFrame(); }
+
+std::int64_t QtPlatform::PresentedPixels() const { return m_parts->window.PresentedPixels(); }
+
+void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/BmpFixtures.h"
 #include "platform/DirectDraw.h"
 #include "platform/Display.h"
@@ -106,6 +109,56 @@ TEST_F(DirectDrawTest, KeyedBltClipsToTheDestinationAndPresentsThePrimary)
     ASSERT_EQ(primary->Blt({0, 0, 800, 600}, back, {0, 0, 800, 600}, DDBLT_WAIT), DDResult::Ok);
     EXPECT_EQ(m_window.m_nFramesPresented, 1);
     EXPECT_EQ(m_window.FramePixel(13, 11), 0x00FF0000u);
+}
+
+// The flip copies nothing: the window is given the back surface itself, and
+// after the first flip only the parts drawn on since the one before.
+TEST_F(DirectDrawTest, FlipShowsTheBackSurfaceItselfAndOnlyWhatWasDrawn)
+{
+    EnterFullScreen(32);
+    DDSurfaceDesc2 primaryDesc;
+    primaryDesc.flags = DDSD_CAPS;
+    primaryDesc.caps = DDSCAPS_PRIMARYSURFACE;
+    const auto primary = m_ddraw->CreateSurface(primaryDesc);
+    const auto back = Offscreen(800, 600);
+    const auto sprite = Offscreen(4, 2);
+    ASSERT_TRUE(primary && back && sprite);
+    sprite->Pixels().Fill(0x00FF0000);
+    const DDRect field{0, 0, 800, 600};
+    const auto flip = [&] { ASSERT_EQ(primary->Blt(field, back, field, DDBLT_WAIT), DDResult::Ok); };
+
+    flip();
+    ASSERT_EQ(m_window.m_nFramesPresented, 1);
+    EXPECT_EQ(m_window.m_shown.get(), &std::as_const(*back).Pixels());
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
+
+    flip();
+    EXPECT_EQ(m_window.m_nFramesPresented, 1) << "nothing drawn, nothing presented";
+
+    ASSERT_EQ(back->BltFast(798, 10, sprite, {0, 0, 4, 2}, 0), DDResult::Ok);
+    ASSERT_EQ(back->BltFast(20, 30, sprite, {0, 0, 4, 2}, 0), DDResult::Ok);
+    flip();
+    ASSERT_EQ(m_window.m_nFramesPresented, 2);
+    EXPECT_TRUE(m_window.m_bSameSurface);
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{798, 10, 800, 12}, {20, 30, 24, 32}}));
+    EXPECT_EQ(m_window.FramePixel(799, 11), 0x00FF0000u);
+
+    // Drawing on the primary itself gives it pixels of its own: the back
+    // surface is left as it was, and the whole primary is presented.
+    ASSERT_EQ(primary->BltFast(0, 0, sprite, {0, 0, 4, 2}, 0), DDResult::Ok);
+    EXPECT_EQ(m_window.m_nFramesPresented, 3);
+    EXPECT_NE(m_window.m_shown.get(), &std::as_const(*back).Pixels());
+    EXPECT_EQ(m_window.FramePixel(0, 0), 0x00FF0000u);
+    EXPECT_EQ(back->Pixels().PixelAt(0, 0), 0u);
+
+    // A surface restored after it was lost is new all over.
+    m_ddraw->LoseAllSurfaces();
+    ASSERT_EQ(back->Restore(), DDResult::Ok);
+    ASSERT_EQ(primary->Restore(), DDResult::Ok);
+    flip();
+    EXPECT_EQ(m_window.m_shown.get(), &std::as_const(*back).Pixels());
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
+    EXPECT_EQ(m_window.FramePixel(20, 30), 0u);
 }
 
 TEST_F(DirectDrawTest, LostSurfaceRefusesBlitsUntilRestored)

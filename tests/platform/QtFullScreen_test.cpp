@@ -11,10 +11,11 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/PictureFit.h"
+#include "platform/Surface.h"
 #include "platform/Window.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -42,13 +43,13 @@ private:
 // A picture in four coloured quarters.
 constexpr std::uint32_t kQuarters[2][2] = {{0x00FF0000u, 0x0000FF00u}, {0x000000FFu, 0x00FFFFFFu}};
 
-std::vector<std::uint32_t> QuarterPicture()
+std::shared_ptr<Surface> QuarterPicture()
 {
-    std::vector<std::uint32_t> pixels(800 * 600);
+    auto picture = std::make_shared<Surface>(800, 600, PixelFormat::Xrgb8888);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
-            pixels[static_cast<std::size_t>(y) * 800 + x] = kQuarters[y / 300][x / 400];
-    return pixels;
+            picture->SetPixelAt(x, y, kQuarters[y / 300][x / 400]);
+    return picture;
 }
 
 class QtFullScreenTest : public ::testing::Test {
@@ -83,8 +84,9 @@ TEST_F(QtFullScreenTest, CoversTheScreenWithThePictureScaledAndMapsTheMouseBack)
     const QRect screen = m_widget->screen()->geometry();
     ASSERT_EQ(m_widget->geometry(), screen);
 
-    const std::vector<std::uint32_t> picture = QuarterPicture();
-    window.PresentPixels(picture.data(), 800, 600, 800);
+    const std::shared_ptr<Surface> picture = QuarterPicture();
+    const SurfaceRect whole = picture->Bounds();
+    window.Present(picture, {&whole, 1});
     const QImage shown = m_widget->grab().toImage();
     const PictureRect fit = FitPicture(screen.width(), screen.height());
     for (int row = 0; row < 2; ++row) {

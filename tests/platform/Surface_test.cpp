@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/FrameBuffer.h"
 #include "platform/Surface.h"
 
 using platform::PixelFormat;
@@ -156,11 +157,9 @@ TEST(Surface, SixteenBitSurfaceShowsAsXrgbRows)
 {
     Surface surface(3, 2, PixelFormat::Rgb565);
     surface.SetXrgbAt(2, 1, 0x00FFFFFF);
-    std::vector<std::uint32_t> scratch;
-    const platform::XrgbView view = surface.AsXrgb(scratch);
-    ASSERT_EQ(view.width, 3);
-    EXPECT_EQ(view.pixels[1 * view.pitchPixels + 2], 0x00FFFFFFu);
-    EXPECT_EQ(view.pixels[0], 0u);
+    const platform::FrameBuffer shown(surface);
+    EXPECT_EQ(shown.At(2, 1), 0x00FFFFFFu);
+    EXPECT_EQ(shown.At(0, 0), 0u);
 }
 
 // Every 16-bit value, the unused top bit of the 5-5-5 layout too, shows as
@@ -172,11 +171,11 @@ TEST(Surface, EverySixteenBitValueShowsAsItsColour)
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 surface.SetPixelAt(x, y, static_cast<std::uint32_t>(y * 256 + x));
-        std::vector<std::uint32_t> scratch;
-        const platform::XrgbView view = surface.AsXrgb(scratch);
+        const platform::FrameBuffer shown(surface);
         int wrong = 0;
         for (std::uint32_t value = 0; value < 65536; ++value)
-            wrong += view.pixels[(value / 256) * view.pitchPixels + value % 256] != platform::DecodeToXrgb(format, value);
+            wrong += shown.At(static_cast<int>(value % 256), static_cast<int>(value / 256)) !=
+                     platform::DecodeToXrgb(format, value);
         EXPECT_EQ(wrong, 0) << (format == PixelFormat::Rgb565 ? "5-6-5" : "5-5-5");
     }
 }
