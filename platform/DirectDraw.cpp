@@ -192,9 +192,27 @@ DirectDrawSurface7::DirectDrawSurface7(Kind kind, int width, int height, PixelFo
 
 Surface& DirectDrawSurface7::Pixels()
 {
+    DrawCollectedNow();
     OwnPixels();
     ChangedAll();
     return *m_pixels;
+}
+
+void DirectDrawSurface7::CollectBlits()
+{
+    DrawCollectedNow();
+    if (m_kind == Kind::OffscreenPlain)
+        m_collector.Start();
+}
+
+void DirectDrawSurface7::DrawCollectedBlits()
+{
+    m_collector.Finish(*m_pixels, m_changed);
+}
+
+void DirectDrawSurface7::DrawCollectedNow()
+{
+    m_collector.Flush(*m_pixels, m_changed);
 }
 
 void DirectDrawSurface7::OwnPixels()
@@ -249,16 +267,27 @@ DDResult DirectDrawSurface7::Blt(const DDRect& destRect, const std::shared_ptr<D
     if (destRect.right - destRect.left != sourceRect.right - sourceRect.left ||
         destRect.bottom - destRect.top != sourceRect.bottom - sourceRect.top)
         return DDResult::Unsupported;
+    // What a source's frame has collected is drawn before it is read.
+    if (source.get() != this)
+        source->DrawCollectedNow();
     if (IsFlipFrom(*source, destRect, sourceRect, flags)) {
         Flip(*source);
         return DDResult::Ok;
     }
+    // A surface drawn on itself reads what the frame has drawn so far.
+    if (source.get() == this)
+        DrawCollectedNow();
     OwnPixels();
     SurfaceRect from{sourceRect.left, sourceRect.top, sourceRect.right, sourceRect.bottom};
     int x = destRect.left;
     int y = destRect.top;
+    const bool keyed = (flags & DDBLT_KEYSRC) && source->m_bHasColorKey;
     if (ClipCopy(*m_pixels, x, y, *source->m_pixels, from)) {
-        if ((flags & DDBLT_KEYSRC) && source->m_bHasColorKey)
+        if (m_collector.IsCollecting()) {
+            m_collector.Add(source->m_pixels, x, y, from, keyed ? std::optional(source->m_nColorKey) : std::nullopt);
+            return DDResult::Ok;
+        }
+        if (keyed)
             BlitKeyed(*m_pixels, x, y, *source->m_pixels, from, source->m_nColorKey);
         else
             BlitCopy(*m_pixels, x, y, *source->m_pixels, from);
@@ -314,6 +343,7 @@ DDResult DirectDrawSurface7::IsLost() const
 DDResult DirectDrawSurface7::Restore()
 {
     if (m_bLost) {
+        DrawCollectedNow();
         if (m_bShowsOtherPixels) {
             m_pixels = std::make_shared<Surface>(m_pixels->Width(), m_pixels->Height(), m_pixels->Format());
             m_bShowsOtherPixels = false;
@@ -336,6 +366,7 @@ DDResult DirectDrawSurface7::GetDC(GdiHandle& dc)
     dc = 0;
     if (m_bLost)
         return DDResult::SurfaceLost;
+    DrawCollectedNow();
     OwnPixels();
     ChangedAll();
     dc = CreateSurfaceDC(m_pixels);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BlitCollector.h"
 #include "platform/ChangedArea.h"
 #include "platform/Gdi.h"
 #include "platform/Surface.h"
@@ -144,6 +145,15 @@ public:
     DDResult BltFast(int x, int y, const std::shared_ptr<DirectDrawSurface7>& source, const DDRect& sourceRect,
                      std::uint32_t flags);
 
+    // A frame drawn on an offscreen surface: from CollectBlits on, blits onto
+    // it are checked and answered as always but collected, not drawn;
+    // DrawCollectedBlits draws them where the frame differs from the last
+    // one collected (see BlitCollector.h), and the next flip presents only
+    // those places. Any other write to the surface meanwhile draws what was
+    // collected first, and the rest of the frame is drawn as it comes.
+    void CollectBlits();
+    void DrawCollectedBlits();
+
     DDResult GetPixelFormat(DDPixelFormat& format) const;
     DDResult GetSurfaceDesc(DDSurfaceDesc2& desc) const;
     // DDCKEY_SRCBLT with the key as a pixel value of this surface's format.
@@ -178,6 +188,8 @@ private:
     // takes a copy of them for its own.
     void OwnPixels();
     void Changed(const SurfaceRect& rect);
+    // Before the surface is written by other means than a collected blit.
+    void DrawCollectedNow();
     void ChangedAll() { Changed(m_pixels->Bounds()); }
     void Present();
 
@@ -187,6 +199,7 @@ private:
     bool m_bShowsOtherPixels = false;
     // What was drawn on an offscreen surface since it was last flipped.
     ChangedArea m_changed;
+    BlitCollector m_collector;
     std::shared_ptr<DirectDraw7::Device> m_device;
     bool m_bLost = false;
     bool m_bHasColorKey = false;

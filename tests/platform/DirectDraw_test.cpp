@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,62 @@ TEST_F(DirectDrawTest, FlipShowsTheBackSurfaceItselfAndOnlyWhatWasDrawn)
     EXPECT_EQ(m_window.m_shown.get(), &std::as_const(*back).Pixels());
     EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
     EXPECT_EQ(m_window.FramePixel(20, 30), 0u);
+}
+
+TEST_F(DirectDrawTest, CollectedFrameIsDrawnAndPresentedWhereItDiffers)
+{
+    EnterFullScreen(32);
+    DDSurfaceDesc2 primaryDesc;
+    primaryDesc.flags = DDSD_CAPS;
+    primaryDesc.caps = DDSCAPS_PRIMARYSURFACE;
+    const auto primary = m_ddraw->CreateSurface(primaryDesc);
+    const auto back = Offscreen(800, 600);
+    const auto backdrop = Offscreen(800, 600);
+    const auto sprite = Offscreen(4, 2);
+    ASSERT_TRUE(primary && back && backdrop && sprite);
+    backdrop->Pixels().Fill(0x00000080);
+    sprite->Pixels().Fill(0x00FF0000);
+    sprite->Pixels().SetPixelAt(0, 0, 13158600);
+    ASSERT_EQ(sprite->SetColorKey(DDCKEY_SRCBLT, {13158600, 13158600}), DDResult::Ok);
+    const DDRect field{0, 0, 800, 600};
+    const auto frame = [&](int spriteX) {
+        back->CollectBlits();
+        ASSERT_EQ(back->BltFast(0, 0, backdrop, field, 0), DDResult::Ok);
+        ASSERT_EQ(back->BltFast(spriteX, 100, sprite, {0, 0, 4, 2}, DDBLTFAST_SRCCOLORKEY), DDResult::Ok);
+        back->DrawCollectedBlits();
+        ASSERT_EQ(primary->Blt(field, back, field, DDBLT_WAIT), DDResult::Ok);
+    };
+
+    frame(10);
+    EXPECT_EQ(m_window.m_nFramesPresented, 1);
+    EXPECT_EQ(m_window.FramePixel(11, 100), 0x00FF0000u);
+    frame(10);
+    EXPECT_EQ(m_window.m_nFramesPresented, 1) << "the same frame again presents nothing";
+
+    frame(300);
+    ASSERT_EQ(m_window.m_nFramesPresented, 2);
+    std::vector<SurfaceRect> changed = m_window.m_lastChanged;
+    std::sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+    EXPECT_EQ(changed, (std::vector<SurfaceRect>{{10, 100, 14, 102}, {300, 100, 304, 102}}));
+    EXPECT_EQ(m_window.FramePixel(11, 100), 0x00000080u);
+    EXPECT_EQ(m_window.FramePixel(300, 100), 0x00000080u) << "the key pixel";
+    EXPECT_EQ(m_window.FramePixel(301, 100), 0x00FF0000u);
+
+    // A device context taken on the back surface in the middle of a frame
+    // sees what the frame drew so far; the rest of the frame follows it.
+    back->CollectBlits();
+    ASSERT_EQ(back->BltFast(0, 0, backdrop, field, 0), DDResult::Ok);
+    ASSERT_EQ(back->BltFast(500, 100, sprite, {0, 0, 4, 2}, DDBLTFAST_SRCCOLORKEY), DDResult::Ok);
+    GdiHandle dc = 0;
+    ASSERT_EQ(back->GetDC(dc), DDResult::Ok);
+    EXPECT_EQ(GetPixel(dc, 501, 100), MakeColorRef(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 301, 100), MakeColorRef(0, 0, 128));
+    ASSERT_EQ(back->ReleaseDC(dc), DDResult::Ok);
+    ASSERT_EQ(back->BltFast(0, 0, backdrop, {0, 0, 800, 600}, 0), DDResult::Ok);
+    back->DrawCollectedBlits();
+    ASSERT_EQ(primary->Blt(field, back, field, DDBLT_WAIT), DDResult::Ok);
+    EXPECT_EQ(m_window.FramePixel(501, 100), 0x00000080u);
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
 }
 
 TEST_F(DirectDrawTest, LostSurfaceRefusesBlitsUntilRestored)
