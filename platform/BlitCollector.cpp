@@ -55,8 +55,13 @@ void DrawBlitPart(Surface& target, const Blit& blit, const SurfaceRect& clip)
 std::vector<std::optional<std::size_t>> MatchInOrder(const std::vector<Blit>& before, const std::vector<Blit>& now)
 {
     std::vector<std::optional<std::size_t>> partner(now.size());
+    // The look-ahead is bounded, so that a frame of many blits that all
+    // changed costs no more than a pass; a longer run of blits that one
+    // frame has and the other has not is drawn again instead.
+    constexpr std::size_t kLookAhead = 32;
     const auto findFrom = [](const std::vector<Blit>& blits, std::size_t start, const Blit& wanted) {
-        for (std::size_t at = start; at < blits.size(); ++at)
+        const std::size_t stop = std::min(blits.size(), start + kLookAhead);
+        for (std::size_t at = start; at < stop; ++at)
             if (blits[at].SamePlacing(wanted))
                 return at;
         return blits.size();

@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh build|run|test|bench|fuzz ...
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
+build_pkgs=(cmake ninja-build make g++ pkg-config qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libqt6svg6-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
 run_pkgs=(qt6-qpa-plugins)
 test_pkgs=(libgtest-dev libgmock-dev)

@@ -9,11 +9,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "platform/ChangedArea.h"
 #include "platform/PixelRows.h"
+#ifdef TW_WITH_GL_PICTURE
+#include "platform/qt/QtGlPicture.h"
+#endif
 
 namespace platform {
 
@@ -95,6 +99,7 @@ void QtGameWindow::CentreOnScreen()
 void QtGameWindow::SetFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
+    ScaleOnGraphicsProcessor(fullScreen);
     if (fullScreen) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -105,12 +110,42 @@ void QtGameWindow::SetFullScreen(bool fullScreen)
         Show();
 }
 
+void QtGameWindow::ScaleOnGraphicsProcessor(bool scale)
+{
+#ifdef TW_WITH_GL_PICTURE
+    if (scale && !m_gl && QtGlPicture::Available()) {
+        m_gl = new QtGlPicture(this);
+        m_gl->setGeometry(rect());
+        m_gl->show();
+        if (m_frame) {
+            const QImage& shown = ShownPicture();
+            const SurfaceRect whole{0, 0, kPictureWidth, kPictureHeight};
+            m_gl->ShowPicture(shown.constBits(), static_cast<int>(shown.bytesPerLine()), {&whole, 1});
+        }
+    } else if (!scale && m_gl) {
+        delete m_gl;
+        m_gl = nullptr;
+        update();
+    }
+#else
+    (void)scale;
+#endif
+}
+
+void QtGameWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_gl)
+        m_gl->setGeometry(rect());
+}
+
 void QtGameWindow::Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed)
 {
     if (!frame || frame->IsEmpty())
         return;
+    // The texture takes the frame's rows as they are, whatever the store.
     const bool paintsFramePixels = frame->Format() == PixelFormat::Xrgb8888 && frame->Width() == kPictureWidth &&
-                                   frame->Height() == kPictureHeight && StoreTakesFramePixels();
+                                   frame->Height() == kPictureHeight && (m_gl || StoreTakesFramePixels());
     const bool wholeFrame = frame != m_frame || paintsFramePixels != m_bPaintsFramePixels;
     m_frame = std::move(frame);
     m_bPaintsFramePixels = paintsFramePixels;
@@ -124,10 +159,17 @@ void QtGameWindow::Present(std::shared_ptr<const Surface> frame, std::span<const
             shown.Add(Intersection(rect, picture));
     }
     TakeFrame(shown.Rects(), wholeFrame);
-    for (const SurfaceRect& rect : shown.Rects()) {
+    for (const SurfaceRect& rect : shown.Rects())
         m_presentedPixels += std::int64_t{rect.Width()} * rect.Height();
-        update(WindowRectOf(rect));
+#ifdef TW_WITH_GL_PICTURE
+    if (m_gl) {
+        const QImage& rows = ShownPicture();
+        m_gl->ShowPicture(rows.constBits(), static_cast<int>(rows.bytesPerLine()), shown.Rects());
+        return;
     }
+#endif
+    for (const SurfaceRect& rect : shown.Rects())
+        update(WindowRectOf(rect));
 }
 
 bool QtGameWindow::StoreTakesFramePixels() const

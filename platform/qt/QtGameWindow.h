@@ -7,7 +7,9 @@
 // frame is painted from the frame's own pixels when the backing store takes
 // them as they are; a 16-bit frame (or one for another backing store) is
 // converted once, only where it changed, into the window's own picture. Only
-// the changed parts are repainted.
+// the changed parts are repainted. In full screen the graphics processor
+// scales the picture when there is one (QtGlPicture.h); otherwise the
+// processor does, smoothly, again only where the picture changed.
 
 #include <QImage>
 #include <QScreen>
@@ -21,6 +23,8 @@
 #include "platform/Window.h"
 
 namespace platform {
+
+class QtGlPicture;
 
 class QtGameWindow final : public QWidget, public GameWindow {
 public:
@@ -42,6 +46,8 @@ public:
     FrameBuffer ShownFrame() const;
     // The picture pixels the presents asked to repaint, all told.
     std::int64_t PresentedPixels() const { return m_presentedPixels; }
+    // Whether the graphics processor scales the picture now.
+    bool ScalesOnGraphicsProcessor() const { return m_gl != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,6 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CentreOnScreen();
@@ -62,6 +69,8 @@ private:
     // smooth scaling reaches.
     QRect WindowRectOf(const SurfaceRect& rect) const;
     const QImage& ShownPicture() const { return m_bPaintsFramePixels ? m_frameView : m_picture; }
+    // Hands scaling to the graphics processor, where there is one, or back.
+    void ScaleOnGraphicsProcessor(bool scale);
 
     WindowEventHandler* m_handler = nullptr;
     WindowProcedure m_procedure = DefaultWindowProcedure;
@@ -76,6 +85,7 @@ private:
     // Otherwise the window's own picture, opaque 0xFFRRGGBB.
     QImage m_picture;
     std::int64_t m_presentedPixels = 0;
+    QtGlPicture* m_gl = nullptr;  // a child widget, while it scales
 };
 
 }  // namespace platform
