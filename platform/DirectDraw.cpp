@@ -136,6 +136,11 @@ DDResult DirectDraw7::GetDisplayMode(DDSurfaceDesc2& desc) const
 
 std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDesc2& desc)
 {
+    return MakeSurface(desc, NewPixels::Black);
+}
+
+std::shared_ptr<DirectDrawSurface7> DirectDraw7::MakeSurface(const DDSurfaceDesc2& desc, NewPixels pixels)
+{
     const int depth = CurrentDepth();
     std::shared_ptr<DirectDrawSurface7> surface;
     if ((desc.flags & DDSD_CAPS) && (desc.caps & DDSCAPS_PRIMARYSURFACE)) {
@@ -151,7 +156,7 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDe
             Fails(DirectDrawStep::OffscreenSurface, depth))
             return nullptr;
         surface = std::make_shared<DirectDrawSurface7>(DirectDrawSurface7::Kind::OffscreenPlain, desc.width,
-                                                       desc.height, CurrentDisplayPixelFormat(), m_device);
+                                                       desc.height, CurrentDisplayPixelFormat(), m_device, pixels);
     } else {
         return nullptr;
     }
@@ -170,7 +175,8 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(std::stri
     desc.caps = DDSCAPS_OFFSCREENPLAIN;
     desc.width = image->width;
     desc.height = image->height;
-    auto surface = CreateSurface(desc);
+    // Every pixel is written at once: the surface is not cleared first.
+    auto surface = MakeSurface(desc, NewPixels::Overwritten);
     if (surface)
         surface->Pixels().CopyFromXrgb(image->pixels.data(), image->width, image->height, image->width);
     return surface;
@@ -184,8 +190,8 @@ void DirectDraw7::LoseAllSurfaces()
 }
 
 DirectDrawSurface7::DirectDrawSurface7(Kind kind, int width, int height, PixelFormat format,
-                                       std::shared_ptr<DirectDraw7::Device> device)
-    : m_kind(kind), m_pixels(std::make_shared<Surface>(width, height, format)), m_device(std::move(device))
+                                       std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels)
+    : m_kind(kind), m_pixels(std::make_shared<Surface>(width, height, format, pixels)), m_device(std::move(device))
 {
     ChangedAll();
 }

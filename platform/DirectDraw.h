@@ -122,6 +122,7 @@ public:
 
 private:
     void UpdateWindow();
+    std::shared_ptr<DirectDrawSurface7> MakeSurface(const DDSurfaceDesc2& desc, NewPixels pixels);
 
     std::shared_ptr<Device> m_device;
     std::vector<std::weak_ptr<DirectDrawSurface7>> m_surfaces;
@@ -132,7 +133,7 @@ public:
     enum class Kind { Primary, OffscreenPlain };
 
     DirectDrawSurface7(Kind kind, int width, int height, PixelFormat format,
-                       std::shared_ptr<DirectDraw7::Device> device);
+                       std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels = NewPixels::Black);
 
     // Copies sourceRect of source into destRect, which must have the same size
     // (no stretching). Both are clipped, the destination to this surface.

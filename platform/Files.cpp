@@ -47,8 +47,10 @@ std::optional<std::string> ReadHostFile(const std::string& hostPath)
         return std::nullopt;
     struct stat info {};
     std::string contents;
+    // One byte more than the length, so that the read that finds the end has
+    // room and the whole file is not moved to a larger block for it.
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        contents.resize(static_cast<std::size_t>(info.st_size));
+        contents.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == contents.size())

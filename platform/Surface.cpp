@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -198,9 +200,40 @@ Surface::Surface(int width, int height, PixelFormat format, NewPixels pixels) : 
     m_nHeight = height;
     // Rows start on 4-byte boundaries, as in a bitmap file.
     m_nPitch = (width * BytesPerPixel(format) + 3) & ~3;
-    m_bytes.resize(static_cast<std::size_t>(m_nPitch) * height);
-    if (pixels == NewPixels::Black)
-        std::memset(m_bytes.data(), 0, m_bytes.size());
+    m_bytes = PixelMemory(static_cast<std::size_t>(m_nPitch) * height, pixels);
+}
+
+Surface::PixelMemory::PixelMemory(std::size_t size, NewPixels pixels)
+    : m_data(static_cast<std::uint8_t*>(pixels == NewPixels::Black ? std::calloc(size, 1) : std::malloc(size))),
+      m_size(size)
+{
+    if (!m_data)
+        throw std::bad_alloc();
+}
+
+Surface::PixelMemory::PixelMemory(const PixelMemory& other) : PixelMemory()
+{
+    if (!other.m_data)
+        return;
+    m_data = static_cast<std::uint8_t*>(std::malloc(other.m_size));
+    if (!m_data)
+        throw std::bad_alloc();
+    m_size = other.m_size;
+    std::memcpy(m_data, other.m_data, m_size);
+}
+
+Surface::PixelMemory& Surface::PixelMemory::operator=(const PixelMemory& other)
+{
+    if (this != &other) {
+        PixelMemory copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+Surface::PixelMemory::~PixelMemory()
+{
+    std::free(m_data);
 }
 
 std::uint64_t Surface::Stamp() const

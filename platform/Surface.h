@@ -98,33 +98,43 @@ public:
     std::uint64_t Stamp() const;
 
 private:
-    // Pixel memory is not cleared when it is made (see NewPixels).
-    template <class T>
-    struct UninitialisedAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = UninitialisedAllocator<U>;
-        };
-        UninitialisedAllocator() = default;
-        template <class U>
-        UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-        template <class U>
-        void construct(U* at) noexcept
+    // Pixel memory straight from the C library: a black surface takes
+    // memory that is zero already (calloc), so that pages nothing draws on
+    // (a primary surface that only shows its back surface, an unused window
+    // context) are never touched; an overwritten one is not cleared at all.
+    class PixelMemory {
+    public:
+        PixelMemory() = default;
+        PixelMemory(std::size_t size, NewPixels pixels);
+        PixelMemory(const PixelMemory& other);
+        PixelMemory& operator=(const PixelMemory& other);
+        PixelMemory(PixelMemory&& other) noexcept { swap(other); }
+        PixelMemory& operator=(PixelMemory&& other) noexcept
         {
-            ::new (static_cast<void*>(at)) U;
+            swap(other);
+            return *this;
         }
-        template <class U, class... Args>
-        void construct(U* at, Args&&... args)
+        ~PixelMemory();
+
+        std::uint8_t* data() { return m_data; }
+        const std::uint8_t* data() const { return m_data; }
+        std::size_t size() const { return m_size; }
+
+    private:
+        void swap(PixelMemory& other) noexcept
         {
-            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+            std::swap(m_data, other.m_data);
+            std::swap(m_size, other.m_size);
         }
+        std::uint8_t* m_data = nullptr;
+        std::size_t m_size = 0;
     };
 
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nPitch = 0;
     PixelFormat m_format = PixelFormat::Xrgb8888;
-    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> m_bytes;
+    PixelMemory m_bytes;
     // Immutable once made, so copies of the surface may share it.
     mutable std::shared_ptr<const KeyedRuns> m_ptrKeyedRuns;
     // Taken afresh on the first read after a write.

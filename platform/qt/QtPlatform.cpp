@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/MemoryReuse.h"
 #include "platform/RealClock.h"
 #include "platform/TimerQueue.h"
 #include "platform/qt/QtDialogs.h"
@@ -40,6 +41,7 @@ struct QtPlatform::Parts {
 
 QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
 {
+    KeepFreedBlocksForReuse();
     Parts& parts = *m_parts;
     parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
