@@ -16,14 +16,6 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The engine ends the program at shutdown; here that end unwinds to the
-// session instead.
-struct ProgramEnded {
-    int code;
-};
-
 fs::path FreshCopyOfDemo()
 {
     static int sessions = 0;
@@ -34,7 +26,34 @@ fs::path FreshCopyOfDemo()
     return folder;
 }
 
-}  // namespace
+std::string PrepareDemoPlay(const fs::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media)
+{
+    static const bool registered = [] {
+        RegisterObjectKinds();
+        return true;
+    }();
+    (void)registered;
+    GlobalVariables::ResetAllGlobals();
+    media = platform::MakeHeadlessMedia();
+    platform::SetMedia(media.get());
+    // The engine ends the program at shutdown; here that end unwinds to the
+    // session instead.
+    platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
+    const std::string programFolder = frontend::ProgramFolderFrom(folder.string());
+    frontend::SetLauncherGlobals();
+    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(programFolder, frontend::GameModeFile::Ignore));
+    GlobalVariables::g_nColorDepth = static_cast<std::int16_t>(colorDepth);
+    return programFolder;
+}
+
+void FinishDemoPlay(const fs::path& folder)
+{
+    platform::SetExitHandler(nullptr);
+    GlobalVariables::ResetAllGlobals();
+    platform::SetMedia(nullptr);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
 
 fs::path BuiltDemoFolder()
 {
@@ -46,19 +65,7 @@ fs::path BuiltDemoFolder()
 
 DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
 {
-    static const bool registered = [] {
-        RegisterObjectKinds();
-        return true;
-    }();
-    (void)registered;
-    GlobalVariables::ResetAllGlobals();
-    m_media = platform::MakeHeadlessMedia();
-    platform::SetMedia(m_media.get());
-    platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
-    const std::string programFolder = frontend::ProgramFolderFrom(m_folder.string());
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(programFolder, frontend::GameModeFile::Ignore));
-    GlobalVariables::g_nColorDepth = static_cast<std::int16_t>(colorDepth);
+    const std::string programFolder = PrepareDemoPlay(m_folder, colorDepth, m_media);
     m_screen = std::make_unique<Figmont_Game_Screen>(m_headless.Window(), programFolder);
     m_headless.Window().SetEventHandler(m_screen.get());
 }
@@ -73,11 +80,7 @@ DemoSession::~DemoSession()
     }
     m_headless.Window().SetEventHandler(nullptr);
     m_screen.reset();
-    platform::SetExitHandler(nullptr);
-    GlobalVariables::ResetAllGlobals();
-    platform::SetMedia(nullptr);
-    std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
+    FinishDemoPlay(m_folder);
 }
 
 bool DemoSession::StartUntilFirstFrame()

@@ -54,4 +54,18 @@ private:
 // The built demo folder (TW_DEMO_GAME_DIR).
 std::filesystem::path BuiltDemoFolder();
 
+// A fresh copy of the built demo in a temporary folder of its own.
+std::filesystem::path FreshCopyOfDemo();
+
+// What every session does before the game window loads: the object kinds
+// registered, the globals put back and set as the launcher's Play sets them
+// (colorDepth 32 or 16), headless media, and the program's end unwinding to
+// the session (EndProgramNow throws ProgramEnded). Answers the program folder.
+struct ProgramEnded {
+    int code;
+};
+std::string PrepareDemoPlay(const std::filesystem::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media);
+// Puts the globals and the services back after a session.
+void FinishDemoPlay(const std::filesystem::path& folder);
+
 }  // namespace bench
