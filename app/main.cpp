@@ -3,17 +3,17 @@
 //
 // FIXME: the launcher window takes this place once the front end is built;
 // until then the settings it would hand over are set here, as its Play does.
-#include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "engine/Figmont_Game_Screen.h"
+#include "frontend/GameFolder.h"
+#include "frontend/GameStart.h"
 #include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
+#include "platform/Dialogs.h"
 #include "platform/Media.h"
-#include "platform/Window.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
 #endif
@@ -26,12 +26,13 @@ int main(int argc, char** argv)
         std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
         return 2;
     }
-    const std::string dir = argc == 2 ? argv[1] : TW_DEFAULT_GAME_DIR;
-    if (!std::filesystem::is_directory(dir)) {
-        std::cerr << "tumblewick: no game folder " << dir << '\n';
+    const std::string folder = frontend::ProgramFolderFrom(argc == 2 ? argv[1] : TW_DEFAULT_GAME_DIR);
+    if (const auto refusal = frontend::WhyNotAGameFolder(folder)) {
+        std::cerr << "tumblewick: " << *refusal << '\n';
+        platform::GetDialogs().MessageBox(*refusal, platform::kDefaultMessageBoxTitle,
+                                          platform::MessageBoxButtons::Ok);
         return 2;
     }
-    const std::string folder = frontend::ProgramFolderFrom(dir);
 
 #ifdef TW_WITH_FFMPEG
     platform::RegisterFfmpegSoundDecoder();
@@ -39,13 +40,7 @@ int main(int argc, char** argv)
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
 
-    RegisterObjectKinds();
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
-
-    Figmont_Game_Screen screen(qt.Window(), folder);
-    qt.Window().SetEventHandler(&screen);
-    qt.Window().Load();
-    qt.Window().Show();
+    RegisterAllObjectKinds();
+    const frontend::GameScreen screen = frontend::PlayGameFolder(qt.Window(), folder);
     return qt.Run();
 }

@@ -11,6 +11,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/DShowObj.h"
 #include "engine/DataRecords.h"
+#include "engine/Field.h"
 #include "engine/FileUtilities.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr std::size_t kStateRecordLines = 6;
 constexpr std::size_t kSoundRecordLines = 4;
 constexpr std::size_t kScriptRecordLines = 3;
-
-bool IsNothing(std::string_view line) { return Text::EqualsNoCase(line, "nothing"); }
 
 // The directory above one with its trailing backslash: "\Info\rooms\hall\"
 // gives "\Info\rooms\"; empty when there is none.
@@ -129,10 +128,13 @@ void ApplyPreferenceWord(GameObject& target, const std::string& word, Preference
 
 // The children files being read, outermost first: a children file that
 // lists itself, directly or through the objects it names, would otherwise
-// load without end.
+// load without end. Files are compared by where their paths lead, since
+// "<CurrentDirectory>\.\desc.txt" names the same folder in new words at
+// every step.
 class ChildrenFileGuard {
 public:
-    explicit ChildrenFileGuard(const std::string& path) : m_key(Text::Fold(platform::ResolvePath(path)))
+    explicit ChildrenFileGuard(const std::string& path)
+        : m_key(platform::CanonicalPath(path).value_or(platform::ResolvePath(path)))
     {
         m_entered = std::find(Open().begin(), Open().end(), m_key) == Open().end();
         if (m_entered)
@@ -161,7 +163,7 @@ private:
 
 void RefuseChildrenFileLoop(const std::string& path)
 {
-    platform::GetDialogs().MessageBox("The children file " + path +
+    platform::GetDialogs().MessageBox("The children file " + platform::ShownPath(path) +
                                           " lists itself, directly or through the objects it names;"
                                           " it is not read again there.",
                                       g_strAppTitle, platform::MessageBoxButtons::Ok);
@@ -194,8 +196,8 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
 
     // The object takes the size of the first frame of its frames file.
     if (m_cAnimationFrames.IsEmpty()) {
-        m_nWidth = 800;
-        m_nHeight = 600;
+        m_nWidth = kFieldWidth;
+        m_nHeight = kFieldHeight;
     } else {
         const AnimationFrame& first = *m_cAnimationFrames.At(0);
         const bool noFrameSetSize = first.FrameSetWidth == 0 && first.FrameSetHeight == 0;
@@ -211,7 +213,7 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
 
 void BaseGameObject::LoadChildrenObjects(const std::string& fileName, GdiHandle surface)
 {
-    if (IsNothing(fileName))
+    if (Text::IsNothing(fileName))
         return;
     const std::string path = g_strAppPath + fileName;
     const ChildrenFileGuard guard(path);
@@ -286,6 +288,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     // An object made in code rather than from a description has no data file.
     if (fileName.empty())
         return;
+    m_LoadedFiles.data = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
@@ -297,7 +300,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
             break;
         }
         const std::string path = LoadCurrentDirectory(file->ReadLine());
-        if (!IsNothing(path))
+        if (!Text::IsNothing(path))
             (this->*loader)(g_strAppPath + path);
         ++lineNumber;
     }
@@ -307,6 +310,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
 
 void BaseGameObject::LoadObjectStates(const std::string& fileName)
 {
+    m_LoadedFiles.states = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(*file, kStateRecordLines, fileName, DataRecords::NothingForm::Allowed,
                              [&](const DataRecords::Record& record) {
@@ -323,6 +327,7 @@ void BaseGameObject::LoadObjectStates(const std::string& fileName)
 
 void BaseGameObject::LoadSoundStates(const std::string& fileName)
 {
+    m_LoadedFiles.sounds = fileName;
     m_ptrDShowObj = std::make_shared<DShowObj>();
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
@@ -368,6 +373,7 @@ void BaseGameObject::ApplySoundOptions(const std::shared_ptr<SoundState>& sound,
 
 void BaseGameObject::LoadScriptStates(const std::string& fileName)
 {
+    m_LoadedFiles.scripts = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
         *file, kScriptRecordLines, fileName, DataRecords::NothingForm::NotAllowed,
@@ -389,13 +395,14 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
             } else {
                 script = std::make_shared<ScriptState>();
                 script->LetName(record[0]);
-                auto scriptFile = OpenTextStream(g_strAppPath + LoadCurrentDirectory(record[1]),
-                                                 OpenMode::ForReading, Create::No);
-                script->Parse(GatherScriptLines(
-                    *scriptFile, [this](const std::string& include, ScriptLines& lines) {
-                        LoadSubscript(include, lines);
-                    }));
+                const std::string scriptPath = g_strAppPath + LoadCurrentDirectory(record[1]);
+                auto scriptFile = OpenTextStream(scriptPath, OpenMode::ForReading, Create::No);
+                ParseScriptFile(*script, *scriptFile, scriptPath,
+                                [this](const std::string& include, ScriptLines& lines) {
+                                    LoadSubscript(include, lines);
+                                });
                 scriptFile->Close();
+                ReportUnknownVerbs(*script, scriptPath);
             }
             m_cScriptStates.Add(script, key);
         });

@@ -16,6 +16,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageNesting.h"
 #include "engine/Module1.h"
 #include "engine/Numbers.h"
 #include "engine/ObjState.h"
@@ -28,18 +29,6 @@
 namespace {
 
 using Words = std::vector<std::string>;
-
-// The rest of a message from its third word on, joined again.
-std::string RestFromThirdWord(const Words& words)
-{
-    std::string rest;
-    for (std::size_t i = 2; i < words.size(); ++i) {
-        if (!rest.empty())
-            rest += '_';
-        rest += words[i];
-    }
-    return rest;
-}
 
 bool IsNamed(const GameObjectPtr& object, std::string_view name)
 {
@@ -123,7 +112,7 @@ struct BaseGameObject::MessageHandling {
     static bool HandRestToChildren(BaseGameObject& self, Picks picks, const Message& message, bool verifyMode,
                                    bool& isValid)
     {
-        const std::string rest = RestFromThirdWord(message.words);
+        const std::string rest = GlobalVariables::JoinWords(message.words, 2, "_");
         const GameObjectPtr sender = Sender(self);
         bool found = false;
         for (const GameObjectPtr& child : self.m_cChildren->Snapshot()) {
@@ -222,7 +211,7 @@ struct BaseGameObject::MessageHandling {
         if (!Text::EqualsNoCase(message.Target(), "doctor"))
             return;
         if (GameObjectPtr doctor = GlobalVariables::GetGlobalObject("doctor"))
-            doctor->HandleMessage(RestFromThirdWord(message.words), Sender(self), verifyMode, isValid);
+            doctor->HandleMessage(GlobalVariables::JoinWords(message.words, 2, "_"), Sender(self), verifyMode, isValid);
     }
 
     static void PassUp(BaseGameObject& self, const Message& message, bool verifyMode, bool& isValid)
@@ -273,15 +262,20 @@ struct BaseGameObject::MessageHandling {
     // Runs every script of that name, with the kind as the script's object.
     static void RunScripts(BaseGameObject& self, const std::string& scriptName, std::string_view actionValue)
     {
-        if (Text::EqualsNoCase(scriptName, "nothing"))
+        if (Text::IsNothing(scriptName))
             return;
         auto keepAlive = self.KeepAlive();
         const GameObjectPtr scriptObject = self.Outer();
         const ScriptVariables variables = MakeActionVariables(actionValue);
         // A script may release this object, which empties the table.
+        bool found = false;
         for (const std::shared_ptr<ScriptState>& script : self.m_cScriptStates.Snapshot())
-            if (script && Text::EqualsNoCase(script->GetName(), scriptName))
+            if (script && Text::EqualsNoCase(script->GetName(), scriptName)) {
+                found = true;
                 script->Execute(variables, scriptObject);
+            }
+        if (!found)
+            self.ReportMissingName(NameKind::Script, scriptName);
     }
 
     // --- Script statements ---
@@ -388,6 +382,8 @@ const BaseGameObject::MessageHandling::Verb* BaseGameObject::MessageHandling::Fi
     return nullptr;
 }
 
+bool BaseGameObject::KnowsVerb(std::string_view word) { return MessageHandling::FindVerb(word) != nullptr; }
+
 void BaseGameObject::NotifyChild(const std::string& message, const std::string& className)
 {
     const GameObjectPtr sender = KeepAlive();
@@ -411,6 +407,12 @@ void BaseGameObject::NotifyParent(const std::string& message, bool verifyMode, b
 void BaseGameObject::HandleMessage(const std::string& message, const GameObjectPtr&, bool verifyMode,
                                    bool& isValid)
 {
+    const GlobalVariables::MessageNesting nesting(m_strObjectName, message);
+    if (!nesting.Allowed()) {
+        if (verifyMode)
+            isValid = false;
+        return;
+    }
     auto keepAlive = KeepAlive();
     const Words words = GlobalVariables::SplitWords(message, "_");
     const std::string firstWord = words.empty() ? std::string() : words.front();

@@ -7,6 +7,7 @@
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageNesting.h"
 #include "engine/Numbers.h"
 #include "engine/PathUtilities.h"
 #include "engine/SoundState.h"
@@ -23,17 +24,6 @@ const std::string& WordAt(const std::vector<std::string>& words, std::size_t ind
 {
     static const std::string none;
     return index < words.size() ? words[index] : none;
-}
-
-std::string JoinFrom(const std::vector<std::string>& words, std::size_t first)
-{
-    std::string joined;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        if (!joined.empty())
-            joined += '_';
-        joined += words[i];
-    }
-    return joined;
 }
 
 constexpr std::int16_t kProblemSeverity = 20;
@@ -83,6 +73,12 @@ const std::vector<GameLogicLayer::MessageRule>& GameLogicLayer::MessageRules()
 void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
                                    bool& isValid)
 {
+    const MessageNesting nesting("the game logic layer", message);
+    if (!nesting.Allowed()) {
+        if (verifyMode)
+            isValid = false;
+        return;
+    }
     platform::TraceMessage(message);
     const Words words = SplitWords(message, "_");
     const std::string& firstWord = WordAt(words, 0);
@@ -163,6 +159,7 @@ void GameLogicLayer::ChangeCursor(const Words& words, const std::string&, const 
             m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
         m_ptrCursorObject->TurnOn();
     }
+    ShowSystemPointerUnlessCursorDrawn();
     m_bCursorChanged = true;
 }
 
@@ -192,7 +189,7 @@ void GameLogicLayer::HandleToolMessage(const Words& words, const std::string&, c
 void GameLogicLayer::SendToScreen(const Words& words, const std::string& message, const GameObjectPtr&)
 {
     const std::string& name = WordAt(words, 1);
-    const std::string rest = JoinFrom(words, 2);
+    const std::string rest = JoinWords(words, 2, "_");
     if (Text::EqualsNoCase(name, "tools"))
         return Send(m_ptrToolsScreen, rest);
     if (Text::EqualsNoCase(name, "cursors"))

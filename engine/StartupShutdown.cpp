@@ -8,6 +8,7 @@
 #include "engine/TestingObject.h"
 #include "engine/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
@@ -28,7 +29,7 @@ void MarkGameStarted(std::string_view applicationFolder)
     if (WriteGameRunning(applicationFolder, "On"))
         return;
     platform::GetDialogs().MessageBox(
-        "The file " + platform::ResolvePath(GameRunningPath(applicationFolder)) +
+        "The file " + platform::ShownPath(GameRunningPath(applicationFolder)) +
             " could not be written. The game goes on, but it cannot keep anything in its folder.",
         g_strAppTitle, platform::MessageBoxButtons::Ok);
 }
@@ -103,6 +104,9 @@ bool WriteGameRunning(std::string_view applicationFolder, std::string_view word)
 
 void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string_view applicationFolder)
 {
+    // Every file the game uses lies in its folder; data naming any other
+    // place is refused before the first file is read.
+    platform::ConfineFilesTo(applicationFolder);
     MarkGameStarted(applicationFolder);
     g_strAppPath = std::string(applicationFolder);
     g_bUseDirectX = true;

@@ -37,13 +37,19 @@ bool Is(const std::optional<std::string>& line, std::string_view word)
 
 std::string ProgramFolderFrom(const std::string& dir)
 {
-    std::string folder = std::filesystem::absolute(dir).lexically_normal().string();
+    // A path that cannot be made absolute (an empty one) stays as given and
+    // is refused as no folder.
+    std::error_code problem;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, problem);
+    if (problem)
+        return dir;
+    std::string folder = absolute.lexically_normal().string();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
 }
 
-Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode)
+Settings ReadSettingsFiles(std::string_view programFolder)
 {
     Settings settings;
     settings.bPersonalize = Is(FirstLine(programFolder, "Personalize.txt"), "on");
@@ -57,8 +63,7 @@ Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode
     const auto graphics = FirstLine(programFolder, "GraphicsMode.txt");
     settings.nColorDepth = Is(graphics, "16") ? 16 : 32;
 
-    if (gameMode == GameModeFile::Read)
-        settings.bSafeMode = Is(FirstLine(programFolder, "GameMode.txt"), "safe");
+    settings.bSafeMode = Is(FirstLine(programFolder, "GameMode.txt"), "safe");
     return settings;
 }
 

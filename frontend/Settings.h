@@ -16,10 +16,6 @@ struct Settings {
     bool bSafeMode = false;               // GameMode.txt: "Safe"
 };
 
-// Whether GameMode.txt is looked at: the replay harness plays as if safe
-// mode had never been chosen.
-enum class GameModeFile { Read, Ignore };
-
 // The program folder as the engine takes it: absolute, without a trailing
 // separator.
 std::string ProgramFolderFrom(const std::string& dir);
@@ -27,7 +23,7 @@ std::string ProgramFolderFrom(const std::string& dir);
 // Reads the settings files of programFolder; a missing or empty file, or
 // one whose first line is no word of its own, gives the default. Writes
 // nothing.
-Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode);
+Settings ReadSettingsFiles(std::string_view programFolder);
 
 // What the launcher sets when it starts: the title and the product number.
 void SetLauncherGlobals();

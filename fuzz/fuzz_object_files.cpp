@@ -10,12 +10,9 @@
 #include <string>
 
 #include "engine/GlobalVariables.h"
-#include "engine/KeyedCollection.h"
 #include "engine/ObjectFactory.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
 #include "fuzz/FuzzSupport.h"
-#include "objects/RegisterObjectKinds.h"
+#include "subgames/RegisterAllObjectKinds.h"
 
 namespace {
 
@@ -23,28 +20,16 @@ constexpr std::array<const char*, 10> kFiles = {"desc.txt",   "data.txt",    "st
                                                 "frames.txt", "sounds.txt",  "scripts.txt", "script.txt",
                                                 "children.txt", "regions.txt"};
 
-void MakeGlobalTables(const std::string& programFolder)
-{
-    GlobalVariables::g_strAppPath = programFolder;
-    GlobalVariables::g_strAppTitle = "Tumblewick";
-    GlobalVariables::g_bUseDirectX = false;
-    GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
-    GlobalVariables::g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
-    GlobalVariables::g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
-    GlobalVariables::g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
-    GlobalVariables::g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static fuzz::QuietEngine engine;
     static const fuzz::ScratchFolder folder("objects");
-    static const bool registered = (RegisterObjectKinds(), true);
+    static const bool registered = (RegisterAllObjectKinds(), true);
     (void)registered;
     engine.Reset();
-    MakeGlobalTables(folder.Path());
+    fuzz::MakeGlobalTables(folder.Path());
     folder.WriteParts(std::filesystem::path("Info") / "obj", kFiles, fuzz::AsText(data, size));
 
     try {

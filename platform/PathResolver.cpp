@@ -2,6 +2,7 @@
 // collapse, and each component is matched to an existing name in any letter
 // case. Folder listings are cached; a miss re-reads a folder only when its
 // modification time moved, so names made outside this layer still show up.
+// A path that leads out of the confining game folder resolves to nothing.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -112,9 +113,9 @@ std::string JoinHost(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-}  // namespace
-
-std::string ResolvePath(std::string_view gamePath)
+// The host path for a game path, found by case alone: confinement is
+// ResolvePath's business.
+std::string MatchHostSpelling(std::string_view gamePath)
 {
     std::string path(gamePath);
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -142,7 +143,21 @@ std::string ResolvePath(std::string_view gamePath)
     return resolved;
 }
 
-void ForgetCachedListings() { Listings().clear(); }
+}  // namespace
+
+std::string ResolvePath(std::string_view gamePath)
+{
+    std::string resolved = MatchHostSpelling(gamePath);
+    return hostfiles::MayUse(gamePath, resolved) ? resolved : std::string();
+}
+
+std::string ShownPath(std::string_view gamePath) { return MatchHostSpelling(gamePath); }
+
+void ForgetCachedListings()
+{
+    Listings().clear();
+    hostfiles::ForgetCanonicalFolders();
+}
 
 namespace hostfiles {
 

@@ -24,7 +24,8 @@ void TraceScreen(std::string_view name);
 void TraceSound(std::string_view path);
 void TraceBox(std::string_view title, std::string_view text);
 void TraceEnd();
-// A problem with a file: one line on standard error and a "warn" trace line.
+// A problem with a file: one line on standard error and a "warn" trace line,
+// both naming the file by its host path.
 void Report(std::string_view file, std::string_view problem);
 
 }  // namespace platform

@@ -6,11 +6,11 @@
 #include "engine/Figmont_Game_Screen.h"
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
-#include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
+#include "frontend/GameStart.h"
 #include "platform/Media.h"
 #include "platform/ProgramExit.h"
 #include "platform/headless/HeadlessMedia.h"
+#include "subgames/RegisterAllObjectKinds.h"
 
 namespace bench {
 
@@ -26,10 +26,10 @@ fs::path FreshCopyOfDemo()
     return folder;
 }
 
-std::string PrepareDemoPlay(const fs::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media)
+DemoPlay PrepareDemoPlay(const fs::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media)
 {
     static const bool registered = [] {
-        RegisterObjectKinds();
+        RegisterAllObjectKinds();
         return true;
     }();
     (void)registered;
@@ -39,11 +39,12 @@ std::string PrepareDemoPlay(const fs::path& folder, int colorDepth, std::unique_
     // The engine ends the program at shutdown; here that end unwinds to the
     // session instead.
     platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
-    const std::string programFolder = frontend::ProgramFolderFrom(folder.string());
+    DemoPlay play;
+    play.programFolder = frontend::ProgramFolderFrom(folder.string());
     frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(programFolder, frontend::GameModeFile::Ignore));
-    GlobalVariables::g_nColorDepth = static_cast<std::int16_t>(colorDepth);
-    return programFolder;
+    play.settings = frontend::ReadSettingsFiles(play.programFolder);
+    play.settings.nColorDepth = static_cast<std::int16_t>(colorDepth);
+    return play;
 }
 
 void FinishDemoPlay(const fs::path& folder)
@@ -65,9 +66,7 @@ fs::path BuiltDemoFolder()
 
 DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
 {
-    const std::string programFolder = PrepareDemoPlay(m_folder, colorDepth, m_media);
-    m_screen = std::make_unique<Figmont_Game_Screen>(m_headless.Window(), programFolder);
-    m_headless.Window().SetEventHandler(m_screen.get());
+    m_play = PrepareDemoPlay(m_folder, colorDepth, m_media);
 }
 
 DemoSession::~DemoSession()
@@ -86,8 +85,7 @@ DemoSession::~DemoSession()
 bool DemoSession::StartUntilFirstFrame()
 {
     m_bStarted = true;
-    m_headless.Window().Load();
-    m_headless.Window().Show();
+    m_screen = frontend::StartGame(m_headless.Window(), m_play.programFolder, m_play.settings);
     for (int waited = 0; m_headless.Window().PresentCount() == 0; ++waited) {
         if (waited >= 1000 || !m_headless.AdvanceMs(1))
             return false;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/Settings.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 class Figmont_Game_Screen;
@@ -20,6 +21,12 @@ class Media;
 }
 
 namespace bench {
+
+// What StartGame is given: the program folder and the settings read there.
+struct DemoPlay {
+    std::string programFolder;
+    frontend::Settings settings;
+};
 
 class DemoSession {
 public:
@@ -47,6 +54,7 @@ private:
     std::filesystem::path m_folder;
     platform::HeadlessPlatform m_headless;
     std::unique_ptr<platform::Media> m_media;
+    DemoPlay m_play;
     std::unique_ptr<Figmont_Game_Screen> m_screen;
     bool m_bStarted = false;
 };
@@ -57,14 +65,15 @@ std::filesystem::path BuiltDemoFolder();
 // A fresh copy of the built demo in a temporary folder of its own.
 std::filesystem::path FreshCopyOfDemo();
 
-// What every session does before the game window loads: the object kinds
-// registered, the globals put back and set as the launcher's Play sets them
-// (colorDepth 32 or 16), headless media, and the program's end unwinding to
-// the session (EndProgramNow throws ProgramEnded). Answers the program folder.
+// What every session does before the game starts: the object kinds
+// registered, the globals put back and the launcher's set, the settings read
+// as the launcher reads them (colorDepth 32 or 16 asked for), headless media, and the program's end unwinding to
+// the session (EndProgramNow throws ProgramEnded). Answers what StartGame
+// then takes.
 struct ProgramEnded {
     int code;
 };
-std::string PrepareDemoPlay(const std::filesystem::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media);
+DemoPlay PrepareDemoPlay(const std::filesystem::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media);
 // Puts the globals and the services back after a session.
 void FinishDemoPlay(const std::filesystem::path& folder);
 

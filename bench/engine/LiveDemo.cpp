@@ -8,6 +8,7 @@
 #include "engine/Figmont_Game_Screen.h"
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
+#include "frontend/GameStart.h"
 #include "platform/EventLoop.h"
 #include "platform/Media.h"
 #include "platform/Timers.h"
@@ -30,14 +31,12 @@ double ProcessCpuSeconds()
 LiveDemo::LiveDemo(int colorDepth) : m_folder(FreshCopyOfDemo())
 {
     m_qt = std::make_unique<platform::QtPlatform>(m_argc, m_argv);
-    const std::string programFolder = PrepareDemoPlay(m_folder, colorDepth, m_media);
-    m_screen = std::make_unique<Figmont_Game_Screen>(m_qt->Window(), programFolder);
-    m_qt->Window().SetEventHandler(m_screen.get());
+    m_play = PrepareDemoPlay(m_folder, colorDepth, m_media);
 }
 
 LiveDemo::~LiveDemo()
 {
-    if (m_bStarted) {
+    if (m_bStarted && m_screen) {
         try {
             m_screen->OnUnload();
         } catch (const ProgramEnded&) {
@@ -52,8 +51,7 @@ LiveDemo::~LiveDemo()
 bool LiveDemo::Start()
 {
     m_bStarted = true;
-    m_qt->Window().Load();
-    m_qt->Window().Show();
+    m_screen = frontend::StartGame(m_qt->Window(), m_play.programFolder, m_play.settings);
     for (int waited = 0; m_qt->PresentedPixels() == 0; waited += 10) {
         if (waited >= 2000)
             return false;

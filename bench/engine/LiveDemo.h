@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/engine/DemoSession.h"
 #include "platform/qt/QtPlatform.h"
 
 class Figmont_Game_Screen;
@@ -50,6 +51,7 @@ private:
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<platform::QtPlatform> m_qt;
     std::unique_ptr<platform::Media> m_media;
+    DemoPlay m_play;
     std::unique_ptr<Figmont_Game_Screen> m_screen;
     bool m_bStarted = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/TimerQueue.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtGameWindow.h"
+#include "platform/qt/QtSignalWatch.h"
 
 namespace platform {
 
@@ -26,6 +28,10 @@ struct QtPlatform::Parts {
     QTimer wakeUp;
     std::optional<int> quitBeforeRun;
     bool running = false;
+    // A termination signal ends the game as closing its window does.
+    QtSignalWatch signalWatch{[this](int signal) { EndOnSignal(signal); }};
+    QTimer endAfterSignal;
+    int endSignal = 0;
 
     void ArmWakeUp()
     {
@@ -37,6 +43,34 @@ struct QtPlatform::Parts {
         const std::int64_t wait = std::max<std::int64_t>(0, *next - clock.NowMs());
         wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
     }
+
+    void EndOnSignal(int signal)
+    {
+        endSignal = signal;
+        endAfterSignal.start(0);
+    }
+
+    // The shutdown runs only from the main event loop with no box open, so
+    // the game code that opened a box (or runs beneath a nested loop) has
+    // finished first; an open box is answered as its close box answers it.
+    void TryToEnd()
+    {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            endAfterSignal.start(kEndRetryMs);
+            return;
+        }
+        if (!running || QThread::currentThread()->loopLevel() > 1) {
+            endAfterSignal.start(kEndRetryMs);
+            return;
+        }
+        // A window with a game refuses the close and runs the shutdown,
+        // which ends the program; one without lets the loop end here.
+        if (window.close())
+            QCoreApplication::exit(128 + endSignal);
+    }
+
+    static constexpr int kEndRetryMs = 10;
 };
 
 QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
@@ -46,6 +80,8 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
     parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
     QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });
+    parts.endAfterSignal.setSingleShot(true);
+    QObject::connect(&parts.endAfterSignal, &QTimer::timeout, [&parts] { parts.TryToEnd(); });
     parts.timers.SetScheduleListener([&parts] { parts.ArmWakeUp(); });
     QObject::connect(&parts.application, &QGuiApplication::applicationStateChanged,
                      [&parts](Qt::ApplicationState state) {

@@ -169,7 +169,7 @@ TEST_F(ObjectLoading, ScriptsWithIncludesAndGlobalScripts)
     // "mtp subscriptions" is an include line naming the missing file
     // "subscriptions"; the lone "subscript" names none and brings in nothing.
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + Full("subscriptions") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + Shown("subscriptions") + " not found");
     EXPECT_EQ(Warnings("unknown global script \"globalscript_gone\"").size(), 1u);
     EXPECT_EQ(Warnings("second script \"click\"").size(), 1u);
 }
@@ -202,11 +202,11 @@ TEST_F(ObjectLoading, MissingFilesAreToldAndLoadNothing)
     for (const auto& box : Boxes())
         texts.push_back(box.text);
     const std::vector<std::string> expected = {
-        "File " + Full("\\Info\\rooms\\hall\\s.txt") + " not found",
-        "File " + Full("\\Info\\rooms\\hall\\a.txt") + " not found",
-        "File " + Full("\\Info\\rooms\\hall\\w.txt") + " not found",
-        "File " + Full("\\Info\\rooms\\hall\\c.txt") + " not found",
-        "File " + Full("\\Info\\k.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\s.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\a.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\w.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\c.txt") + " not found",
+        "File " + Shown("\\Info\\k.txt") + " not found",
     };
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(object->Getwidth(), 800);
@@ -242,7 +242,7 @@ TEST_F(ObjectLoading, ChildrenFileLines)
     EXPECT_EQ(kid->calls, (std::vector<std::string>{"xpos 4", "state default", "visible on"}));
     EXPECT_EQ(Warnings("second child \"kid\"").size(), 1u);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + Full("\\Info\\rooms\\hall\\none.txt") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + Shown("\\Info\\rooms\\hall\\none.txt") + " not found");
 }
 
 TEST_F(ObjectLoading, AChildrenFileThatListsItselfIsRefused)
@@ -282,6 +282,35 @@ TEST_F(ObjectLoading, AChildrenFileThatListsItselfIsRefused)
     for (const GameObjectPtr& child : d->GetChildren()->Snapshot())
         EXPECT_EQ(child->GetChildren()->Count(), 1u);
     EXPECT_EQ(Boxes().size(), 1u);
+}
+
+// Each spelling names a's own description again: with the children file
+// compared by its text, every level would read a longer path to the same
+// file, thousands deep, and two such lines would double the work at each.
+TEST_F(ObjectLoading, AChildrenFileReachedByAnotherSpellingIsTheSameFile)
+{
+    for (const char* spelling : {"<CurrentDirectory>\\.\\desc.txt", "<CurrentDirectory>\\..\\a\\desc.txt",
+                                 "\\INFO\\A\\.\\.\\Desc.txt"}) {
+        SCOPED_TRACE(spelling);
+        TearDown();
+        SetUp();
+        headless.Dialogs().ClearRecords();
+        trace.lines.clear();
+        Write("\\Info\\a\\data.txt", kNoFiles);
+        WriteDescription("\\Info\\a\\desc.txt", "tool", "a", "<CurrentDirectory>\\data.txt",
+                         "<CurrentDirectory>\\kids.txt");
+        Write("\\Info\\a\\kids.txt", {spelling, std::string(spelling) + " xpos_10"});
+
+        const GameObjectPtr a = Create("\\Info\\a\\desc.txt");
+        ASSERT_NE(a, nullptr);
+        // The inner a is made, its children file is not read again, and the
+        // second line gives the same name again.
+        ASSERT_EQ(a->GetChildren()->Count(), 1u);
+        EXPECT_TRUE(a->GetChildren()->Snapshot()[0]->GetChildren()->IsEmpty());
+        ASSERT_EQ(Boxes().size(), 2u);
+        EXPECT_NE(Boxes()[0].text.find("lists itself"), std::string::npos);
+        EXPECT_EQ(Warnings("second child \"a\"").size(), 1u);
+    }
 }
 
 }  // namespace

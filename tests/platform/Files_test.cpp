@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Files.h"
+#include "platform/GatheringTextStream.h"
+#include "platform/Trace.h"
 #include "tests/platform/TempFolder.h"
 
 namespace platform {
@@ -139,12 +144,56 @@ TEST(TextStreamTest, LineEndsAndTheEndOfTheStream)
     }
 }
 
+class RecordedReports final : public TraceSink {
+public:
+    RecordedReports() { SetTraceSink(this); }
+    ~RecordedReports() override { SetTraceSink(nullptr); }
+    void Line(std::string_view kind, std::string_view text) override
+    {
+        if (kind == "warn")
+            lines.emplace_back(text);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(FilesTest, ALineLongerThanTheBoundIsCutThereAndReportedOnce)
+{
+    const std::string atTheBound(kLongestTextLine, 'a');
+    const std::string longer = std::string(kLongestTextLine, 'b') + "-the rest";
+    const std::string longest = std::string(3 * kLongestTextLine, 'c');
+    m_folder.Put("long.txt", "first\r\n" + atTheBound + "\r\n" + longer + "\r\n" + longest + "\nlast");
+    RecordedReports reports;
+    auto stream = OpenTextFile(Game("\\long.txt"), OpenMode::ForReading, false);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(ReadLines(*stream), (std::vector<std::string>{"first", atTheBound, std::string(kLongestTextLine, 'b'),
+                                                            std::string(kLongestTextLine, 'c'), "last"}));
+    EXPECT_EQ(reports.lines,
+              std::vector<std::string>{Game("/long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
+}
+
 TEST(TextStreamTest, ReadAllGivesTheRestAsItStands)
 {
     auto stream = MemoryTextStream("one\r\ntwo\rthree");
     EXPECT_EQ(stream->ReadLine(), "one");
     EXPECT_EQ(stream->ReadAll(), "two\rthree");
     EXPECT_TRUE(stream->AtEndOfStream());
+}
+
+TEST(TextStreamTest, GatheredTextReadsBackLineForLine)
+{
+    GatheringTextStream gathered;
+    gathered.WriteLine("first");
+    gathered.Write("se");
+    gathered.WriteLine("cond");
+    gathered.WriteLine("");
+    EXPECT_TRUE(gathered.AtEndOfStream());
+    EXPECT_TRUE(gathered.Close());
+    gathered.WriteLine("after the close");
+    EXPECT_FALSE(gathered.IsOpen());
+
+    EXPECT_EQ(gathered.Text(), "first\r\nsecond\r\n\r\n");
+    auto reread = MemoryTextStream(gathered.Text());
+    EXPECT_EQ(ReadLines(*reread), (std::vector<std::string>{"first", "second", ""}));
 }
 
 TEST(TextStreamTest, UnopenedStreamIsAtItsEndAndTakesNoWrites)

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "tests/platform/TempFolder.h"
 
@@ -37,7 +39,17 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string Trace() const { return folder.Get("trace.txt"); }
+    // The trace without its reports, which tell what this bare game lacks:
+    // the intro screen and, where sounds can be played, the music.
+    std::string Trace() const
+    {
+        std::istringstream trace(folder.Get("trace.txt"));
+        std::string kept;
+        for (std::string line; std::getline(trace, line);)
+            if (!line.starts_with("warn "))
+                kept += line + "\n";
+        return kept;
+    }
 
     platform::testing::TempFolder folder;
 };
@@ -87,6 +99,40 @@ TEST_F(Replay, SnapshotWritesTheLastFrameShown)
     EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 24);  // bits per pixel
     // Nothing draws yet: the frame is black.
     EXPECT_EQ(bmp.find_first_not_of('\0', 54), std::string::npos);
+}
+
+// The harness reads the settings files as the launcher does, writing none:
+// "Safe" in GameMode.txt plays "Easy", whose patient scripts are installed.
+TEST_F(Replay, SafeModeInTheGameFolderPlaysEasy)
+{
+    const std::string scripts = "game/Info/GlobalReferences/scripts/";
+    folder.Put(scripts + "GrapesPatientIllnessStateNormalMode.txt", "normal\r\n");
+    folder.Put(scripts + "GrapesPatientIllnessStateSafeMode.txt", "safe\r\n");
+    struct Case {
+        const char* gameMode;  // nullptr: no GameMode.txt
+        const char* difficulty;
+        const char* installed;
+    };
+    const Case cases[] = {
+        {nullptr, "Hard\r\n", "normal\r\n"},
+        {"Safe\r\n", "Hard\r\n", "safe\r\n"},
+        {"SAFE", "Normal\r\n", "safe\r\n"},
+        {"Normal\r\n", "Easy\r\n", "safe\r\n"},
+        {"Safe \r\n", "Hard\r\n", "normal\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(fs::path(Game()) / "GameMode.txt");
+        if (c.gameMode)
+            folder.Put("game/GameMode.txt", c.gameMode);
+        folder.Put("game/DifficultyLevel.txt", c.difficulty);
+        const std::string label = std::string(c.gameMode ? c.gameMode : "none") + " / " + c.difficulty;
+
+        EXPECT_EQ(Run("close\n"), 0) << label;
+        EXPECT_EQ(GameFile("Info/GlobalReferences/scripts/GrapesPatientIllnessState.txt"), c.installed) << label;
+        EXPECT_EQ(GameFile("DifficultyLevel.txt"), c.difficulty) << label;
+        EXPECT_EQ(GameHas("GameMode.txt") ? GameFile("GameMode.txt") : "none", c.gameMode ? c.gameMode : "none")
+            << label;
+    }
 }
 
 }  // namespace
