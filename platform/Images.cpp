@@ -105,12 +105,15 @@ std::optional<Image> Decode(const std::string_view bytes, ImageFormats accepted)
     Image image;
     image.width = rgb.width();
     image.height = rgb.height();
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    // Rows are appended rather than written over a cleared picture: the
+    // clearing alone cost a quarter of building a screen.
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-        std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-        for (int x = 0; x < image.width; ++x)
-            out[x] = row[x] & 0x00FFFFFFu;
+        const std::size_t start = image.pixels.size();
+        image.pixels.insert(image.pixels.end(), row, row + image.width);
+        for (std::size_t at = start; at < image.pixels.size(); ++at)
+            image.pixels[at] &= 0x00FFFFFFu;
     }
     return image;
 }

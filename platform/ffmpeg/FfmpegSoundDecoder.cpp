@@ -1,9 +1,11 @@
-#include "platform/ffmpeg/FfmpegSoundDecoder.h"
-
+// The decoder module: FFmpeg's demuxer, decoder and resampler turn a .wma
+// file into stereo 16-bit samples. Built as a module of its own, opened by the
+// program at the first sound it decodes (FfmpegLoader.cpp).
 #include <new>
 #include <string>
 #include <vector>
 
+#include "platform/ffmpeg/FfmpegModule.h"
 #include "platform/ffmpeg/FfmpegSupport.h"
 
 namespace platform {
@@ -247,17 +249,11 @@ public:
 
 }  // namespace
 
-std::unique_ptr<SoundDecoder> MakeFfmpegSoundDecoder()
+}  // namespace platform
+
+platform::SoundDecoder* tw_ffmpeg_make_sound_decoder()
 {
     // Failures reach the player as error texts; the libraries' own log stays quiet.
     av_log_set_level(AV_LOG_QUIET);
-    return std::make_unique<FfmpegSoundDecoder>();
+    return new platform::FfmpegSoundDecoder();
 }
-
-void RegisterFfmpegSoundDecoder()
-{
-    static const std::unique_ptr<SoundDecoder> decoder = MakeFfmpegSoundDecoder();
-    SetSoundDecoder(decoder.get());
-}
-
-}  // namespace platform
