@@ -1,13 +1,13 @@
-// tumblewick [GAME_FOLDER]: plays the game in GAME_FOLDER (by default the
-// demo game the build copies beside the program).
-//
-// FIXME: the launcher window takes this place once the front end is built;
-// until then the settings it would hand over are set here, as its Play does.
+// tumblewick [GAME_FOLDER]: opens the launcher of the game in GAME_FOLDER (by
+// default the demo game the build copies beside the program); its Play
+// starts the game.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "engine/Figmont_Game_Screen.h"
+#include "frontend/FrontEnd.h"
 #include "frontend/Settings.h"
 #include "objects/RegisterObjectKinds.h"
 #include "platform/Media.h"
@@ -17,6 +17,32 @@
 #ifdef TW_WITH_FFMPEG
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
 #endif
+
+namespace {
+
+// The launcher's Play: the game window loads (the engine's whole start-up)
+// and shows.
+class GameWindowStart final : public frontend::GameStart {
+public:
+    GameWindowStart(platform::GameWindow& window, std::string folder) : m_window(window), m_folder(std::move(folder))
+    {
+    }
+
+    void ShowGameWindow() override
+    {
+        m_screen = std::make_unique<Figmont_Game_Screen>(m_window, m_folder);
+        m_window.SetEventHandler(m_screen.get());
+        m_window.Load();
+        m_window.Show();
+    }
+
+private:
+    platform::GameWindow& m_window;
+    std::string m_folder;
+    std::unique_ptr<Figmont_Game_Screen> m_screen;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,12 +66,8 @@ int main(int argc, char** argv)
     platform::SetMedia(&media);
 
     RegisterObjectKinds();
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Read));
-
-    Figmont_Game_Screen screen(qt.Window(), folder);
-    qt.Window().SetEventHandler(&screen);
-    qt.Window().Load();
-    qt.Window().Show();
+    GameWindowStart gameStart(qt.Window(), folder);
+    frontend::FrontEnd frontEnd(folder, gameStart);
+    frontEnd.Start();
     return qt.Run();
 }

@@ -46,6 +46,7 @@ std::shared_ptr<PlayArea> g_ptrCurrentBobblerPlayArea;
 std::string g_strAppPath;
 std::int16_t g_nColorDepth = 0;
 bool g_bNormalModeScripts = false;
+bool g_bToldFolderNotWritable = false;
 
 }  // namespace GlobalVariables
 
@@ -85,6 +86,7 @@ void ResetAllGlobals()
     g_strAppPath.clear();
     g_nColorDepth = 0;
     g_bNormalModeScripts = false;
+    g_bToldFolderNotWritable = false;
 }
 
 }  // namespace GlobalVariables

@@ -22,6 +22,8 @@ std::optional<std::string> ReadHostFile(const std::string& hostPath);
 // fault hooks ask; alreadyWritten counts bytes this file took before.
 bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, std::size_t alreadyWritten = 0);
 bool RenameFails(const std::string& targetHostPath);
+// Whether the fault hooks forbid making, writing or deleting this file.
+bool NameFails(const std::string& hostPath);
 
 // Replaces a file crash-safely (temporary file, sync, rename).
 bool ReplaceHostFile(const std::string& hostPath, std::string_view contents);

@@ -8,7 +8,9 @@
 
 #include "platform/RealClock.h"
 #include "platform/TimerQueue.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtForms.h"
 #include "platform/qt/QtGameWindow.h"
 
 namespace platform {
@@ -20,6 +22,8 @@ struct QtPlatform::Parts {
     RealClock clock;
     TimerQueue timers;
     QtDialogs dialogs;
+    QtDesktop desktop;
+    QtFormBackend forms;
     QtGameWindow window;
     // One wake-up for the whole queue, armed for the earliest due timer.
     QTimer wakeUp;
@@ -55,6 +59,8 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
     SetClock(&parts.clock);
     SetTimers(&parts.timers);
     SetDialogs(&parts.dialogs);
+    SetDesktop(&parts.desktop);
+    SetFormBackend(&parts.forms);
     SetGameWindow(&parts.window);
     SetEventLoop(this);
 }
@@ -63,6 +69,8 @@ QtPlatform::~QtPlatform()
 {
     SetEventLoop(nullptr);
     SetGameWindow(nullptr);
+    SetFormBackend(nullptr);
+    SetDesktop(nullptr);
     SetDialogs(nullptr);
     SetTimers(nullptr);
     SetClock(nullptr);

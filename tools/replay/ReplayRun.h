@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/replay/FrontEndRun.h"
+
 namespace replay {
 
 // The exit status of tumblewick-replay.
@@ -22,10 +24,12 @@ struct Options {
     std::string scriptPath;
     std::string tracePath;    // empty: no trace
     std::string snapshotDir;  // empty: the current folder
+    FrontEndOptions frontEnd;
 };
 
 inline constexpr const char* kUsage =
-    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR]";
+    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR]\n"
+    "       [--front-end [--runtime-dir DIR] [--os-major N] [--fail-files NAME,NAME...|*]]";
 
 // The options, or nothing with the reason in error.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);

@@ -1,0 +1,26 @@
+#pragma once
+// The safe-mode window, shown at start when the last game did not end in
+// order: Safe Mode (chosen at the start) is kept in GameMode.txt for every
+// later run and plays each game at "Easy"; Normal Mode changes nothing.
+// Closing it, by its button or by the window system, accepts it.
+
+#include <cstdint>
+
+#include "frontend/FrontEndForm.h"
+
+namespace frontend {
+
+class frmSafeMode final : public FrontEndForm {
+public:
+    explicit frmSafeMode(FrontEnd& frontEnd);
+
+    void AcceptGameMode();
+    void PressButton(std::int16_t Index) override;
+
+private:
+    void Design() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+};
+
+}  // namespace frontend
