@@ -332,6 +332,7 @@ private:
         palette.setColor(QPalette::ButtonText, text);
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::Button, Qt::black);
         widget->setPalette(palette);
     }
 

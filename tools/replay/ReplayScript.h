@@ -44,6 +44,18 @@
 //                           field NAME VALUE                        (the window's own values)
 // A control that is not shown, a disabled window, a disabled bar or a value
 // out of range is a script error.
+//
+// The front-end mode's trace adds "window NAME shown|hidden|minimised" for
+// each change (in one change of windows the hidden line first; a window
+// never shown gives none; "window Figmont_Game_Screen shown" after the
+// game's load), "open URL" (recorded, not opened), "beep", "pick
+// TITLE|FILTER" when an open-file dialog opens, and "end" for every orderly
+// end of the front end too (its close, a second start, No to the version
+// question), which exits 0. Its options: --runtime-dir DIR locks
+// DIR/tumblewick.lock (no lock without it); --os-major N is the system's
+// version; --fail-files NAME,NAME or * makes writes, renames onto and
+// deletes of files of those names (the last part, any case) fail, * every
+// file the program writes, never the lock, the trace or the snapshots.
 
 #include <cstdint>
 #include <optional>
