@@ -330,6 +330,18 @@ void Form::SetPicture(ControlId control, std::shared_ptr<const Image> picture, P
     Changed(control);
 }
 
+void Form::SetPicturePixels(ControlId control, const Surface& pixels, PictureFit fit)
+{
+    auto image = std::make_shared<Image>();
+    image->width = pixels.Width();
+    image->height = pixels.Height();
+    image->pixels.resize(static_cast<std::size_t>(image->width) * image->height);
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            image->pixels[static_cast<std::size_t>(y) * image->width + x] = pixels.XrgbAt(x, y);
+    SetPicture(control, std::move(image), fit);
+}
+
 void Form::SetBackColour(ControlId control, std::uint32_t xrgb)
 {
     Mutable(control).backXrgb = xrgb;

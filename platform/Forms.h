@@ -202,6 +202,9 @@ public:
     void SetScrollValue(ControlId control, int value);  // kept in range
     void SetLine(ControlId control, const LineEnds& ends, std::uint32_t xrgb, int width = 1);
     void SetPicture(ControlId control, std::shared_ptr<const Image> picture, PictureFit fit = PictureFit::TopLeft);
+    // Shows pixels the program drew (a GDI bitmap's surface, SurfaceOfDC),
+    // as they are now.
+    void SetPicturePixels(ControlId control, const Surface& pixels, PictureFit fit = PictureFit::TopLeft);
     void SetBackColour(ControlId control, std::uint32_t xrgb);
     void BringToFront(ControlId control);
     void SendToBack(ControlId control);

@@ -245,6 +245,21 @@ TEST(Forms, EachChangeOfTheWindowIsTraced)
                                                      "window frmOne shown", "window frmOne hidden"}));
 }
 
+TEST(Forms, AProgramDrawnPictureIsShownAsItWasWhenHandedOver)
+{
+    Form form("frmCanvas", 10, 10);
+    const ControlId canvas = form.Add(Spec(ControlKind::PictureBox, "Picture1(0)", {0, 0, 3, 2}));
+    Surface drawn(3, 2, PixelFormat::Rgb565);
+    drawn.SetXrgbAt(2, 1, 0x00FF0000u);
+    form.SetPicturePixels(canvas, drawn);
+    drawn.SetXrgbAt(0, 0, 0x0000FF00u);
+    const auto& picture = form.Control(canvas).picture;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 3);
+    EXPECT_EQ(picture->At(2, 1), 0x00FF0000u);
+    EXPECT_EQ(picture->At(0, 0), 0u);
+}
+
 TEST(Forms, ALineCoversItsFirstEndUpToItsSecond)
 {
     const auto points = [](const LineEnds& ends) {
