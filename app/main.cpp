@@ -3,46 +3,17 @@
 // starts the game.
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 
-#include "engine/Figmont_Game_Screen.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
 #include "platform/Media.h"
-#include "platform/Window.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
 #endif
-
-namespace {
-
-// The launcher's Play: the game window loads (the engine's whole start-up)
-// and shows.
-class GameWindowStart final : public frontend::GameStart {
-public:
-    GameWindowStart(platform::GameWindow& window, std::string folder) : m_window(window), m_folder(std::move(folder))
-    {
-    }
-
-    void ShowGameWindow() override
-    {
-        m_screen = std::make_unique<Figmont_Game_Screen>(m_window, m_folder);
-        m_window.SetEventHandler(m_screen.get());
-        m_window.Load();
-        m_window.Show();
-    }
-
-private:
-    platform::GameWindow& m_window;
-    std::string m_folder;
-    std::unique_ptr<Figmont_Game_Screen> m_screen;
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -65,9 +36,8 @@ int main(int argc, char** argv)
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
 
-    RegisterObjectKinds();
-    GameWindowStart gameStart(qt.Window(), folder);
-    frontend::FrontEnd frontEnd(folder, gameStart);
+    RegisterAllObjectKinds();
+    frontend::FrontEnd frontEnd(folder, qt.Window());
     frontEnd.Start();
     return qt.Run();
 }

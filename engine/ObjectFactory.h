@@ -2,7 +2,7 @@
 // The object factory: every on-screen object made from data comes from a
 // nine-line object description file whose first line, the type word, names
 // the object kind. The kinds live above the engine, so they register their
-// creators here at start (RegisterObjectKinds in objects/).
+// creators here at start (RegisterAllObjectKinds in subgames/).
 
 #include <functional>
 #include <memory>

@@ -15,8 +15,8 @@
 
 namespace frontend {
 
-FrontEnd::FrontEnd(std::string programFolder, GameStart& gameStart)
-    : m_programFolder(std::move(programFolder)), m_gameStart(gameStart)
+FrontEnd::FrontEnd(std::string programFolder, platform::GameWindow& gameWindow)
+    : m_programFolder(std::move(programFolder)), m_gameWindow(gameWindow)
 {
     m_launcher = std::make_unique<QuorrinPrompt>(*this);
     m_options = std::make_unique<frmOptionsMenu>(*this);
@@ -31,6 +31,12 @@ void FrontEnd::Start()
     // Before anything shows or checks an address.
     m_links = ReadLinks(m_programFolder);
     m_launcher->Start();
+}
+
+void FrontEnd::ShowGameWindow()
+{
+    m_gameScreen = StartGame(m_gameWindow, m_programFolder, CurrentSettings());
+    platform::TraceWindow("Figmont_Game_Screen", "shown");
 }
 
 FrontEndForm* FrontEnd::TopWindow() const

@@ -1,18 +1,21 @@
 #pragma once
 // The front end of one run: the program folder, the deployment's links, the
 // windows (each made on its first use), and the two ways out of it: the
-// game, started through GameStart, and the photo wizard, entered through
-// WizardEntry. The program makes one FrontEnd and calls Start.
+// game, started in the game window as every start of it is (StartGame), and
+// the photo wizard, entered through WizardEntry. The program makes one
+// FrontEnd and calls Start.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frontend/GameStart.h"
 #include "frontend/Links.h"
 #include "platform/Images.h"
 
 namespace platform {
+class GameWindow;
 class InstanceLock;
 }  // namespace platform
 
@@ -24,14 +27,6 @@ class frmOptionsMenu;
 class frmDifficultyMenu;
 class frmSafeMode;
 
-// Shows the game window: its load runs the engine's whole start-up, and the
-// call returns once it has run.
-class GameStart {
-public:
-    virtual ~GameStart() = default;
-    virtual void ShowGameWindow() = 0;
-};
-
 // Shows and enables the first stage of the photo wizard.
 class WizardEntry {
 public:
@@ -41,7 +36,7 @@ public:
 
 class FrontEnd {
 public:
-    FrontEnd(std::string programFolder, GameStart& gameStart);
+    FrontEnd(std::string programFolder, platform::GameWindow& gameWindow);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -52,7 +47,10 @@ public:
 
     const std::string& ProgramFolder() const { return m_programFolder; }
     const Links& links() const { return m_links; }
-    GameStart& Game() { return m_gameStart; }
+    // Starts the game with the settings in memory: the game window loads
+    // (the engine's whole start-up) and shows; the call returns once it has.
+    void ShowGameWindow();
+    bool IsGameShown() const { return m_gameScreen != nullptr; }
     WizardEntry* Wizard() { return m_wizard; }
     void SetWizard(WizardEntry* wizard) { m_wizard = wizard; }
 
@@ -79,7 +77,8 @@ public:
 
 private:
     std::string m_programFolder;
-    GameStart& m_gameStart;
+    platform::GameWindow& m_gameWindow;
+    GameScreen m_gameScreen;
     WizardEntry* m_wizard = nullptr;
     Links m_links;
     std::vector<FrontEndForm*> m_windows;

@@ -101,41 +101,38 @@ void FrontEndForm::HighlightButton(std::int16_t Index)
 
 platform::ControlId FrontEndForm::AddControl(platform::ControlSpec spec) { return m_form->Add(spec); }
 
-platform::ControlId FrontEndForm::AddLabel(std::string name, TwipsRect where, std::string caption,
-                                           platform::TextLook look)
+platform::ControlId FrontEndForm::AddText(platform::ControlKind kind, std::string name, platform::ControlId container,
+                                          TwipsRect where, std::string caption, platform::TextLook look)
 {
     platform::ControlSpec spec;
-    spec.kind = platform::ControlKind::Label;
+    spec.kind = kind;
     spec.name = std::move(name);
+    spec.container = container;
     spec.rect = where.InPixels();
     spec.caption = std::move(caption);
     spec.look = std::move(look);
     return AddControl(std::move(spec));
+}
+
+platform::ControlId FrontEndForm::AddLabel(std::string name, TwipsRect where, std::string caption,
+                                           platform::TextLook look)
+{
+    return AddText(platform::ControlKind::Label, std::move(name), platform::kWindowItself, where, std::move(caption),
+                   std::move(look));
 }
 
 platform::ControlId FrontEndForm::AddFrame(std::string name, TwipsRect where, std::string caption,
                                            platform::TextLook look)
 {
-    platform::ControlSpec spec;
-    spec.kind = platform::ControlKind::Frame;
-    spec.name = std::move(name);
-    spec.rect = where.InPixels();
-    spec.caption = std::move(caption);
-    spec.look = std::move(look);
-    return AddControl(std::move(spec));
+    return AddText(platform::ControlKind::Frame, std::move(name), platform::kWindowItself, where, std::move(caption),
+                   std::move(look));
 }
 
 platform::ControlId FrontEndForm::AddOption(std::string name, platform::ControlId frame, TwipsRect where,
                                             std::string caption, platform::TextLook look)
 {
-    platform::ControlSpec spec;
-    spec.kind = platform::ControlKind::OptionButton;
-    spec.name = std::move(name);
-    spec.container = frame;
-    spec.rect = where.InPixels();
-    spec.caption = std::move(caption);
-    spec.look = std::move(look);
-    return AddControl(std::move(spec));
+    return AddText(platform::ControlKind::OptionButton, std::move(name), frame, where, std::move(caption),
+                   std::move(look));
 }
 
 platform::ControlId FrontEndForm::AddPicture(int index, std::string_view art, platform::ControlRect where)

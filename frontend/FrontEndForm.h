@@ -99,6 +99,9 @@ protected:
     platform::Form& form() { return *m_form; }
 
     platform::ControlId AddControl(platform::ControlSpec spec);
+    // A control with a caption (label, frame, option button, check box).
+    platform::ControlId AddText(platform::ControlKind kind, std::string name, platform::ControlId container,
+                                TwipsRect where, std::string caption, platform::TextLook look);
     platform::ControlId AddLabel(std::string name, TwipsRect where, std::string caption, platform::TextLook look);
     platform::ControlId AddFrame(std::string name, TwipsRect where, std::string caption, platform::TextLook look);
     platform::ControlId AddOption(std::string name, platform::ControlId frame, TwipsRect where, std::string caption,

@@ -11,12 +11,20 @@ struct LinkLabels {
     platform::ControlId web = 0;   // Label2
     platform::ControlId mail = 0;  // Label3
 
-    void Hover(platform::Form& window, platform::ControlId label) const
+    // The pointer moved over a control: marks the label it is, if either.
+    void MoveOver(platform::Form& window, platform::ControlId control) const
+    {
+        if (control == web || control == mail)
+            Mark(window, control);
+    }
+    void Clear(platform::Form& window) const { Mark(window, platform::kWindowItself); }
+
+private:
+    void Mark(platform::Form& window, platform::ControlId label) const
     {
         window.SetMarks(web, label == web, label == web);
         window.SetMarks(mail, label == mail, label == mail);
     }
-    void Clear(platform::Form& window) const { Hover(window, platform::kWindowItself); }
 };
 
 }  // namespace frontend

@@ -67,7 +67,9 @@ void QuorrinPrompt::Form_Load()
     AskOnOldSystem();
 
     const std::string& folder = App().ProgramFolder();
-    ApplySettings(ReadSettingsFiles(folder, GameModeFile::Ignore));
+    g_bPersonalize = PersonalizeFrom(FirstLine(folder, kPersonalizeFile));
+    g_strDifficulty = DifficultyFrom(FirstLine(folder, kDifficultyFile));
+    g_nColorDepth = ColorDepthFrom(FirstLine(folder, kGraphicsFile));
     LoadOptionsIntoMenu();
 
     if (!DoesFileExist(ProgramFile(folder, kGameModeFile)))
@@ -141,10 +143,10 @@ void QuorrinPrompt::btnNormal_Click()
 void QuorrinPrompt::processGameState(const std::string& /*state*/, std::int16_t /*alreadyDefinedState*/)
 {
     SaveOptions();
-    SetGlobalsForPlay();
     Disable();
     Hide();
-    App().Game().ShowGameWindow();
+    // With the globals for play: "Easy" in safe mode, DirectDraw in full screen.
+    App().ShowGameWindow();
 }
 
 void QuorrinPrompt::SaveOptions() { SaveSettingsFiles(App().ProgramFolder()); }
@@ -181,11 +183,7 @@ void QuorrinPrompt::Form_MouseMove()
     HighlightButton(-1);
 }
 
-void QuorrinPrompt::ControlMouseMove(platform::ControlId control)
-{
-    if (control == m_links.web || control == m_links.mail)
-        m_links.Hover(form(), control);
-}
+void QuorrinPrompt::ControlMouseMove(platform::ControlId control) { m_links.MoveOver(form(), control); }
 
 // A double click opens the link a second time, as its click did.
 void QuorrinPrompt::ControlClick(platform::ControlId control) { OpenLinkOf(control); }

@@ -86,14 +86,13 @@ std::string_view DifficultyWord(std::string_view strDifficulty)
     return "Normal";
 }
 
-Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode)
+Settings ReadSettingsFiles(std::string_view programFolder)
 {
     Settings settings;
     settings.bPersonalize = PersonalizeFrom(FirstLine(programFolder, kPersonalizeFile));
     settings.strDifficulty = DifficultyFrom(FirstLine(programFolder, kDifficultyFile));
     settings.nColorDepth = ColorDepthFrom(FirstLine(programFolder, kGraphicsFile));
-    if (gameMode == GameModeFile::Read)
-        settings.bSafeMode = SafeModeFrom(FirstLine(programFolder, kGameModeFile));
+    settings.bSafeMode = SafeModeFrom(FirstLine(programFolder, kGameModeFile));
     return settings;
 }
 
@@ -131,6 +130,12 @@ void ApplySettings(const Settings& settings)
     GlobalVariables::g_strDifficulty = settings.strDifficulty;
     GlobalVariables::g_nColorDepth = settings.nColorDepth;
     GlobalVariables::g_bSafeMode = settings.bSafeMode;
+}
+
+Settings CurrentSettings()
+{
+    using namespace GlobalVariables;
+    return {g_bPersonalize, g_strDifficulty, g_nColorDepth, g_bSafeMode};
 }
 
 void SetGlobalsForPlay()

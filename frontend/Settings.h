@@ -19,10 +19,6 @@ struct Settings {
     bool bSafeMode = false;               // GameMode.txt: "Safe"
 };
 
-// Whether GameMode.txt is looked at: the replay harness plays as if safe
-// mode had never been chosen.
-enum class GameModeFile { Read, Ignore };
-
 inline constexpr const char* kPersonalizeFile = "Personalize.txt";
 inline constexpr const char* kPersonalizeWrittenFile = "personalize.txt";
 inline constexpr const char* kDifficultyFile = "DifficultyLevel.txt";
@@ -53,8 +49,9 @@ std::string_view PersonalizeWord(bool bPersonalize);
 std::string_view ColorDepthWord(std::int16_t nColorDepth);
 std::string_view DifficultyWord(std::string_view strDifficulty);
 
-// Reads the settings files of programFolder. Writes nothing.
-Settings ReadSettingsFiles(std::string_view programFolder, GameModeFile gameMode);
+// Reads the settings files of programFolder (GameMode.txt too). Writes
+// nothing.
+Settings ReadSettingsFiles(std::string_view programFolder);
 
 // Replaces a settings file with its one line. A file that cannot be written
 // is reported, the player is told once per run, and false comes back; the
@@ -67,6 +64,8 @@ void SaveSettingsFiles(std::string_view programFolder);
 void SetLauncherGlobals();
 // The global settings from what was read.
 void ApplySettings(const Settings& settings);
+// The settings as the globals hold them.
+Settings CurrentSettings();
 // What the launcher sets when the player starts the game: "Easy" for this
 // run in safe mode, DirectDraw in full screen.
 void SetGlobalsForPlay();

@@ -4,8 +4,6 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
-#include "frontend/WindowLook.h"
-#include "platform/Desktop.h"
 
 namespace frontend {
 
@@ -18,7 +16,8 @@ const platform::TextLook kYellowAge{"Arial", 24.0, false, kPaleYellow, false};
 
 }  // namespace
 
-frmDifficultyMenu::frmDifficultyMenu(FrontEnd& frontEnd) : FrontEndForm(frontEnd, "frmDifficultyMenu", 6165, 6975, 8)
+frmDifficultyMenu::frmDifficultyMenu(FrontEnd& frontEnd)
+    : AcceptingForm(frontEnd, "frmDifficultyMenu", 6165, 6975, 8)
 {
 }
 
@@ -29,28 +28,19 @@ void frmDifficultyMenu::Design()
     AddOption("optEasy", ages, {360, 600, 4335, 375}, "3 - 4 Years Old", kOrangeAge);
     AddOption("optMedium", ages, {360, 1680, 4215, 375}, "5 - 7 Years Old", kOrangeAge);
     AddOption("optHard", ages, {360, 2760, 4215, 375}, "8+ Years Old", kYellowAge);
-    AddPictureButton(1, "ok", {1080, 5160, 3975, 1455});
-    AddTitleButtons(3);
+    AddButtons({1080, 5160, 3975, 1455});
     AddLineTemplate();
 }
 
 void frmDifficultyMenu::Form_Load()
 {
     form().SetCaption(GlobalVariables::g_strAppTitle);
-    LoadBorders();
-    GlobalVariables::PlaceTitleButtons(*this, Picture1(3), Picture1(5), Picture1(7));
-    GlobalVariables::OffsetPressedImages(*this, 1, PictureCount());
-    HighlightButton(-1);
+    LoadLook();
 }
 
 void frmDifficultyMenu::ApplyAgeGroup()
 {
-    Load();
-    const auto chosen = [this](const char* name) {
-        const auto option = form().Find(name);
-        return option && form().Control(*option).checked;
-    };
-    GlobalVariables::g_strDifficulty = chosen("optEasy") ? "Easy" : chosen("optHard") ? "Hard" : "Normal";
+    GlobalVariables::g_strDifficulty = IsChosen("optEasy") ? "Easy" : IsChosen("optHard") ? "Hard" : "Normal";
 }
 
 void frmDifficultyMenu::AcceptAgeGroup()
@@ -61,18 +51,6 @@ void frmDifficultyMenu::AcceptAgeGroup()
     Hide();
     Disable();
     App().Launcher().btnNormal_Click();
-}
-
-void frmDifficultyMenu::PressButton(std::int16_t Index)
-{
-    if (Index >= 7)
-        AcceptAgeGroup();
-    else if (Index >= 5)
-        platform::GetDesktop().Beep();
-    else if (Index >= 3)
-        Minimise();
-    else if (Index >= 1)
-        AcceptAgeGroup();
 }
 
 void frmDifficultyMenu::Form_Unload()

@@ -3,24 +3,22 @@
 // becomes the difficulty, DialogMode.txt records that it was chosen, and the
 // game starts. Closing it accepts it.
 
-#include <cstdint>
-
-#include "frontend/FrontEndForm.h"
+#include "frontend/AcceptingForm.h"
 
 namespace frontend {
 
-class frmDifficultyMenu final : public FrontEndForm {
+class frmDifficultyMenu final : public AcceptingForm {
 public:
     explicit frmDifficultyMenu(FrontEnd& frontEnd);
 
     void AcceptAgeGroup();
     void ApplyAgeGroup();
-    void PressButton(std::int16_t Index) override;
 
 private:
     void Design() override;
     void Form_Load() override;
     void Form_Unload() override;
+    void Accept() override { AcceptAgeGroup(); }
 };
 
 }  // namespace frontend

@@ -5,8 +5,6 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
-#include "frontend/WindowLook.h"
-#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 
@@ -23,7 +21,7 @@ const platform::TextLook kLinkLook{"Arial", 9.0, true, kPaleYellow, false};
 
 }  // namespace
 
-frmOptionsMenu::frmOptionsMenu(FrontEnd& frontEnd) : FrontEndForm(frontEnd, "frmOptionsMenu", 6165, 8715, 8) {}
+frmOptionsMenu::frmOptionsMenu(FrontEnd& frontEnd) : AcceptingForm(frontEnd, "frmOptionsMenu", 6165, 8715, 8) {}
 
 void frmOptionsMenu::Design()
 {
@@ -39,16 +37,9 @@ void frmOptionsMenu::Design()
     AddOption("opt32Bit", graphics, {1440, 480, 1215, 375}, "32-bit", kYellowOption);
     AddOption("opt16Bit", graphics, {3240, 480, 975, 375}, "16-bit", kYellowOption);
     const auto reset = AddFrame("Frame4", {360, 5040, 5295, 1095}, "Reset Game", kFrameLook);
-    platform::ControlSpec check;
-    check.kind = platform::ControlKind::CheckBox;
-    check.name = "chkResetGame";
-    check.container = reset;
-    check.rect = TwipsRect{240, 360, 3375, 495}.InPixels();
-    check.caption = "Yes, I Want To Cure All The Animals Again";
-    check.look = kResetLook;
-    AddControl(check);
-    AddPictureButton(1, "ok", {1080, 6600, 3975, 1455});
-    AddTitleButtons(3);
+    AddText(platform::ControlKind::CheckBox, "chkResetGame", reset, {240, 360, 3375, 495},
+            "Yes, I Want To Cure All The Animals Again", kResetLook);
+    AddButtons({1080, 6600, 3975, 1455});
     m_links.web = AddLabel("Label2", {4320, 8400, 1815, 255}, App().links().WebSiteName, kLinkLook);
     m_links.mail = AddLabel("Label3", {120, 8400, 2775, 495}, App().links().SupportMailAddress, kLinkLook);
     AddLineTemplate();
@@ -57,10 +48,7 @@ void frmOptionsMenu::Design()
 void frmOptionsMenu::Form_Load()
 {
     form().SetCaption("Options Menu -- " + GlobalVariables::g_strAppTitle);
-    LoadBorders();
-    GlobalVariables::PlaceTitleButtons(*this, Picture1(3), Picture1(5), Picture1(7));
-    GlobalVariables::OffsetPressedImages(*this, 1, PictureCount());
-    HighlightButton(-1);
+    LoadLook();
 }
 
 void frmOptionsMenu::Choose(std::string_view optionName)
@@ -68,12 +56,6 @@ void frmOptionsMenu::Choose(std::string_view optionName)
     Load();
     if (const auto option = form().Find(optionName))
         form().SetChecked(*option, true);
-}
-
-bool frmOptionsMenu::IsChosen(std::string_view name)
-{
-    const auto control = form().Find(name);
-    return control && form().Control(*control).checked;
 }
 
 void frmOptionsMenu::ApplyOptions()
@@ -107,18 +89,6 @@ void frmOptionsMenu::AcceptOptions()
     App().Launcher().Show();
 }
 
-void frmOptionsMenu::PressButton(std::int16_t Index)
-{
-    if (Index >= 7)
-        AcceptOptions();
-    else if (Index >= 5)
-        platform::GetDesktop().Beep();
-    else if (Index >= 3)
-        Minimise();
-    else if (Index >= 1)
-        AcceptOptions();
-}
-
 void frmOptionsMenu::Form_Unload()
 {
     AcceptOptions();
@@ -131,11 +101,7 @@ void frmOptionsMenu::Form_MouseMove()
     HighlightButton(-1);
 }
 
-void frmOptionsMenu::ControlMouseMove(platform::ControlId control)
-{
-    if (control == m_links.web || control == m_links.mail)
-        m_links.Hover(form(), control);
-}
+void frmOptionsMenu::ControlMouseMove(platform::ControlId control) { m_links.MoveOver(form(), control); }
 
 void frmOptionsMenu::ControlClick(platform::ControlId control)
 {

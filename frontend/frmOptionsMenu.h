@@ -6,18 +6,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frontend/FrontEndForm.h"
+#include "frontend/AcceptingForm.h"
 #include "frontend/LinkLabels.h"
 
 namespace frontend {
 
-class frmOptionsMenu final : public FrontEndForm {
+class frmOptionsMenu final : public AcceptingForm {
 public:
     explicit frmOptionsMenu(FrontEnd& frontEnd);
 
     void AcceptOptions();
     void ApplyOptions();
-    void PressButton(std::int16_t Index) override;
     // Chooses the option button of that name (clearing the others of its
     // frame), loading the window first.
     void Choose(std::string_view optionName);
@@ -26,11 +25,11 @@ private:
     void Design() override;
     void Form_Load() override;
     void Form_Unload() override;
+    void Accept() override { AcceptOptions(); }
     void Form_MouseMove() override;
     void ControlMouseMove(platform::ControlId control) override;
     void ControlClick(platform::ControlId control) override;
     void ControlDoubleClick(platform::ControlId control) override;
-    bool IsChosen(std::string_view name);
     void ResetGame();
 
     LinkLabels m_links;

@@ -4,8 +4,6 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
-#include "frontend/WindowLook.h"
-#include "platform/Desktop.h"
 
 namespace frontend {
 
@@ -17,7 +15,7 @@ const platform::TextLook kModeLook{"Arial", 24.0, false, kPaleOrange, false};
 
 }  // namespace
 
-frmSafeMode::frmSafeMode(FrontEnd& frontEnd) : FrontEndForm(frontEnd, "frmSafeMode", 6780, 6990, 8) {}
+frmSafeMode::frmSafeMode(FrontEnd& frontEnd) : AcceptingForm(frontEnd, "frmSafeMode", 6780, 6990, 8) {}
 
 void frmSafeMode::Design()
 {
@@ -28,24 +26,15 @@ void frmSafeMode::Design()
     const auto safe = AddOption("optSafe", modes, {360, 600, 4335, 375}, "Safe Mode", kModeLook);
     AddOption("optNormal", modes, {360, 1680, 4215, 375}, "Normal Mode", kModeLook);
     form().SetChecked(safe, true);
-    AddPictureButton(1, "ok", {1440, 5280, 3975, 1455});
-    AddTitleButtons(3);
+    AddButtons({1440, 5280, 3975, 1455});
     AddLineTemplate();
 }
 
-void frmSafeMode::Form_Load()
-{
-    LoadBorders();
-    GlobalVariables::PlaceTitleButtons(*this, Picture1(3), Picture1(5), Picture1(7));
-    GlobalVariables::OffsetPressedImages(*this, 1, PictureCount());
-    HighlightButton(-1);
-}
+void frmSafeMode::Form_Load() { LoadLook(); }
 
 void frmSafeMode::AcceptGameMode()
 {
-    Load();
-    const auto safe = form().Find("optSafe");
-    if (safe && form().Control(*safe).checked) {
+    if (IsChosen("optSafe")) {
         GlobalVariables::g_bSafeMode = true;
         // Should the file stay unwritten, safe mode still holds for this run.
         WriteSettingsFile(App().ProgramFolder(), kGameModeFile, "Safe");
@@ -53,18 +42,6 @@ void frmSafeMode::AcceptGameMode()
     Hide();
     App().Launcher().Enable();
     App().Launcher().Show();
-}
-
-void frmSafeMode::PressButton(std::int16_t Index)
-{
-    if (Index >= 7)
-        AcceptGameMode();
-    else if (Index >= 5)
-        platform::GetDesktop().Beep();
-    else if (Index >= 3)
-        Minimise();
-    else if (Index >= 1)
-        AcceptGameMode();
 }
 
 // A close by the window system accepts the window as its close button does;

@@ -4,23 +4,21 @@
 // later run and plays each game at "Easy"; Normal Mode changes nothing.
 // Closing it, by its button or by the window system, accepts it.
 
-#include <cstdint>
-
-#include "frontend/FrontEndForm.h"
+#include "frontend/AcceptingForm.h"
 
 namespace frontend {
 
-class frmSafeMode final : public FrontEndForm {
+class frmSafeMode final : public AcceptingForm {
 public:
     explicit frmSafeMode(FrontEnd& frontEnd);
 
     void AcceptGameMode();
-    void PressButton(std::int16_t Index) override;
 
 private:
     void Design() override;
     void Form_Load() override;
     void Form_Unload() override;
+    void Accept() override { AcceptGameMode(); }
 };
 
 }  // namespace frontend

@@ -15,7 +15,7 @@
 #include "engine/ScriptState.h"
 #include "engine/SoundState.h"
 #include "fuzz/FuzzSupport.h"
-#include "objects/RegisterObjectKinds.h"
+#include "subgames/RegisterAllObjectKinds.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static fuzz::QuietEngine engine;
     static const fuzz::ScratchFolder folder("objects");
-    static const bool registered = (RegisterObjectKinds(), true);
+    static const bool registered = (RegisterAllObjectKinds(), true);
     (void)registered;
     engine.Reset();
     MakeGlobalTables(folder.Path());

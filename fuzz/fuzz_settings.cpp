@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/GlobalVariables.h"
 #include "frontend/Settings.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -24,15 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.Reset();
     folder.WriteParts(".", kFiles, fuzz::AsText(data, size));
 
-    for (auto gameMode : {frontend::GameModeFile::Read, frontend::GameModeFile::Ignore}) {
-        const frontend::Settings settings = frontend::ReadSettingsFiles(folder.Path(), gameMode);
-        fuzz::Check(settings.nColorDepth == 16 || settings.nColorDepth == 32, "a colour depth other than 16 or 32");
-        fuzz::Check(settings.strDifficulty == "Easy" || settings.strDifficulty == "Hard" ||
-                        settings.strDifficulty == "normal",
-                    "a difficulty that is no word of the launcher's");
-        fuzz::Check(gameMode == frontend::GameModeFile::Read || !settings.bSafeMode,
-                    "safe mode read from a file that is to be ignored");
-        frontend::SetGlobalsForPlay(settings);
-    }
+    const frontend::Settings settings = frontend::ReadSettingsFiles(folder.Path());
+    fuzz::Check(settings.nColorDepth == 16 || settings.nColorDepth == 32, "a colour depth other than 16 or 32");
+    fuzz::Check(settings.strDifficulty == "Easy" || settings.strDifficulty == "Hard" ||
+                    settings.strDifficulty == "normal",
+                "a difficulty that is no word of the launcher's");
+    frontend::SetGlobalsForPlay(settings);
+    fuzz::Check(!settings.bSafeMode || GlobalVariables::g_strDifficulty == "Easy", "safe mode that does not play Easy");
     return 0;
 }

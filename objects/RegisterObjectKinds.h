@@ -1,6 +1,6 @@
 #pragma once
 // Hands the object factory the creator of every screen object kind, by type
-// word. The program, the replay harness and the tests call it once at start,
-// before any object is made from data.
+// word. Called through RegisterAllObjectKinds (subgames/), which registers
+// the play areas too.
 
 void RegisterObjectKinds();

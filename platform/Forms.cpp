@@ -116,47 +116,37 @@ void Form::SetCaption(std::string caption)
         m_view->WindowChanged(m_window);
 }
 
+void Form::ChangeShow(WindowShow show)
+{
+    const bool changes = m_window.show != show;
+    m_window.show = show;
+    if (show != WindowShow::Shown)
+        m_pressed.reset();
+    // Shown again, the window still comes to the front.
+    if (m_view && (changes || show == WindowShow::Shown))
+        m_view->WindowChanged(m_window);
+    if (changes)
+        TraceWindow(m_window.name, ChangeWord(show));
+}
+
 void Form::Show()
 {
     m_shownOrder = ++g_lastShownOrder;
-    const bool changes = m_window.show != WindowShow::Shown;
-    m_window.show = WindowShow::Shown;
-    if (m_view)
-        m_view->WindowChanged(m_window);
-    if (changes)
-        TraceWindow(m_window.name, ChangeWord(m_window.show));
+    ChangeShow(WindowShow::Shown);
 }
 
-void Form::Hide()
-{
-    if (m_window.show == WindowShow::Hidden)
-        return;
-    m_window.show = WindowShow::Hidden;
-    m_pressed.reset();
-    if (m_view)
-        m_view->WindowChanged(m_window);
-    TraceWindow(m_window.name, ChangeWord(m_window.show));
-}
+void Form::Hide() { ChangeShow(WindowShow::Hidden); }
 
 void Form::Minimise()
 {
-    if (m_window.show != WindowShow::Shown)
-        return;
-    m_window.show = WindowShow::Minimised;
-    m_pressed.reset();
-    if (m_view)
-        m_view->WindowChanged(m_window);
-    TraceWindow(m_window.name, ChangeWord(m_window.show));
+    if (m_window.show == WindowShow::Shown)
+        ChangeShow(WindowShow::Minimised);
 }
 
 void Form::Restore()
 {
-    if (m_window.show != WindowShow::Minimised)
-        return;
-    m_window.show = WindowShow::Shown;
-    if (m_view)
-        m_view->WindowChanged(m_window);
-    TraceWindow(m_window.name, ChangeWord(m_window.show));
+    if (m_window.show == WindowShow::Minimised)
+        ChangeShow(WindowShow::Shown);
 }
 
 void Form::SetEnabled(bool enabled)

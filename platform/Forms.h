@@ -232,6 +232,7 @@ public:
     std::optional<Image> Grab() const;
 
 private:
+    void ChangeShow(WindowShow show);
     ControlState& Mutable(ControlId control);
     void Changed(ControlId control);
     std::vector<ControlId> PaintOrder(ControlId container) const;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "objects/RegisterObjectKinds.h"
+#include "subgames/RegisterAllObjectKinds.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    RegisterObjectKinds();
+    RegisterAllObjectKinds();
     return RUN_ALL_TESTS();
 }

@@ -6,11 +6,11 @@
 #include "engine/Figmont_Game_Screen.h"
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
-#include "frontend/Settings.h"
-#include "objects/RegisterObjectKinds.h"
+#include "frontend/GameStart.h"
 #include "platform/Media.h"
 #include "platform/ProgramExit.h"
 #include "platform/headless/HeadlessMedia.h"
+#include "subgames/RegisterAllObjectKinds.h"
 
 namespace bench {
 
@@ -47,7 +47,7 @@ fs::path BuiltDemoFolder()
 DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
 {
     static const bool registered = [] {
-        RegisterObjectKinds();
+        RegisterAllObjectKinds();
         return true;
     }();
     (void)registered;
@@ -55,12 +55,10 @@ DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
     m_media = platform::MakeHeadlessMedia();
     platform::SetMedia(m_media.get());
     platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
-    const std::string programFolder = frontend::ProgramFolderFrom(m_folder.string());
+    m_programFolder = frontend::ProgramFolderFrom(m_folder.string());
     frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(programFolder, frontend::GameModeFile::Ignore));
-    GlobalVariables::g_nColorDepth = static_cast<std::int16_t>(colorDepth);
-    m_screen = std::make_unique<Figmont_Game_Screen>(m_headless.Window(), programFolder);
-    m_headless.Window().SetEventHandler(m_screen.get());
+    m_settings = frontend::ReadSettingsFiles(m_programFolder);
+    m_settings.nColorDepth = static_cast<std::int16_t>(colorDepth);
 }
 
 DemoSession::~DemoSession()
@@ -83,8 +81,7 @@ DemoSession::~DemoSession()
 bool DemoSession::StartUntilFirstFrame()
 {
     m_bStarted = true;
-    m_headless.Window().Load();
-    m_headless.Window().Show();
+    m_screen = frontend::StartGame(m_headless.Window(), m_programFolder, m_settings);
     for (int waited = 0; m_headless.Window().PresentCount() == 0; ++waited) {
         if (waited >= 1000 || !m_headless.AdvanceMs(1))
             return false;

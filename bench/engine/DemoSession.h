@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/Settings.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 class Figmont_Game_Screen;
@@ -47,6 +48,8 @@ private:
     std::filesystem::path m_folder;
     platform::HeadlessPlatform m_headless;
     std::unique_ptr<platform::Media> m_media;
+    std::string m_programFolder;
+    frontend::Settings m_settings;
     std::unique_ptr<Figmont_Game_Screen> m_screen;
     bool m_bStarted = false;
 };

@@ -15,7 +15,6 @@
 #include "engine/ScreenKeeper.h"
 #include "engine/StartupShutdown.h"
 #include "engine/Text.h"
-#include "objects/RegisterObjectKinds.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -66,8 +65,6 @@ std::string AsGamePath(std::string text)
 
 class DemoDataFiles : public enginetest::EngineTest {
 protected:
-    static void SetUpTestSuite() { RegisterObjectKinds(); }
-
     void LayDemo(const DataFile* damaged, Damage damage)
     {
         fs::remove_all(Game());

@@ -1,7 +1,7 @@
 #pragma once
 // What the front end's unit tests share: the engine's test setting, a
 // desktop that records, windows without a view, and a front end on the
-// test's folder whose Play only counts.
+// test's folder.
 
 #include <memory>
 
@@ -11,12 +11,6 @@
 #include "tests/engine/EngineTestSupport.h"
 
 namespace frontendtest {
-
-class CountingGameStart final : public frontend::GameStart {
-public:
-    void ShowGameWindow() override { ++shown; }
-    int shown = 0;
-};
 
 class FrontEndTest : public enginetest::EngineTest {
 protected:
@@ -34,13 +28,12 @@ protected:
 
     frontend::FrontEnd& StartFrontEnd()
     {
-        frontEnd = std::make_unique<frontend::FrontEnd>(folder.Path(), gameStart);
+        frontEnd = std::make_unique<frontend::FrontEnd>(folder.Path(), headless.Window());
         frontEnd->Start();
         return *frontEnd;
     }
 
     platform::HeadlessDesktop desktop;
-    CountingGameStart gameStart;
     std::unique_ptr<frontend::FrontEnd> frontEnd;
 };
 

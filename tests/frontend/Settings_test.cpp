@@ -13,7 +13,7 @@ class SettingsFiles : public enginetest::EngineTest {};
 
 TEST_F(SettingsFiles, NoFilesGiveTheDefaults)
 {
-    const auto settings = frontend::ReadSettingsFiles(folder.Path(), frontend::GameModeFile::Read);
+    const auto settings = frontend::ReadSettingsFiles(folder.Path());
     EXPECT_FALSE(settings.bPersonalize);
     EXPECT_EQ(settings.strDifficulty, "normal");
     EXPECT_EQ(settings.nColorDepth, 32);
@@ -46,7 +46,7 @@ TEST_F(SettingsFiles, FirstLinesAreMatchedInFullWithoutRegardToCase)
         folder.Put("DifficultyLevel.txt", c.difficulty);
         folder.Put("graphicsmode.txt", c.graphics);
         folder.Put("GameMode.txt", c.gameMode);
-        const auto settings = frontend::ReadSettingsFiles(folder.Path(), frontend::GameModeFile::Read);
+        const auto settings = frontend::ReadSettingsFiles(folder.Path());
         EXPECT_EQ(settings.bPersonalize, c.bPersonalize) << c.personalize;
         EXPECT_EQ(settings.strDifficulty, c.strDifficulty) << c.difficulty;
         EXPECT_EQ(settings.nColorDepth, c.nColorDepth) << c.graphics;
@@ -54,24 +54,21 @@ TEST_F(SettingsFiles, FirstLinesAreMatchedInFullWithoutRegardToCase)
     }
 }
 
-TEST_F(SettingsFiles, SafeModePlaysEasyAndCanBeIgnored)
+TEST_F(SettingsFiles, SafeModePlaysEasyAndLeavesTheFilesAsTheyAre)
 {
     folder.Put("DifficultyLevel.txt", "Hard\r\n");
     folder.Put("GameMode.txt", "Safe\r\n");
 
     frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder.Path(), frontend::GameModeFile::Read));
+    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder.Path()));
     EXPECT_EQ(GlobalVariables::g_strAppTitle, "Tumblewick");
     EXPECT_EQ(GlobalVariables::g_nProductNumber, 2);
     EXPECT_TRUE(GlobalVariables::g_bSafeMode);
     EXPECT_EQ(GlobalVariables::g_strDifficulty, "Easy");
     EXPECT_TRUE(GlobalVariables::g_bUseDirectX && GlobalVariables::g_bFullScreen);
 
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder.Path(), frontend::GameModeFile::Ignore));
-    EXPECT_FALSE(GlobalVariables::g_bSafeMode);
-    EXPECT_EQ(GlobalVariables::g_strDifficulty, "Hard");
     EXPECT_EQ(folder.Get("DifficultyLevel.txt"), "Hard\r\n");
+    EXPECT_EQ(folder.Get("GameMode.txt"), "Safe\r\n");
 }
 
 TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
@@ -97,7 +94,7 @@ TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
     for (const Case& c : cases) {
         platform::testing::TempFolder fresh;
         fresh.Put(c.file, c.content);
-        frontend::ApplySettings(frontend::ReadSettingsFiles(fresh.Path(), frontend::GameModeFile::Ignore));
+        frontend::ApplySettings(frontend::ReadSettingsFiles(fresh.Path()));
         frontend::SaveSettingsFiles(fresh.Path());
         EXPECT_EQ(fresh.Get(c.file), c.writtenBack) << c.file << ": " << c.content;
     }
@@ -107,7 +104,7 @@ TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
 TEST_F(SettingsFiles, AFileInAnotherCaseIsReplacedNotDoubled)
 {
     folder.Put("PERSONALIZE.TXT", "on\r\n");
-    frontend::ApplySettings(frontend::ReadSettingsFiles(folder.Path(), frontend::GameModeFile::Ignore));
+    frontend::ApplySettings(frontend::ReadSettingsFiles(folder.Path()));
     EXPECT_TRUE(GlobalVariables::g_bPersonalize);
     GlobalVariables::g_bPersonalize = false;
     frontend::SaveSettingsFiles(folder.Path());

@@ -87,7 +87,7 @@ private:
 
 TEST_F(WindowLook, TitleButtonsSitAtTheTopRightOfEverySize)
 {
-    frontend::FrontEnd frontEnd(folder.Path(), gameStart);
+    frontend::FrontEnd frontEnd(folder.Path(), headless.Window());
     const std::map<int, std::vector<int>> leftsByWidth = {
         {6165, {306, 338, 370}},   // the launcher and the three option windows
         {6780, {347, 379, 411}},   // the safe-mode window

@@ -89,4 +89,38 @@ TEST_F(Replay, SnapshotWritesTheLastFrameShown)
     EXPECT_EQ(bmp.find_first_not_of('\0', 54), std::string::npos);
 }
 
+// The harness reads the settings files as the launcher does, writing none:
+// "Safe" in GameMode.txt plays "Easy", whose patient scripts are installed.
+TEST_F(Replay, SafeModeInTheGameFolderPlaysEasy)
+{
+    const std::string scripts = "game/Info/GlobalReferences/scripts/";
+    folder.Put(scripts + "GrapesPatientIllnessStateNormalMode.txt", "normal\r\n");
+    folder.Put(scripts + "GrapesPatientIllnessStateSafeMode.txt", "safe\r\n");
+    struct Case {
+        const char* gameMode;  // nullptr: no GameMode.txt
+        const char* difficulty;
+        const char* installed;
+    };
+    const Case cases[] = {
+        {nullptr, "Hard\r\n", "normal\r\n"},
+        {"Safe\r\n", "Hard\r\n", "safe\r\n"},
+        {"SAFE", "Normal\r\n", "safe\r\n"},
+        {"Normal\r\n", "Easy\r\n", "safe\r\n"},
+        {"Safe \r\n", "Hard\r\n", "normal\r\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(fs::path(Game()) / "GameMode.txt");
+        if (c.gameMode)
+            folder.Put("game/GameMode.txt", c.gameMode);
+        folder.Put("game/DifficultyLevel.txt", c.difficulty);
+        const std::string label = std::string(c.gameMode ? c.gameMode : "none") + " / " + c.difficulty;
+
+        EXPECT_EQ(Run("close\n"), 0) << label;
+        EXPECT_EQ(GameFile("Info/GlobalReferences/scripts/GrapesPatientIllnessState.txt"), c.installed) << label;
+        EXPECT_EQ(GameFile("DifficultyLevel.txt"), c.difficulty) << label;
+        EXPECT_EQ(GameHas("GameMode.txt") ? GameFile("GameMode.txt") : "none", c.gameMode ? c.gameMode : "none")
+            << label;
+    }
+}
+
 }  // namespace

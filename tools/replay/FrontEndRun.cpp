@@ -6,7 +6,6 @@
 #include <fstream>
 #include <type_traits>
 
-#include "engine/Figmont_Game_Screen.h"
 #include "engine/Text.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/FrontEndForm.h"
@@ -60,34 +59,6 @@ bool ParseFrontEndArgument(const std::vector<std::string>& arguments, std::size_
 
 namespace {
 
-// The launcher's Play in the harness: the game window is the headless one,
-// loaded and shown exactly as the game-only mode does it.
-class HeadlessGameStart final : public frontend::GameStart {
-public:
-    HeadlessGameStart(platform::HeadlessPlatform& headless, std::string folder)
-        : m_headless(headless), m_folder(std::move(folder))
-    {
-    }
-
-    void ShowGameWindow() override
-    {
-        m_screen = std::make_unique<Figmont_Game_Screen>(m_headless.Window(), m_folder);
-        m_headless.Window().SetEventHandler(m_screen.get());
-        m_headless.Window().Load();
-        m_headless.Window().Show();
-        m_shown = true;
-        platform::TraceWindow("Figmont_Game_Screen", "shown");
-    }
-
-    bool Shown() const { return m_shown; }
-
-private:
-    platform::HeadlessPlatform& m_headless;
-    std::string m_folder;
-    std::unique_ptr<Figmont_Game_Screen> m_screen;
-    bool m_shown = false;
-};
-
 std::string PictureIndexName(int index) { return "Picture1(" + std::to_string(index) + ")"; }
 
 // The index of a Picture1 element's name, or nothing.
@@ -111,8 +82,8 @@ struct FrontEndDriver::Parts {
     Parts(platform::HeadlessPlatform& headlessPlatform, std::string programFolder, std::string script,
           std::string snapshots, platform::TraceSink& traceSink, ScriptErrorHandler onScriptError)
         : headless(headlessPlatform),
-          gameStart(headlessPlatform, programFolder),
-          frontEnd(programFolder, gameStart),
+          // The game runs on the headless window, as in the game-only mode.
+          frontEnd(programFolder, headlessPlatform.Window()),
           scriptPath(std::move(script)),
           snapshotDir(std::move(snapshots)),
           trace(traceSink),
@@ -123,7 +94,6 @@ struct FrontEndDriver::Parts {
     platform::HeadlessPlatform& headless;
     platform::HeadlessDesktop desktop;
     platform::OffscreenFormBackend forms;
-    HeadlessGameStart gameStart;
     frontend::FrontEnd frontEnd;
     std::string scriptPath;
     std::string snapshotDir;
@@ -156,7 +126,7 @@ struct FrontEndDriver::Parts {
 
     void RestoreMinimised()
     {
-        if (gameStart.Shown())
+        if (frontEnd.IsGameShown())
             return;
         if (frontend::FrontEndForm* top = frontEnd.TopWindow())
             top->Window().Restore();
@@ -366,7 +336,7 @@ bool FrontEndDriver::Play(const Command& command)
     parts.RestoreMinimised();
     if (anywhere || std::holds_alternative<Wait>(action))
         return false;
-    if (parts.gameStart.Shown()) {
+    if (parts.frontEnd.IsGameShown()) {
         if (const Pick* pick = std::get_if<Pick>(&action)) {
             parts.QueuePick(*pick);
             return true;

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <type_traits>
 
-#include "engine/Figmont_Game_Screen.h"
 #include "engine/StartupShutdown.h"
+#include "frontend/GameStart.h"
 #include "frontend/Settings.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
@@ -235,14 +235,8 @@ void Run(const Options& options)
         Finish(kScriptDone);
     }
 
-    // As the launcher's Play: its settings, no safe mode, no settings file written.
-    frontend::SetLauncherGlobals();
-    frontend::SetGlobalsForPlay(frontend::ReadSettingsFiles(folder, frontend::GameModeFile::Ignore));
-
-    Figmont_Game_Screen screen(headless.Window(), folder);
-    headless.Window().SetEventHandler(&screen);
-    headless.Window().Load();
-    headless.Window().Show();
+    // As the launcher's Play, with no settings file written.
+    const frontend::GameScreen screen = frontend::PlayGameFolder(headless.Window(), folder);
 
     Player player(headless, snapshotDir, options.scriptPath, nullptr);
     for (const Command& command : script.commands)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/RegisterObjectKinds.h"
+#include "subgames/RegisterAllObjectKinds.h"
 #include "tools/replay/ReplayRun.h"
 
 int main(int argc, char** argv)
@@ -16,6 +16,6 @@ int main(int argc, char** argv)
         std::cerr << "tumblewick-replay: " << error << '\n' << replay::kUsage << '\n';
         return replay::kBadUsage;
     }
-    RegisterObjectKinds();
+    RegisterAllObjectKinds();
     replay::Run(*options);
 }
