@@ -18,6 +18,21 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtForms.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TW_FRONT_END_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_FRONT_END_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TW_FRONT_END_LEAK_CHECK
+// The harness checks for leaks before it ends. The front end's text is laid
+// out through fontconfig, which keeps what it read for the process's life
+// and never frees it; that is not the program's leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace replay {
 
 namespace fs = std::filesystem;
