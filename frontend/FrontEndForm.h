@@ -38,6 +38,16 @@ inline constexpr std::uint32_t kPaleYellow = 0x00FFFFC0u;  // &H00C0FFFF&
 inline constexpr std::uint32_t kPaleOrange = 0x00FFE0C0u;  // &H00C0E0FF&
 inline constexpr std::uint32_t kWhite = 0x00FFFFFFu;
 
+enum class Weight { Normal, Bold };
+inline platform::TextLook Arial(double points, Weight weight, std::uint32_t xrgb)
+{
+    return {"Arial", points, weight == Weight::Bold, xrgb, false};
+}
+// The looks the windows share: their titles, their frames, the link labels.
+inline const platform::TextLook kTitleLook = Arial(20.25, Weight::Bold, kPaleYellow);
+inline const platform::TextLook kFrameLook = Arial(9.75, Weight::Normal, kPaleYellow);
+inline const platform::TextLook kLinkLook = Arial(9.0, Weight::Bold, kPaleYellow);
+
 class FrontEndForm : private platform::FormEvents {
 public:
     // widthTwips and heightTwips: the window's size; pictureCount: the

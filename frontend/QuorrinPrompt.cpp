@@ -22,9 +22,6 @@ namespace {
 // The oldest system version the program runs on without asking.
 constexpr int kOldestSupportedMajor = 5;
 
-const platform::TextLook kTitleLook{"Arial", 20.25, true, kPaleYellow, false};
-const platform::TextLook kLinkLook{"Arial", 9.0, true, kPaleYellow, false};
-
 }  // namespace
 
 QuorrinPrompt::QuorrinPrompt(FrontEnd& frontEnd) : FrontEndForm(frontEnd, "QuorrinPrompt", 6165, 7980, 14) {}

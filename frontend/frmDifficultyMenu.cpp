@@ -9,10 +9,8 @@ namespace frontend {
 
 namespace {
 
-const platform::TextLook kTitleLook{"Arial", 20.25, true, kPaleYellow, false};
-const platform::TextLook kFrameLook{"Arial", 9.75, false, kPaleYellow, false};
-const platform::TextLook kOrangeAge{"Arial", 24.0, false, kPaleOrange, false};
-const platform::TextLook kYellowAge{"Arial", 24.0, false, kPaleYellow, false};
+const platform::TextLook kOrangeAge = Arial(24.0, Weight::Normal, kPaleOrange);
+const platform::TextLook kYellowAge = Arial(24.0, Weight::Normal, kPaleYellow);
 
 }  // namespace
 

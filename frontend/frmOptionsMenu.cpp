@@ -12,12 +12,9 @@ namespace frontend {
 
 namespace {
 
-const platform::TextLook kTitleLook{"Arial", 20.25, true, kPaleYellow, false};
-const platform::TextLook kFrameLook{"Arial", 9.75, false, kPaleYellow, false};
-const platform::TextLook kOrangeOption{"Arial", 9.75, false, kPaleOrange, false};
-const platform::TextLook kYellowOption{"Arial", 9.75, false, kPaleYellow, false};
-const platform::TextLook kResetLook{"Arial", 9.75, false, kWhite, false};
-const platform::TextLook kLinkLook{"Arial", 9.0, true, kPaleYellow, false};
+const platform::TextLook kOrangeOption = Arial(9.75, Weight::Normal, kPaleOrange);
+const platform::TextLook kYellowOption = Arial(9.75, Weight::Normal, kPaleYellow);
+const platform::TextLook kResetLook = Arial(9.75, Weight::Normal, kWhite);
 
 }  // namespace
 

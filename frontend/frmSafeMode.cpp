@@ -9,9 +9,9 @@ namespace frontend {
 
 namespace {
 
-const platform::TextLook kQuestionLook{"Arial", 14.25, true, kPaleYellow, false};
-const platform::TextLook kFrameLook{"MS Sans Serif", 9.75, false, kPaleYellow, false};
-const platform::TextLook kModeLook{"Arial", 24.0, false, kPaleOrange, false};
+const platform::TextLook kQuestionLook = Arial(14.25, Weight::Bold, kPaleYellow);
+const platform::TextLook kModeFrameLook{"MS Sans Serif", 9.75, false, kPaleYellow, false};
+const platform::TextLook kModeLook = Arial(24.0, Weight::Normal, kPaleOrange);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void frmSafeMode::Design()
     AddLabel("Label1", {720, 840, 5175, 1095},
              "If the game freezed the last time you played, please select \"Safe Mode\" and click \"Ok\"",
              kQuestionLook);
-    const auto modes = AddFrame("Frame1", {720, 2040, 5295, 2775}, "Game Mode", kFrameLook);
+    const auto modes = AddFrame("Frame1", {720, 2040, 5295, 2775}, "Game Mode", kModeFrameLook);
     const auto safe = AddOption("optSafe", modes, {360, 600, 4335, 375}, "Safe Mode", kModeLook);
     AddOption("optNormal", modes, {360, 1680, 4215, 375}, "Normal Mode", kModeLook);
     form().SetChecked(safe, true);

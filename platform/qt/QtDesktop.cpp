@@ -9,14 +9,14 @@
 
 #include <cstdlib>
 
+#include "platform/qt/QtConversions.h"
+
 namespace platform {
 
 namespace {
 
-QString FromGame(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using qtconvert::FromGame;
+
 
 // Qt's filter syntax: "Label (*.jpg *.jpeg);;Label (*.bmp)".
 QString QtFilter(const std::vector<FileFilter>& filters)

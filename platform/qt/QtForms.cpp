@@ -17,14 +17,14 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/qt/QtConversions.h"
+
 namespace platform {
 
 namespace {
 
-QString FromGame(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using qtconvert::ButtonOf;
+using qtconvert::FromGame;
 
 // Buttons and frames take "&" as the mark of a shortcut; the game's captions
 // mean the character itself.
@@ -34,18 +34,6 @@ QColor ColourOf(std::uint32_t xrgb)
 {
     return QColor(static_cast<int>((xrgb >> 16) & 0xFFu), static_cast<int>((xrgb >> 8) & 0xFFu),
                   static_cast<int>(xrgb & 0xFFu));
-}
-
-MouseButton ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Left;
-    }
 }
 
 QImage ToQImage(const Image& image)

@@ -12,22 +12,13 @@
 #include <QScreen>
 
 #include "platform/PictureFit.h"
+#include "platform/qt/QtConversions.h"
 
 namespace platform {
 
 namespace {
 
-MouseButton ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Left;
-    }
-}
+using qtconvert::ButtonOf;
 
 constexpr std::int16_t kEscape = 27;
 
