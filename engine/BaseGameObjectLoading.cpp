@@ -129,10 +129,13 @@ void ApplyPreferenceWord(GameObject& target, const std::string& word, Preference
 
 // The children files being read, outermost first: a children file that
 // lists itself, directly or through the objects it names, would otherwise
-// load without end.
+// load without end. Files are compared by where their paths lead, since
+// "<CurrentDirectory>\.\desc.txt" names the same folder in new words at
+// every step.
 class ChildrenFileGuard {
 public:
-    explicit ChildrenFileGuard(const std::string& path) : m_key(Text::Fold(platform::ResolvePath(path)))
+    explicit ChildrenFileGuard(const std::string& path)
+        : m_key(platform::CanonicalPath(path).value_or(platform::ResolvePath(path)))
     {
         m_entered = std::find(Open().begin(), Open().end(), m_key) == Open().end();
         if (m_entered)
@@ -389,12 +392,12 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
             } else {
                 script = std::make_shared<ScriptState>();
                 script->LetName(record[0]);
-                auto scriptFile = OpenTextStream(g_strAppPath + LoadCurrentDirectory(record[1]),
-                                                 OpenMode::ForReading, Create::No);
-                script->Parse(GatherScriptLines(
-                    *scriptFile, [this](const std::string& include, ScriptLines& lines) {
-                        LoadSubscript(include, lines);
-                    }));
+                const std::string scriptPath = g_strAppPath + LoadCurrentDirectory(record[1]);
+                auto scriptFile = OpenTextStream(scriptPath, OpenMode::ForReading, Create::No);
+                ParseScriptFile(*script, *scriptFile, scriptPath,
+                                [this](const std::string& include, ScriptLines& lines) {
+                                    LoadSubscript(include, lines);
+                                });
                 scriptFile->Close();
             }
             m_cScriptStates.Add(script, key);

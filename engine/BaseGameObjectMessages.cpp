@@ -16,6 +16,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageNesting.h"
 #include "engine/Module1.h"
 #include "engine/Numbers.h"
 #include "engine/ObjState.h"
@@ -411,6 +412,12 @@ void BaseGameObject::NotifyParent(const std::string& message, bool verifyMode, b
 void BaseGameObject::HandleMessage(const std::string& message, const GameObjectPtr&, bool verifyMode,
                                    bool& isValid)
 {
+    const GlobalVariables::MessageNesting nesting(m_strObjectName, message);
+    if (!nesting.Allowed()) {
+        if (verifyMode)
+            isValid = false;
+        return;
+    }
     auto keepAlive = KeepAlive();
     const Words words = GlobalVariables::SplitWords(message, "_");
     const std::string firstWord = words.empty() ? std::string() : words.front();

@@ -104,37 +104,56 @@ bool MatchesPattern(std::string_view value, std::string_view pattern)
 // Every loop below stops at the last line: a construct still open there ends
 // with it, and pos never passes it.
 
-void Command::Parse(const ScriptLines& script, std::int32_t& pos, std::string& context)
+std::optional<std::int32_t> Command::Parse(const ScriptLines& script, std::int32_t& pos, std::string& context)
 {
-    ParseNode(script, pos, context);
+    ParseState state{script, context, 0, std::nullopt};
+    ParseNode(state, pos);
+    return state.tooDeepAt;
 }
 
-Command::ParseEnd Command::ParseNode(const ScriptLines& script, std::int32_t& pos, std::string& context)
+Command::ParseEnd Command::ParseNode(ParseState& state, std::int32_t& pos)
 {
+    const ScriptLines& script = state.script;
     if (pos < 1 || pos > LastLine(script)) {
         m_kind = CommandKind::Empty;
         return ParseEnd::RanOut;
     }
-    if (ContainsNoCase(context, "bool"))
-        return ParseBranch(script, pos, context);
+    if (ContainsNoCase(state.context, "bool"))
+        return ParseBranch(state, pos);
 
     const std::string& line = LineAt(script, pos);
     const std::string word = FirstWord(line);
-    if (Text::EqualsNoCase(word, "begin")) {
-        ParseBlock(script, pos, context);
-    } else if (word == "if") {  // only in lower case; "If" starts an action
-        ParseCondition(script, pos, context);
-    } else {
-        m_kind = CommandKind::Action;
-        m_strStatement = line;
-    }
+    if (Text::EqualsNoCase(word, "begin"))
+        return ParseConstruct(state, pos, CommandKind::Begin);
+    if (word == "if")  // only in lower case; "If" starts an action
+        return ParseConstruct(state, pos, CommandKind::If);
+    m_kind = CommandKind::Action;
+    m_strStatement = line;
     return ParseEnd::Closed;
 }
 
-Command::ParseEnd Command::ParseChild(const ScriptLines& script, std::int32_t& pos, std::string& context)
+// Moving pos to the last line ends every loop of the enclosing nodes at
+// once, so a parse stopped deep down unwinds without reading further.
+Command::ParseEnd Command::ParseConstruct(ParseState& state, std::int32_t& pos, CommandKind kind)
+{
+    if (state.nesting >= kMostScriptNesting) {
+        state.tooDeepAt = pos;
+        pos = LastLine(state.script);
+        return ParseEnd::RanOut;
+    }
+    ++state.nesting;
+    if (kind == CommandKind::Begin)
+        ParseBlock(state, pos);
+    else
+        ParseCondition(state, pos);
+    --state.nesting;
+    return state.tooDeepAt ? ParseEnd::RanOut : ParseEnd::Closed;
+}
+
+Command::ParseEnd Command::ParseChild(ParseState& state, std::int32_t& pos)
 {
     auto child = std::make_shared<Command>();
-    const ParseEnd end = child->ParseNode(script, pos, context);
+    const ParseEnd end = child->ParseNode(state, pos);
     m_cChildren.push_back(std::move(child));
     return end;
 }
@@ -142,52 +161,54 @@ Command::ParseEnd Command::ParseChild(const ScriptLines& script, std::int32_t& p
 // The close test looks at the begin line first, so the line after it is
 // always the first statement; from then on any line after a complete
 // statement that contains "end" anywhere closes the block.
-void Command::ParseBlock(const ScriptLines& script, std::int32_t& pos, std::string& context)
+void Command::ParseBlock(ParseState& state, std::int32_t& pos)
 {
+    const ScriptLines& script = state.script;
     m_kind = CommandKind::Begin;
-    context.insert(0, "begin");
+    state.context.insert(0, "begin");
     const std::int32_t last = LastLine(script);
     std::string_view closing = LineAt(script, pos);
     const bool hasMoreLines = pos < last;
     if (hasMoreLines)
         ++pos;
     while (hasMoreLines && !ContainsNoCase(closing, "end")) {
-        ParseChild(script, pos, context);
+        ParseChild(state, pos);
         if (pos >= last)
             break;
         ++pos;
         closing = LineAt(script, pos);
     }
-    context = Module1::RemoveFirst(context, "begin");
+    state.context = Module1::RemoveFirst(state.context, "begin");
 }
 
 // The condition line is also the header of the first branch. Each branch
 // leaves pos on the line that ended it, which is the next header or the
 // closing line; a header that contains "end" anywhere closes the condition.
-void Command::ParseCondition(const ScriptLines& script, std::int32_t& pos, std::string& context)
+void Command::ParseCondition(ParseState& state, std::int32_t& pos)
 {
     m_kind = CommandKind::If;
-    context.insert(0, "if");
-    std::string_view header = LineAt(script, pos);
+    state.context.insert(0, "if");
+    std::string_view header = LineAt(state.script, pos);
     while (!ContainsNoCase(header, "end")) {
         const BranchHeader* branch = HeaderFor(header);
         if (!branch)
             break;
-        context.insert(0, branch->request);
-        if (ParseChild(script, pos, context) == ParseEnd::RanOut)
+        state.context.insert(0, branch->request);
+        if (ParseChild(state, pos) == ParseEnd::RanOut)
             break;
-        header = LineAt(script, pos);
+        header = LineAt(state.script, pos);
     }
-    context = Module1::RemoveFirst(context, "if");
+    state.context = Module1::RemoveFirst(state.context, "if");
 }
 
-Command::ParseEnd Command::ParseBranch(const ScriptLines& script, std::int32_t& pos, std::string& context)
+Command::ParseEnd Command::ParseBranch(ParseState& state, std::int32_t& pos)
 {
+    const ScriptLines& script = state.script;
     m_kind = CommandKind::BoolIf1;
     for (const BranchRequest& request : kBranchRequests) {
-        if (ContainsNoCase(context, request.word)) {
+        if (ContainsNoCase(state.context, request.word)) {
             m_kind = request.kind;
-            context = Module1::RemoveFirst(context, request.word);
+            state.context = Module1::RemoveFirst(state.context, request.word);
             break;
         }
     }
@@ -200,7 +221,7 @@ Command::ParseEnd Command::ParseBranch(const ScriptLines& script, std::int32_t& 
         ++pos;
         if (EndsBranch(LineAt(script, pos)))
             return ParseEnd::Closed;
-        ParseChild(script, pos, context);
+        ParseChild(state, pos);
     }
     return ParseEnd::RanOut;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ class Command;
 // A script's lines in file order; positions into it are 1-based.
 using ScriptLines = std::vector<std::string>;
 using CommandPtr = std::shared_ptr<Command>;
+
+// Blocks and conditions nest at most this deep. No real script comes near
+// it; a crafted one nested thousands deep would overflow the stack of the
+// parse and of every later walk over its tree.
+inline constexpr int kMostScriptNesting = 256;
 
 // The kinds of node; NodeTypeWord gives each its type word.
 enum class CommandKind {
@@ -52,8 +58,11 @@ public:
     // Builds this node from the line at pos (1-based) and the lines after
     // it; pos is left on the last line the node used, never past the last
     // line. context carries a condition's branch request to the branch
-    // node it makes; a caller starts it empty.
-    void Parse(const ScriptLines& script, std::int32_t& pos, std::string& context);
+    // node it makes; a caller starts it empty. A construct that would nest
+    // deeper than kMostScriptNesting stops the parse: pos goes to the last
+    // line and the answer is the line that construct begins on (nothing
+    // when the parse was whole). The tree is then unfinished.
+    std::optional<std::int32_t> Parse(const ScriptLines& script, std::int32_t& pos, std::string& context);
 
     // Runs the node: actions go to obj's Interpret (none when obj is none).
     // Returns "true" or "false" for a branch, "true" for a condition and
@@ -67,12 +76,20 @@ public:
 private:
     enum class Outcome { None, Ran, Skipped };
     enum class ParseEnd { Closed, RanOut };
+    // What every node of one parse shares.
+    struct ParseState {
+        const ScriptLines& script;
+        std::string& context;
+        int nesting = 0;                        // constructs open around the node
+        std::optional<std::int32_t> tooDeepAt;  // set once the parse has stopped
+    };
 
-    ParseEnd ParseNode(const ScriptLines& script, std::int32_t& pos, std::string& context);
-    void ParseBlock(const ScriptLines& script, std::int32_t& pos, std::string& context);
-    void ParseCondition(const ScriptLines& script, std::int32_t& pos, std::string& context);
-    ParseEnd ParseBranch(const ScriptLines& script, std::int32_t& pos, std::string& context);
-    ParseEnd ParseChild(const ScriptLines& script, std::int32_t& pos, std::string& context);
+    ParseEnd ParseNode(ParseState& state, std::int32_t& pos);
+    ParseEnd ParseConstruct(ParseState& state, std::int32_t& pos, CommandKind kind);
+    void ParseBlock(ParseState& state, std::int32_t& pos);
+    void ParseCondition(ParseState& state, std::int32_t& pos);
+    ParseEnd ParseBranch(ParseState& state, std::int32_t& pos);
+    ParseEnd ParseChild(ParseState& state, std::int32_t& pos);
 
     Outcome Run(const ScriptVariables& variables, GameObject* obj) const;
     void RunChildren(const ScriptVariables& variables, GameObject* obj) const;

@@ -7,6 +7,7 @@
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageNesting.h"
 #include "engine/Numbers.h"
 #include "engine/PathUtilities.h"
 #include "engine/SoundState.h"
@@ -83,6 +84,12 @@ const std::vector<GameLogicLayer::MessageRule>& GameLogicLayer::MessageRules()
 void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
                                    bool& isValid)
 {
+    const MessageNesting nesting("the game logic layer", message);
+    if (!nesting.Allowed()) {
+        if (verifyMode)
+            isValid = false;
+        return;
+    }
     platform::TraceMessage(message);
     const Words words = SplitWords(message, "_");
     const std::string& firstWord = WordAt(words, 0);

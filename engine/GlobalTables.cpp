@@ -97,8 +97,9 @@ void AddGlobalScript(const DataRecords::Record& record, const std::string& listN
     }
     auto script = std::make_shared<ScriptState>();
     script->LetName(record[0]);
-    auto file = OpenTextStream(g_strAppPath + ExpandGlobalPath(record[1]), OpenMode::ForReading, Create::No);
-    script->Parse(GatherScriptLines(*file, AppendSubscriptLines));
+    const std::string path = g_strAppPath + ExpandGlobalPath(record[1]);
+    auto file = OpenTextStream(path, OpenMode::ForReading, Create::No);
+    ParseScriptFile(*script, *file, path, AppendSubscriptLines);
     file->Close();
     g_cGlobalScriptStates->Add(script, record[0]);
 }

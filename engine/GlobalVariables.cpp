@@ -1,5 +1,7 @@
 #include "engine/GlobalVariables.h"
 
+#include "platform/Files.h"
+
 namespace GlobalVariables {
 
 std::int16_t g_nProductNumber = 0;
@@ -84,6 +86,7 @@ void ResetAllGlobals()
     g_ptrCurrentBlinkerPlayArea.reset();
     g_ptrCurrentBobblerPlayArea.reset();
     g_strAppPath.clear();
+    platform::ConfineFilesTo("");  // InitializeGame's, which follows the program folder
     g_nColorDepth = 0;
     g_bNormalModeScripts = false;
     g_bToldFolderNotWritable = false;

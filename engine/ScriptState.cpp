@@ -1,12 +1,15 @@
 #include "engine/ScriptState.h"
 
-void ScriptState::Parse(const ScriptLines& script)
+std::optional<std::int32_t> ScriptState::Parse(const ScriptLines& script)
 {
     auto root = std::make_shared<Command>();
     std::int32_t pos = 1;
     std::string context;
-    root->Parse(script, pos, context);
-    m_ptrRootCommand = std::move(root);
+    const std::optional<std::int32_t> tooDeepAt = root->Parse(script, pos, context);
+    // Half a script could run a branch without the test around it: all or
+    // nothing.
+    m_ptrRootCommand = tooDeepAt ? std::make_shared<Command>() : std::move(root);
+    return tooDeepAt;
 }
 
 void ScriptState::Execute(const ScriptVariables& variables, const std::shared_ptr<GameObject>& obj) const

@@ -3,7 +3,9 @@
 // nodes that every run of the script shares. The lines themselves are not
 // kept.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Command.h"
@@ -18,8 +20,10 @@ public:
     void LetName(std::string name) { m_strName = std::move(name); }
 
     // Parses the construct that begins on the first line; the lines after
-    // it are never looked at. No lines give a script that does nothing.
-    void Parse(const ScriptLines& script);
+    // it are never looked at. No lines give a script that does nothing, and
+    // so does a script that nests deeper than kMostScriptNesting: none of
+    // it is kept, and the answer is the line where it goes too deep.
+    std::optional<std::int32_t> Parse(const ScriptLines& script);
 
     // Runs the script for obj, the object kind whose script it is: each
     // action line reached goes to its Interpret. Safe when an action

@@ -8,6 +8,7 @@
 #include "engine/TestingObject.h"
 #include "engine/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 #include "platform/Window.h"
@@ -111,6 +112,9 @@ void TellFolderNotWritable(std::string_view path)
 
 void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string_view applicationFolder)
 {
+    // Every file the game uses lies in its folder; data naming any other
+    // place is refused before the first file is read.
+    platform::ConfineFilesTo(applicationFolder);
     MarkGameStarted(applicationFolder);
     g_strAppPath = std::string(applicationFolder);
     g_bUseDirectX = true;

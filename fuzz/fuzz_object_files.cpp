@@ -15,6 +15,7 @@
 #include "engine/ScriptState.h"
 #include "engine/SoundState.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/Files.h"
 #include "subgames/RegisterAllObjectKinds.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr std::array<const char*, 10> kFiles = {"desc.txt",   "data.txt",    "st
 void MakeGlobalTables(const std::string& programFolder)
 {
     GlobalVariables::g_strAppPath = programFolder;
+    platform::ConfineFilesTo(programFolder);
     GlobalVariables::g_strAppTitle = "Tumblewick";
     GlobalVariables::g_bUseDirectX = false;
     GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();

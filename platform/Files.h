@@ -5,6 +5,7 @@
 // each component without regard to case. Text files are 8-bit text read line
 // by line (a line ends at CR LF, LF or CR) and written with CR LF.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,20 @@ namespace platform {
 
 // The host path for a game path. A component that exists in another case
 // resolves to the existing name; a missing one keeps the spelling given.
+// Under a confinement (below) a path leading outside the folder resolves to
+// the empty path, which every operation here takes as a missing file.
 std::string ResolvePath(std::string_view gamePath);
+// Where a game path really leads: its host path with symbolic links
+// followed and "." and ".." gone, so that two spellings of one file compare
+// equal. Nothing when its folder is missing.
+std::optional<std::string> CanonicalPath(std::string_view gamePath);
+// From now on a game path is refused when it leads outside this folder,
+// through ".." or a symbolic link, and each refused path is reported once.
+// An empty folder lifts the confinement.
+void ConfineFilesTo(std::string_view gameFolder);
 // Folder listings are cached; changes made through this layer update the
 // cache, and a name not found re-reads a folder whose time stamp moved.
-// This drops the cache altogether.
+// This drops the cache altogether, and the folders' canonical paths too.
 void ForgetCachedListings();
 
 bool FileExists(std::string_view gamePath);  // a file, not a folder
@@ -37,6 +48,13 @@ bool ReplaceFileContents(std::string_view gamePath, std::string_view contents);
 // A text stream as the scripting runtime gives it: read line, read all,
 // write line, end of stream, close. A stream whose file could not be opened
 // is at its end and takes no writes.
+//
+// No line of game data comes near kLongestTextLine bytes; a longer one is
+// cut there (the rest of it is skipped, so the next line read is the next
+// line of the file) and reported, so that a crafted file cannot make every
+// copy of a name or a word cost megabytes.
+inline constexpr std::size_t kLongestTextLine = 64 * 1024;
+
 class TextStream {
 public:
     virtual ~TextStream() = default;
@@ -55,8 +73,9 @@ enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 // Opens a text stream; with create a missing file is made empty first. Writing
 // replaces the whole content. Answers nothing when the file cannot be opened.
 std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create);
-// A stream over text in memory (for readers tested without files).
-std::unique_ptr<TextStream> MemoryTextStream(std::string text);
+// A stream over text in memory (for readers tested without files); name
+// stands for the file in reports.
+std::unique_ptr<TextStream> MemoryTextStream(std::string text, std::string name = "text in memory");
 // A stream for a file that could not be opened: at its end, takes no writes.
 std::unique_ptr<TextStream> UnopenedTextStream();
 

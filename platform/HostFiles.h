@@ -14,6 +14,16 @@ std::string FolderOf(const std::string& hostPath);
 // Forgets the cached listing of a folder after this layer changed it.
 void ListingChanged(const std::string& hostFolder);
 
+// The host path with symbolic links followed and "." and ".." gone; a name
+// not there yet (a file about to be made) is put in its folder's. Nothing
+// when the folder is missing or the name is a dangling symbolic link.
+std::optional<std::string> CanonicalHostPath(const std::string& hostPath);
+// Drops the canonical folders kept for CanonicalHostPath.
+void ForgetCanonicalFolders();
+// Whether the game path, resolved to hostPath, may be used under the
+// confinement (reports a refusal once per game path).
+bool MayUse(std::string_view gamePath, const std::string& hostPath);
+
 bool IsRegularFile(const std::string& hostPath);
 // The whole content of a regular file, or nothing when it cannot be read.
 std::optional<std::string> ReadHostFile(const std::string& hostPath);

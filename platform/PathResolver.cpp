@@ -2,6 +2,7 @@
 // collapse, and each component is matched to an existing name in any letter
 // case. Folder listings are cached; a miss re-reads a folder only when its
 // modification time moved, so names made outside this layer still show up.
+// A path that leads out of the confining game folder resolves to nothing.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -139,10 +140,14 @@ std::string ResolvePath(std::string_view gamePath)
         }
         resolved = JoinHost(resolved, name);
     }
-    return resolved;
+    return hostfiles::MayUse(gamePath, resolved) ? resolved : std::string();
 }
 
-void ForgetCachedListings() { Listings().clear(); }
+void ForgetCachedListings()
+{
+    Listings().clear();
+    hostfiles::ForgetCanonicalFolders();
+}
 
 namespace hostfiles {
 

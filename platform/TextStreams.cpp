@@ -5,8 +5,12 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/Files.h"
 #include "platform/HostFiles.h"
+#include "platform/Trace.h"
 
 namespace platform {
 
@@ -15,7 +19,7 @@ namespace {
 // A stream that reads a text held in memory and takes no writes.
 class ReadingStream final : public TextStream {
 public:
-    explicit ReadingStream(std::string text) : m_text(std::move(text)) {}
+    ReadingStream(std::string text, std::string name) : m_text(std::move(text)), m_name(std::move(name)) {}
 
     bool AtEndOfStream() const override { return m_position >= m_text.size(); }
 
@@ -24,13 +28,17 @@ public:
     {
         if (AtEndOfStream())
             return {};
-        const std::size_t end = m_text.find_first_of("\r\n", m_position);
-        if (end == std::string::npos) {
-            std::string line = m_text.substr(m_position);
-            m_position = m_text.size();
+        ++m_lineNumber;
+        std::size_t end = m_text.find_first_of("\r\n", m_position);
+        if (end == std::string::npos)
+            end = m_text.size();
+        std::string line = m_text.substr(m_position, std::min(end - m_position, kLongestTextLine));
+        if (end - m_position > kLongestTextLine)
+            ReportLongLine();
+        if (end == m_text.size()) {
+            m_position = end;
             return line;
         }
-        std::string line = m_text.substr(m_position, end - m_position);
         m_position = end + 1;
         if (m_text[end] == '\r' && m_position < m_text.size() && m_text[m_position] == '\n')
             ++m_position;
@@ -58,10 +66,23 @@ public:
     bool IsOpen() const override { return m_open; }
 
 private:
+    // Once per stream: a file of long lines gives one report, not thousands.
+    void ReportLongLine()
+    {
+        if (m_reportedLongLine)
+            return;
+        m_reportedLongLine = true;
+        Report(m_name, "line " + std::to_string(m_lineNumber) + " is longer than " +
+                           std::to_string(kLongestTextLine / 1024) + " KiB; it is cut there");
+    }
+
     std::string m_text;
+    std::string m_name;
     std::size_t m_position = 0;
+    std::size_t m_lineNumber = 0;
     bool m_open = true;
     bool m_lostWrites = false;
+    bool m_reportedLongLine = false;
 };
 
 enum class WriteKind { Replace, Append };
@@ -140,7 +161,7 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mod
         auto contents = hostfiles::ReadHostFile(hostPath);
         if (!contents)
             return nullptr;
-        return std::make_unique<ReadingStream>(std::move(*contents));
+        return std::make_unique<ReadingStream>(std::move(*contents), std::string(gamePath));
     }
     case OpenMode::ForWriting:
     case OpenMode::ForAppending:
@@ -152,14 +173,14 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mod
     return nullptr;
 }
 
-std::unique_ptr<TextStream> MemoryTextStream(std::string text)
+std::unique_ptr<TextStream> MemoryTextStream(std::string text, std::string name)
 {
-    return std::make_unique<ReadingStream>(std::move(text));
+    return std::make_unique<ReadingStream>(std::move(text), std::move(name));
 }
 
 std::unique_ptr<TextStream> UnopenedTextStream()
 {
-    auto stream = std::make_unique<ReadingStream>(std::string());
+    auto stream = std::make_unique<ReadingStream>(std::string(), std::string());
     stream->Close();
     return stream;
 }

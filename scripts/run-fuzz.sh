@@ -16,10 +16,18 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
-limits=(-timeout=5 -rss_limit_mb=2048 -max_len=8192)
+# Nesting only shows in long inputs: the script and object-folder readers get
+# room for thousands of levels; 8 KiB is plenty for the rest.
+longest_input() {
+  case "$1" in
+    script|object_files) echo 262144 ;;
+    *) echo 8192 ;;
+  esac
+}
 
 for corpus in "$root"/fuzz/corpus/*/; do
   name=$(basename "$corpus")
+  limits=(-timeout=5 -rss_limit_mb=2048 -max_len="$(longest_input "$name")")
   target="$build/fuzz/fuzz_$name"
   [ -x "$target" ] || { echo "run-fuzz: $target is missing" >&2; exit 1; }
   regressions="$root/fuzz/regressions/$name"

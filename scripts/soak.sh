@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A soak run: tumblewick-replay plays a seeded random script for MINUTES of
-# virtual time on a fresh copy of the built demo, in a sanitizer build, with
-# the leak check on. Fails on a non-zero exit, any sanitizer output, or a
-# script not played to its end; prints the replay's resident memory (VmRSS)
+# virtual time on a fresh copy of the built demo with crafted objects planted
+# in it (tools/soak/CraftedObjects.h), in a sanitizer build, with the leak
+# check on. Fails on a non-zero exit, any sanitizer output or other output on
+# standard error than the reports on the crafted objects, or a script not
+# played to its end; prints the replay's resident memory (VmRSS)
 # and its peak (VmHWM) every MARK_MINUTES of virtual time (the script takes
 # a marker snapshot there, which this script watches for).
 # Usage: scripts/soak.sh BUILD_DIR [MINUTES] [SEED] [MARK_MINUTES]
@@ -21,7 +23,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tw-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/game-demo" "$work/game"
-"$soakgen" --seed "$seed" --minutes "$minutes" --mark-every "$mark" >"$work/script.txt"
+"$soakgen" --seed "$seed" --minutes "$minutes" --mark-every "$mark" --plant "$work/game" >"$work/script.txt"
 echo "soak: seed $seed, $minutes virtual minutes, $(grep -c . "$work/script.txt") script lines"
 
 export QT_QPA_PLATFORM=offscreen
@@ -58,9 +60,9 @@ if [ "$status" -ne 0 ]; then
   echo "soak: FAILED: exit status $status" >&2
   failed=1
 fi
-if [ -s "$work/stderr.txt" ]; then
+if ! "$soakgen" --unexpected "$work/stderr.txt" >"$work/unexpected.txt"; then
   echo "soak: FAILED: output on stderr:" >&2
-  head -n 60 "$work/stderr.txt" >&2
+  head -n 60 "$work/unexpected.txt" >&2
   failed=1
 fi
 if [ ! -f "$work/soak-end.bmp" ]; then

@@ -284,4 +284,33 @@ TEST_F(ObjectLoading, AChildrenFileThatListsItselfIsRefused)
     EXPECT_EQ(Boxes().size(), 1u);
 }
 
+// Each spelling names a's own description again: with the children file
+// compared by its text, every level would read a longer path to the same
+// file, thousands deep, and two such lines would double the work at each.
+TEST_F(ObjectLoading, AChildrenFileReachedByAnotherSpellingIsTheSameFile)
+{
+    for (const char* spelling : {"<CurrentDirectory>\\.\\desc.txt", "<CurrentDirectory>\\..\\a\\desc.txt",
+                                 "\\INFO\\A\\.\\.\\Desc.txt"}) {
+        SCOPED_TRACE(spelling);
+        TearDown();
+        SetUp();
+        headless.Dialogs().ClearRecords();
+        trace.lines.clear();
+        Write("\\Info\\a\\data.txt", kNoFiles);
+        WriteDescription("\\Info\\a\\desc.txt", "tool", "a", "<CurrentDirectory>\\data.txt",
+                         "<CurrentDirectory>\\kids.txt");
+        Write("\\Info\\a\\kids.txt", {spelling, std::string(spelling) + " xpos_10"});
+
+        const GameObjectPtr a = Create("\\Info\\a\\desc.txt");
+        ASSERT_NE(a, nullptr);
+        // The inner a is made, its children file is not read again, and the
+        // second line gives the same name again.
+        ASSERT_EQ(a->GetChildren()->Count(), 1u);
+        EXPECT_TRUE(a->GetChildren()->Snapshot()[0]->GetChildren()->IsEmpty());
+        ASSERT_EQ(Boxes().size(), 2u);
+        EXPECT_NE(Boxes()[0].text.find("lists itself"), std::string::npos);
+        EXPECT_EQ(Warnings("second child \"a\"").size(), 1u);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageNesting.h"
 #include "engine/TestingObject.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -223,6 +224,40 @@ TEST_F(MessageTree, WithoutAParentAMessageIsDropped)
     bool isValid = false;
     room->Base().NotifyParent("cs_hall", false, isValid);
     EXPECT_TRUE(log->empty());
+}
+
+// The bag's script tells the bag, through the room, to run that script
+// again, twice: unbounded, the recursion overflows the stack, and each level
+// doubles the work of the one before.
+TEST_F(MessageTree, AMessageThatSetsItselfOffIsCutAtTheNestingBound)
+{
+    using GlobalVariables::kMostNestedDeliveries;
+    Access::AddScript(bag->Base(), "press",
+                      {"begin", "mtp toobj_bag_runscript_press", "mtp toobj_bag_runscript_press", "end"});
+    for (int round = 1; round <= 2; ++round) {
+        log->clear();
+        trace.lines.clear();
+        bool isValid = false;
+        room->Base().HandleMessage("toobj_bag_runscript_press", nullptr, false, isValid);
+        std::size_t delivered = 0;
+        for (const std::string& line : *log)
+            delivered += line.starts_with("bag <- ") ? 1 : 0;
+        // Two deliveries a round trip (the room, then the bag), down to the
+        // bound; then the rest of the chain is dropped as it unwinds.
+        EXPECT_EQ(delivered, static_cast<std::size_t>(kMostNestedDeliveries / 2)) << round;
+        EXPECT_LT(log->size(), static_cast<std::size_t>(8 * kMostNestedDeliveries)) << round;
+        // Reported the first time only.
+        const std::vector<std::string> expected = {
+            "warn room: messages nest more than 256 deep: \"toobj_bag_runscript_press\" is dropped, with every "
+            "message it would still set off"};
+        EXPECT_EQ(trace.lines, round == 1 ? expected : std::vector<std::string>{}) << round;
+    }
+
+    // Once the chain has returned, messages are delivered as before.
+    log->clear();
+    bool isValid = false;
+    room->Base().HandleMessage("runscript_greet", nullptr, false, isValid);
+    EXPECT_EQ(*log, (Log{"room says mtp ran_greet", "parent <- ran_greet from room"}));
 }
 
 // --- Script statements ---

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Command.h"
@@ -202,4 +204,55 @@ TEST(ScriptParse, LeavesPositionOnTheLastLineUsed)
     pos = 2;
     open.Parse(Lines{"mtp_before", "begin", "if action is x"}, pos, context);
     EXPECT_EQ(pos, 3);
+}
+
+namespace {
+
+// count constructs, each inside the one before, around one action; opens
+// and closes take turns through the pairs given.
+Lines Nested(const std::vector<std::pair<std::string, std::string>>& pairs, int count)
+{
+    Lines lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back(pairs[static_cast<std::size_t>(i) % pairs.size()].first);
+    lines.push_back("mtp_deep");
+    for (int i = count - 1; i >= 0; --i)
+        lines.push_back(pairs[static_cast<std::size_t>(i) % pairs.size()].second);
+    return lines;
+}
+
+}  // namespace
+
+TEST(ScriptParse, ADeeperScriptThanTheNestingBoundIsRefusedWhole)
+{
+    const std::pair<std::string, std::string> block{"begin", "end"};
+    const std::pair<std::string, std::string> condition{"if action is *", "endif"};
+    struct NestingCase {
+        const char* name;
+        Lines lines;
+        std::optional<std::int32_t> tooDeepAt;
+    };
+    const NestingCase cases[] = {
+        {"blocks at the bound", Nested({block}, kMostScriptNesting), std::nullopt},
+        {"conditions at the bound", Nested({condition}, kMostScriptNesting), std::nullopt},
+        {"both, taking turns, at the bound", Nested({block, condition}, kMostScriptNesting), std::nullopt},
+        {"one block more", Nested({block}, kMostScriptNesting + 1), kMostScriptNesting + 1},
+        {"one condition more", Nested({condition}, kMostScriptNesting + 1), kMostScriptNesting + 1},
+        // Deep enough to overflow the stack of a parse without a bound.
+        {"50,000 blocks", Nested({block}, 50000), kMostScriptNesting + 1},
+        {"20,000 conditions", Nested({condition}, 20000), kMostScriptNesting + 1},
+    };
+    for (const NestingCase& c : cases) {
+        ScriptState script;
+        EXPECT_EQ(script.Parse(c.lines), c.tooDeepAt) << c.name;
+        Lines printed;
+        script.PrintScript(printed);
+        if (c.tooDeepAt) {
+            EXPECT_EQ(RunScript(c.lines, "mouseclick"), Lines{}) << c.name;
+            EXPECT_EQ(printed, Lines{}) << c.name;
+        } else {
+            EXPECT_EQ(RunScript(c.lines, "mouseclick"), Lines{"mtp_deep"}) << c.name;
+            EXPECT_EQ(printed, c.lines) << c.name;
+        }
+    }
 }

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ScriptFile.h"
+#include "engine/ScriptState.h"
+#include "platform/Trace.h"
 #include "support/InMemoryTextStream.h"
 
 using Lines = std::vector<std::string>;
@@ -56,4 +59,67 @@ TEST(ScriptFile, EmptyFileGivesNoLines)
 {
     InMemoryTextStream file("");
     EXPECT_TRUE(GatherScriptLines(file, nullptr).empty());
+}
+
+namespace {
+
+class RecordingReports final : public platform::TraceSink {
+public:
+    RecordingReports() { platform::SetTraceSink(this); }
+    ~RecordingReports() override { platform::SetTraceSink(nullptr); }
+    void Line(std::string_view kind, std::string_view text) override
+    {
+        if (kind == "warn")
+            lines.emplace_back(text);
+    }
+    Lines lines;
+};
+
+std::string Repeated(const std::string& line, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+// The line named is the one in the file its author wrote, also when
+// include lines before it brought in lines of their own, or when it is in
+// an included file.
+TEST(ScriptFile, AScriptNestedTooDeepIsReportedByFileAndLine)
+{
+    IncludeFiles includes;
+    includes.files["three.txt"] = {"mtp_a", "mtp_b", "mtp_c"};
+    includes.files["deep.txt"] = Lines(static_cast<std::size_t>(kMostScriptNesting), "begin");
+    struct DeepCase {
+        const char* name;
+        std::string text;
+        const char* where;
+    };
+    const DeepCase cases[] = {
+        {"in the file", Repeated("begin", kMostScriptNesting + 1), "at line 257;"},
+        {"after includes", "begin\r\nsubscript three.txt\r\nsubscript\r\n" + Repeated("begin", kMostScriptNesting),
+         "at line 259;"},
+        {"in an included file", "begin\r\nsubscript three.txt\r\nsubscript deep.txt\r\nend\r\n",
+         "at line 256 of the included file deep.txt (included on line 3);"},
+    };
+    for (const DeepCase& c : cases) {
+        RecordingReports reports;
+        InMemoryTextStream file(c.text);
+        ScriptState script;
+        ParseScriptFile(script, file, "/game\\Info\\deep.txt", includes.Reader());
+        ASSERT_EQ(reports.lines.size(), 1u) << c.name;
+        EXPECT_EQ(reports.lines[0].rfind("/game\\Info\\deep.txt: nests blocks and conditions more than 256 deep ", 0),
+                  0u)
+            << reports.lines[0];
+        EXPECT_NE(reports.lines[0].find(c.where), std::string::npos) << c.name << ": " << reports.lines[0];
+    }
+
+    RecordingReports reports;
+    InMemoryTextStream whole(Repeated("begin", kMostScriptNesting));
+    ScriptState script;
+    ParseScriptFile(script, whole, "whole.txt", includes.Reader());
+    EXPECT_EQ(reports.lines, Lines{});
 }

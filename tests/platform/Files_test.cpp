@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Files.h"
+#include "platform/Trace.h"
 #include "tests/platform/TempFolder.h"
 
 namespace platform {
@@ -137,6 +141,33 @@ TEST(TextStreamTest, LineEndsAndTheEndOfTheStream)
         EXPECT_EQ(ReadLines(*stream), c.lines) << ::testing::PrintToString(c.text);
         EXPECT_EQ(stream->ReadLine(), "");
     }
+}
+
+class RecordedReports final : public TraceSink {
+public:
+    RecordedReports() { SetTraceSink(this); }
+    ~RecordedReports() override { SetTraceSink(nullptr); }
+    void Line(std::string_view kind, std::string_view text) override
+    {
+        if (kind == "warn")
+            lines.emplace_back(text);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(FilesTest, ALineLongerThanTheBoundIsCutThereAndReportedOnce)
+{
+    const std::string atTheBound(kLongestTextLine, 'a');
+    const std::string longer = std::string(kLongestTextLine, 'b') + "-the rest";
+    const std::string longest = std::string(3 * kLongestTextLine, 'c');
+    m_folder.Put("long.txt", "first\r\n" + atTheBound + "\r\n" + longer + "\r\n" + longest + "\nlast");
+    RecordedReports reports;
+    auto stream = OpenTextFile(Game("\\long.txt"), OpenMode::ForReading, false);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(ReadLines(*stream), (std::vector<std::string>{"first", atTheBound, std::string(kLongestTextLine, 'b'),
+                                                            std::string(kLongestTextLine, 'c'), "last"}));
+    EXPECT_EQ(reports.lines,
+              std::vector<std::string>{Game("\\long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
 }
 
 TEST(TextStreamTest, ReadAllGivesTheRestAsItStands)
