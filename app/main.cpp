@@ -1,13 +1,11 @@
-// tumblewick [GAME_FOLDER]: plays the game in GAME_FOLDER (by default the
-// demo game the build copies beside the program).
-//
-// FIXME: the launcher window takes this place once the front end is built;
-// until then the settings it would hand over are set here, as its Play does.
+// tumblewick [GAME_FOLDER]: opens the launcher of the game in GAME_FOLDER (by
+// default the demo game the build copies beside the program); its Play
+// starts the game.
 #include <iostream>
 #include <string>
 
+#include "frontend/FrontEnd.h"
 #include "frontend/GameFolder.h"
-#include "frontend/GameStart.h"
 #include "frontend/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/Media.h"
@@ -41,6 +39,7 @@ int main(int argc, char** argv)
     platform::SetMedia(&media);
 
     RegisterAllObjectKinds();
-    const frontend::GameScreen screen = frontend::PlayGameFolder(qt.Window(), folder);
+    frontend::FrontEnd frontEnd(folder, qt.Window());
+    frontEnd.Start();
     return qt.Run();
 }

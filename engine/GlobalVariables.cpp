@@ -48,6 +48,7 @@ std::shared_ptr<PlayArea> g_ptrCurrentBobblerPlayArea;
 std::string g_strAppPath;
 std::int16_t g_nColorDepth = 0;
 bool g_bNormalModeScripts = false;
+bool g_bToldFolderNotWritable = false;
 
 }  // namespace GlobalVariables
 
@@ -88,6 +89,7 @@ void ResetAllGlobals()
     platform::ConfineFilesTo("");  // InitializeGame's, which follows the program folder
     g_nColorDepth = 0;
     g_bNormalModeScripts = false;
+    g_bToldFolderNotWritable = false;
 }
 
 }  // namespace GlobalVariables

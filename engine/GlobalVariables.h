@@ -84,6 +84,9 @@ extern std::shared_ptr<PlayArea> g_ptrCurrentBobblerPlayArea;
 extern std::string g_strAppPath;
 extern std::int16_t g_nColorDepth;
 extern bool g_bNormalModeScripts;
+// Whether the player was told this run that the program folder cannot be
+// written (TellFolderNotWritable).
+extern bool g_bToldFolderNotWritable;
 
 // Every global back to its state before the launcher runs.
 void ResetAllGlobals();

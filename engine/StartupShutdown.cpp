@@ -22,16 +22,11 @@ std::string GameRunningPath(std::string_view applicationFolder)
     return std::string(applicationFolder) + "\\" + kGameRunningFile;
 }
 
-// A folder the game cannot write to must not stop the child from playing;
-// the player is told once, at the start, that nothing will be kept.
+// A folder the game cannot write to must not stop the child from playing.
 void MarkGameStarted(std::string_view applicationFolder)
 {
-    if (WriteGameRunning(applicationFolder, "On"))
-        return;
-    platform::GetDialogs().MessageBox(
-        "The file " + platform::ShownPath(GameRunningPath(applicationFolder)) +
-            " could not be written. The game goes on, but it cannot keep anything in its folder.",
-        g_strAppTitle, platform::MessageBoxButtons::Ok);
+    if (!WriteGameRunning(applicationFolder, "On"))
+        TellFolderNotWritable(GameRunningPath(applicationFolder));
 }
 
 bool UsesSafeModeScripts()
@@ -100,6 +95,19 @@ bool WriteGameRunning(std::string_view applicationFolder, std::string_view word)
     if (!written)
         platform::Report(path, "could not be written");
     return written;
+}
+
+void TellFolderNotWritable(std::string_view path)
+{
+    // The front end's settings files and the running marker fail alike in
+    // such a folder; one box says it all.
+    if (g_bToldFolderNotWritable)
+        return;
+    g_bToldFolderNotWritable = true;
+    platform::GetDialogs().MessageBox("The file " + platform::ShownPath(path) +
+                                          " could not be written. The game goes on, but it cannot keep "
+                                          "anything in its folder.",
+                                      g_strAppTitle, platform::MessageBoxButtons::Ok);
 }
 
 void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string_view applicationFolder)

@@ -37,4 +37,9 @@ void UnhookGameWindow();
 // Writes the running marker; answers false when it could not be written.
 bool WriteGameRunning(std::string_view applicationFolder, std::string_view word);
 
+// A file of the program folder (a game path) could not be written: the
+// player is told once per run, whichever file fails first, that the game
+// goes on without keeping anything in its folder.
+void TellFolderNotWritable(std::string_view path);
+
 }  // namespace GlobalVariables

@@ -1,33 +1,17 @@
 #include "frontend/Settings.h"
 
 #include <filesystem>
-#include <optional>
 
 #include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
+#include "engine/StartupShutdown.h"
 #include "engine/Text.h"
+#include "platform/Trace.h"
 
 namespace frontend {
 
 namespace {
 
-// The first line of a settings file, or nothing when the file is missing or
-// empty. Existence is checked first, so a missing file shows no message.
-std::optional<std::string> FirstLine(std::string_view programFolder, std::string_view fileName)
-{
-    const std::string path = std::string(programFolder) + "\\" + std::string(fileName);
-    if (!GlobalVariables::DoesFileExist(path))
-        return std::nullopt;
-    auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                  GlobalVariables::Create::No);
-    if (stream->AtEndOfStream())
-        return std::nullopt;
-    std::string line = stream->ReadLine();
-    stream->Close();
-    return line;
-}
-
-// Words match in full, without regard to case and without trimming.
 bool Is(const std::optional<std::string>& line, std::string_view word)
 {
     return line && Text::EqualsNoCase(*line, word);
@@ -49,22 +33,94 @@ std::string ProgramFolderFrom(const std::string& dir)
     return folder;
 }
 
+std::string ProgramFile(std::string_view programFolder, std::string_view fileName)
+{
+    return std::string(programFolder) + "\\" + std::string(fileName);
+}
+
+std::optional<std::string> FirstLine(std::string_view programFolder, std::string_view fileName)
+{
+    const std::string path = ProgramFile(programFolder, fileName);
+    if (!GlobalVariables::DoesFileExist(path))
+        return std::nullopt;
+    auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
+                                                  GlobalVariables::Create::No);
+    if (stream->AtEndOfStream())
+        return std::nullopt;
+    // Read whole: a lone CR does not end the line here.
+    std::string text = stream->ReadAll();
+    stream->Close();
+    const std::size_t end = text.find('\n');
+    if (end == std::string::npos)
+        return text;
+    text.resize(end > 0 && text[end - 1] == '\r' ? end - 1 : end);
+    return text;
+}
+
+bool PersonalizeFrom(const std::optional<std::string>& line) { return Is(line, "on"); }
+
+std::string DifficultyFrom(const std::optional<std::string>& line)
+{
+    if (Is(line, "easy"))
+        return "Easy";
+    if (Is(line, "hard"))
+        return "Hard";
+    return "normal";
+}
+
+std::int16_t ColorDepthFrom(const std::optional<std::string>& line)
+{
+    if (Is(line, "32"))
+        return 32;
+    if (Is(line, "16"))
+        return 16;
+    return 32;
+}
+
+bool SafeModeFrom(const std::optional<std::string>& line) { return Is(line, "safe"); }
+
+std::string_view PersonalizeWord(bool bPersonalize) { return bPersonalize ? "On" : "Off"; }
+
+std::string_view ColorDepthWord(std::int16_t nColorDepth) { return nColorDepth == 32 ? "32" : "16"; }
+
+std::string_view DifficultyWord(std::string_view strDifficulty)
+{
+    if (Text::EqualsNoCase(strDifficulty, "easy"))
+        return "Easy";
+    if (Text::EqualsNoCase(strDifficulty, "hard"))
+        return "Hard";
+    return "Normal";
+}
+
 Settings ReadSettingsFiles(std::string_view programFolder)
 {
     Settings settings;
-    settings.bPersonalize = Is(FirstLine(programFolder, "Personalize.txt"), "on");
-
-    const auto difficulty = FirstLine(programFolder, "DifficultyLevel.txt");
-    if (Is(difficulty, "easy"))
-        settings.strDifficulty = "Easy";
-    else if (Is(difficulty, "hard"))
-        settings.strDifficulty = "Hard";
-
-    const auto graphics = FirstLine(programFolder, "GraphicsMode.txt");
-    settings.nColorDepth = Is(graphics, "16") ? 16 : 32;
-
-    settings.bSafeMode = Is(FirstLine(programFolder, "GameMode.txt"), "safe");
+    settings.bPersonalize = PersonalizeFrom(FirstLine(programFolder, kPersonalizeFile));
+    settings.strDifficulty = DifficultyFrom(FirstLine(programFolder, kDifficultyFile));
+    settings.nColorDepth = ColorDepthFrom(FirstLine(programFolder, kGraphicsFile));
+    settings.bSafeMode = SafeModeFrom(FirstLine(programFolder, kGameModeFile));
     return settings;
+}
+
+bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName, std::string_view word)
+{
+    const std::string path = ProgramFile(programFolder, fileName);
+    auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForWriting,
+                                                  GlobalVariables::Create::Yes);
+    stream->WriteLine(word);
+    if (stream->IsOpen() && stream->Close())
+        return true;
+    platform::Report(path, "could not be written");
+    GlobalVariables::TellFolderNotWritable(path);
+    return false;
+}
+
+void SaveSettingsFiles(std::string_view programFolder)
+{
+    using namespace GlobalVariables;
+    WriteSettingsFile(programFolder, kPersonalizeWrittenFile, PersonalizeWord(g_bPersonalize));
+    WriteSettingsFile(programFolder, kGraphicsFile, ColorDepthWord(g_nColorDepth));
+    WriteSettingsFile(programFolder, kDifficultyFile, DifficultyWord(g_strDifficulty));
 }
 
 void SetLauncherGlobals()
@@ -74,16 +130,32 @@ void SetLauncherGlobals()
     GlobalVariables::g_strAppTitle = "Tumblewick";
 }
 
-void SetGlobalsForPlay(const Settings& settings)
+void ApplySettings(const Settings& settings)
 {
     GlobalVariables::g_bPersonalize = settings.bPersonalize;
     GlobalVariables::g_strDifficulty = settings.strDifficulty;
     GlobalVariables::g_nColorDepth = settings.nColorDepth;
     GlobalVariables::g_bSafeMode = settings.bSafeMode;
-    if (settings.bSafeMode)
+}
+
+Settings CurrentSettings()
+{
+    using namespace GlobalVariables;
+    return {g_bPersonalize, g_strDifficulty, g_nColorDepth, g_bSafeMode};
+}
+
+void SetGlobalsForPlay()
+{
+    if (GlobalVariables::g_bSafeMode)
         GlobalVariables::g_strDifficulty = "Easy";
     GlobalVariables::g_bUseDirectX = true;
     GlobalVariables::g_bFullScreen = true;
+}
+
+void SetGlobalsForPlay(const Settings& settings)
+{
+    ApplySettings(settings);
+    SetGlobalsForPlay();
 }
 
 }  // namespace frontend

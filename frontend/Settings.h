@@ -1,9 +1,12 @@
 #pragma once
-// The launcher's settings files: one-line files in the program folder read
-// at its start, and the global settings it hands the engine when the player
-// starts the game.
+// The front end's settings files: one-line files in the program folder. The
+// launcher reads three of them into the global settings when it starts,
+// makes sure GameMode.txt exists, reads the running marker GameRunning.txt,
+// and writes its three when the game starts or the launcher closes; the
+// age-group and safe-mode windows write DialogMode.txt and GameMode.txt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,19 +19,57 @@ struct Settings {
     bool bSafeMode = false;               // GameMode.txt: "Safe"
 };
 
+inline constexpr const char* kPersonalizeFile = "Personalize.txt";
+inline constexpr const char* kPersonalizeWrittenFile = "personalize.txt";
+inline constexpr const char* kDifficultyFile = "DifficultyLevel.txt";
+inline constexpr const char* kGraphicsFile = "GraphicsMode.txt";
+inline constexpr const char* kGameModeFile = "GameMode.txt";
+inline constexpr const char* kDialogModeFile = "DialogMode.txt";
+inline constexpr const char* kSavedGameFile = "userdata.txt";
+
 // The program folder as the engine takes it: absolute, without a trailing
 // separator.
 std::string ProgramFolderFrom(const std::string& dir);
+// The game path of a file in the program folder.
+std::string ProgramFile(std::string_view programFolder, std::string_view fileName);
 
-// Reads the settings files of programFolder; a missing or empty file, or
-// one whose first line is no word of its own, gives the default. Writes
+// The first line of a file of the program folder (it ends at CR LF, LF or
+// the end of the file), or nothing when the file is missing or empty. A
+// missing file shows no message.
+std::optional<std::string> FirstLine(std::string_view programFolder, std::string_view fileName);
+
+// The reading rules: words match in full, without regard to case and
+// without trimming; anything else gives the default.
+bool PersonalizeFrom(const std::optional<std::string>& line);
+std::string DifficultyFrom(const std::optional<std::string>& line);
+std::int16_t ColorDepthFrom(const std::optional<std::string>& line);
+bool SafeModeFrom(const std::optional<std::string>& line);
+// What the writers write for a setting.
+std::string_view PersonalizeWord(bool bPersonalize);
+std::string_view ColorDepthWord(std::int16_t nColorDepth);
+std::string_view DifficultyWord(std::string_view strDifficulty);
+
+// Reads the settings files of programFolder (GameMode.txt too). Writes
 // nothing.
 Settings ReadSettingsFiles(std::string_view programFolder);
 
+// Replaces a settings file with its one line. A file that cannot be written
+// is reported, the player is told once per run, and false comes back; the
+// setting lives on in memory.
+bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName, std::string_view word);
+// The launcher's SaveOptions: the three files from the global settings.
+void SaveSettingsFiles(std::string_view programFolder);
+
 // What the launcher sets when it starts: the title and the product number.
 void SetLauncherGlobals();
-// What the launcher sets when the player starts the game: the settings read,
-// "Easy" for this run in safe mode, DirectDraw in full screen.
+// The global settings from what was read.
+void ApplySettings(const Settings& settings);
+// The settings as the globals hold them.
+Settings CurrentSettings();
+// What the launcher sets when the player starts the game: "Easy" for this
+// run in safe mode, DirectDraw in full screen.
+void SetGlobalsForPlay();
+// Both of the above, for a start without the launcher.
 void SetGlobalsForPlay(const Settings& settings);
 
 }  // namespace frontend

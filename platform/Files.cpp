@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 FileFaults g_faults;
+std::vector<std::string> g_failingNames;
 
 bool ContainsNoCase(std::string_view text, std::string_view sought)
 {
@@ -31,9 +32,29 @@ bool ContainsNoCase(std::string_view text, std::string_view sought)
     return false;
 }
 
+std::string_view LastPart(std::string_view hostPath)
+{
+    const std::size_t slash = hostPath.rfind('/');
+    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+bool SameNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && ContainsNoCase(a, b);
+}
+
 }  // namespace
 
 namespace hostfiles {
+
+bool NameFails(const std::string& hostPath)
+{
+    const std::string_view name = LastPart(hostPath);
+    for (const std::string& failing : g_failingNames)
+        if (failing == "*" || SameNoCase(name, failing))
+            return true;
+    return false;
+}
 
 namespace {
 
@@ -127,6 +148,10 @@ bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, 
         errno = ENOSPC;
         return false;
     }
+    if (NameFails(targetHostPath) && !data.empty()) {
+        errno = EACCES;
+        return false;
+    }
     std::size_t allowed = data.size();
     const bool failing = ContainsNoCase(targetHostPath, g_faults.failWritesTo);
     if (failing) {
@@ -153,7 +178,7 @@ bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, 
 
 bool RenameFails(const std::string& targetHostPath)
 {
-    return ContainsNoCase(targetHostPath, g_faults.failRenamesTo);
+    return NameFails(targetHostPath) || ContainsNoCase(targetHostPath, g_faults.failRenamesTo);
 }
 
 bool ReplaceHostFile(const std::string& hostPath, std::string_view contents)
@@ -180,6 +205,8 @@ bool ReplaceHostFile(const std::string& hostPath, std::string_view contents)
 
 bool AppendHostFile(const std::string& hostPath, std::string_view contents)
 {
+    if (NameFails(hostPath))
+        return false;
     const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -207,7 +234,7 @@ bool DeleteFile(std::string_view gamePath)
     // Unlinking needs no write permission on the file itself, so a
     // read-only file goes as well.
     const std::string hostPath = ResolvePath(gamePath);
-    if (!hostfiles::IsRegularFile(hostPath) || ::unlink(hostPath.c_str()) != 0)
+    if (!hostfiles::IsRegularFile(hostPath) || hostfiles::NameFails(hostPath) || ::unlink(hostPath.c_str()) != 0)
         return false;
     hostfiles::ListingChanged(hostfiles::FolderOf(hostPath));
     return true;
@@ -239,6 +266,12 @@ bool ReplaceFileContents(std::string_view gamePath, std::string_view contents)
 }
 
 void SetFileFaults(FileFaults faults) { g_faults = std::move(faults); }
-void ClearFileFaults() { g_faults = FileFaults{}; }
+void SetFailingFileNames(std::vector<std::string> names) { g_failingNames = std::move(names); }
+
+void ClearFileFaults()
+{
+    g_faults = FileFaults{};
+    g_failingNames.clear();
+}
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -101,6 +102,11 @@ struct FileFaults {
     bool diskFull = false;
 };
 void SetFileFaults(FileFaults faults);
+// Files named so (the last part of the path, without regard to case; "*"
+// names every file) can be neither made, written, renamed onto nor deleted,
+// as in a folder the program may not write to.
+void SetFailingFileNames(std::vector<std::string> names);
+// Clears both kinds of faults.
 void ClearFileFaults();
 
 }  // namespace platform

@@ -32,6 +32,8 @@ std::optional<std::string> ReadHostFile(const std::string& hostPath);
 // fault hooks ask; alreadyWritten counts bytes this file took before.
 bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, std::size_t alreadyWritten = 0);
 bool RenameFails(const std::string& targetHostPath);
+// Whether the fault hooks forbid making, writing or deleting this file.
+bool NameFails(const std::string& hostPath);
 
 // The temporary file beside a file being replaced: "<file>.tw-<process
 // id>-<count>.tmp"; the count keeps two replacements in one run from

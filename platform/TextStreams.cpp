@@ -143,6 +143,8 @@ private:
 
 bool CreateEmptyFile(const std::string& hostPath)
 {
+    if (hostfiles::NameFails(hostPath))
+        return false;
     const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;

@@ -72,6 +72,31 @@ void TraceBox(std::string_view title, std::string_view text)
 
 void TraceEnd() { Emit("end", ""); }
 
+void TraceWindow(std::string_view name, std::string_view change)
+{
+    std::string line(name);
+    line += ' ';
+    line += change;
+    Emit("window", line);
+}
+
+void TraceOpen(std::string_view address)
+{
+    // The address exactly as it went out: no folder is cut from it.
+    if (g_traceSink)
+        g_traceSink->Line("open", address);
+}
+
+void TraceBeep() { Emit("beep", ""); }
+
+void TracePick(std::string_view title, std::string_view filter)
+{
+    std::string line(title);
+    line += '|';
+    line += filter;
+    Emit("pick", line);
+}
+
 void Report(std::string_view file, std::string_view problem)
 {
     // The full host path on standard error helps whoever runs the game; the

@@ -24,6 +24,13 @@ void TraceScreen(std::string_view name);
 void TraceSound(std::string_view path);
 void TraceBox(std::string_view title, std::string_view text);
 void TraceEnd();
+// A front-end window's change: "shown", "hidden" or "minimised".
+void TraceWindow(std::string_view name, std::string_view change);
+// An address handed to the desktop to open, as given.
+void TraceOpen(std::string_view address);
+void TraceBeep();
+// An open-file dialog: its title and its filter pieces joined by "|".
+void TracePick(std::string_view title, std::string_view filter);
 // A problem with a file: one line on standard error and a "warn" trace line,
 // both naming the file by its host path.
 void Report(std::string_view file, std::string_view problem);

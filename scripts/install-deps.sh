@@ -10,7 +10,8 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
-run_pkgs=(qt6-qpa-plugins)
+# Liberation Sans has the metrics of the Arial the front-end windows are laid out for.
+run_pkgs=(qt6-qpa-plugins fonts-liberation2)
 test_pkgs=(libgtest-dev libgmock-dev)
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
 fuzz_pkgs=(clang libclang-rt-14-dev)

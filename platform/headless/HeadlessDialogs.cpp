@@ -17,12 +17,37 @@ MessageBoxResult DefaultButtonOf(MessageBoxButtons buttons)
     return MessageBoxResult::Ok;
 }
 
+bool HasButton(MessageBoxButtons buttons, MessageBoxResult result)
+{
+    switch (buttons) {
+    case MessageBoxButtons::Ok:
+        return result == MessageBoxResult::Ok;
+    case MessageBoxButtons::OkCancel:
+        return result == MessageBoxResult::Ok || result == MessageBoxResult::Cancel;
+    case MessageBoxButtons::YesNo:
+        return result == MessageBoxResult::Yes || result == MessageBoxResult::No;
+    case MessageBoxButtons::YesNoCancel:
+        return result != MessageBoxResult::Ok;
+    }
+    return false;
+}
+
 MessageBoxResult HeadlessDialogs::MessageBox(const std::string& text, const std::string& title,
                                              MessageBoxButtons buttons)
 {
-    const MessageBoxResult result = DefaultButtonOf(buttons);
-    m_boxes.push_back({text, title, buttons, result});
+    // Traced before it is answered, so that a refused reply still shows
+    // which box it met.
     TraceBox(title, text);
+    MessageBoxResult result = DefaultButtonOf(buttons);
+    if (!m_replies.empty()) {
+        const MessageBoxResult reply = m_replies.front();
+        m_replies.pop_front();
+        if (HasButton(buttons, reply))
+            result = reply;
+        else if (m_onBadReply)
+            m_onBadReply(reply, text);
+    }
+    m_boxes.push_back({text, title, buttons, result});
     return result;
 }
 

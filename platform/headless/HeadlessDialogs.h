@@ -1,8 +1,10 @@
 #pragma once
-// Dialogs that never block: boxes are recorded and answered with their
-// default button; input boxes take queued answers.
+// Dialogs that never block: boxes are recorded and answered with the next
+// queued reply, or with their default button when none is queued; input
+// boxes take queued answers.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,12 @@ public:
 
     // The answer of the next input box; nothing stands for Cancel.
     void QueueInputAnswer(std::optional<std::string> answer) { m_inputAnswers.push_back(std::move(answer)); }
+    // The answer of the next message box.
+    void QueueReply(MessageBoxResult reply) { m_replies.push_back(reply); }
+    // Called when a queued reply is not one of the box's buttons; without
+    // one the box takes its default button.
+    using BadReplyHandler = std::function<void(MessageBoxResult reply, const std::string& text)>;
+    void SetBadReplyHandler(BadReplyHandler handler) { m_onBadReply = std::move(handler); }
 
     const std::vector<RecordedBox>& Boxes() const { return m_boxes; }
     const std::vector<RecordedInputBox>& InputBoxes() const { return m_inputBoxes; }
@@ -43,9 +51,13 @@ private:
     std::vector<RecordedBox> m_boxes;
     std::vector<RecordedInputBox> m_inputBoxes;
     std::deque<std::optional<std::string>> m_inputAnswers;
+    std::deque<MessageBoxResult> m_replies;
+    BadReplyHandler m_onBadReply;
 };
 
 // The button a box answers with when nobody is there to press one.
 MessageBoxResult DefaultButtonOf(MessageBoxButtons buttons);
+// Whether a box with these buttons can answer so.
+bool HasButton(MessageBoxButtons buttons, MessageBoxResult result);
 
 }  // namespace platform

@@ -3,15 +3,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "platform/qt/QtConversions.h"
+
 namespace platform {
 
 namespace {
 
-// The game's texts are 8-bit.
-QString FromGame(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+using qtconvert::FromGame;
 
 struct ButtonSet {
     QMessageBox::StandardButtons buttons;

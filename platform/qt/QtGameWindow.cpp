@@ -14,7 +14,9 @@
 #include <QScreen>
 
 #include "platform/ChangedArea.h"
+#include "platform/PictureFit.h"
 #include "platform/PixelRows.h"
+#include "platform/qt/QtConversions.h"
 #ifdef TW_WITH_GL_PICTURE
 #include "platform/qt/QtGlPicture.h"
 #endif
@@ -23,17 +25,7 @@ namespace platform {
 
 namespace {
 
-MouseButton ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return MouseButton::Left;
-    }
-}
+using qtconvert::ButtonOf;
 
 constexpr std::int16_t kEscape = 27;
 

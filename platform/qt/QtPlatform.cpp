@@ -11,7 +11,9 @@
 #include "platform/MemoryReuse.h"
 #include "platform/RealClock.h"
 #include "platform/TimerQueue.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtForms.h"
 #include "platform/qt/QtGameWindow.h"
 #include "platform/qt/QtSignalWatch.h"
 
@@ -25,6 +27,8 @@ struct QtPlatform::Parts {
     TimerQueue timers;
     ClockRandom random;
     QtDialogs dialogs;
+    QtDesktop desktop;
+    QtFormBackend forms;
     QtGameWindow window;
     // One wake-up for the whole queue, armed for the earliest due timer.
     QTimer wakeUp;
@@ -66,6 +70,14 @@ struct QtPlatform::Parts {
             endAfterSignal.start(kEndRetryMs);
             return;
         }
+        // Before the game shows, the front end's windows are closed one at
+        // a time as the system closes them, each as its own close does (the
+        // launcher's saves its settings and ends the program), until one
+        // ends the program or the game window takes over.
+        if (CloseAShownFormWindow()) {
+            endAfterSignal.start(kEndRetryMs);
+            return;
+        }
         // A window with a game refuses the close and runs the shutdown,
         // which ends the program; one without lets the loop end here.
         if (window.close())
@@ -96,6 +108,8 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
     SetTimers(&parts.timers);
     SetRandom(&parts.random);
     SetDialogs(&parts.dialogs);
+    SetDesktop(&parts.desktop);
+    SetFormBackend(&parts.forms);
     SetGameWindow(&parts.window);
     SetEventLoop(this);
 }
@@ -104,6 +118,8 @@ QtPlatform::~QtPlatform()
 {
     SetEventLoop(nullptr);
     SetGameWindow(nullptr);
+    SetFormBackend(nullptr);
+    SetDesktop(nullptr);
     SetDialogs(nullptr);
     SetRandom(nullptr);
     SetTimers(nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 // The backend of the real game: a QApplication, the system clock, a random
 // generator seeded from it, the timer queue woken by one QTimer, a frameless
-// game window, Qt dialogs and the application's event loop. It installs its
-// services on construction and takes them back on destruction. This header
-// shows no Qt type, so code outside platform/ can create the backend without
-// Qt headers.
+// game window, the front end's windows, Qt dialogs, the desktop services and
+// the application's event loop. It installs its services on construction and
+// takes them back on destruction. This header shows no Qt type, so code
+// outside platform/ can create the backend without Qt headers.
 
 #include <cstdint>
 #include <memory>

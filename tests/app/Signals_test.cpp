@@ -1,8 +1,10 @@
-// A termination signal ends the real program as closing its window does: the
-// game is saved and "Off" is written.
+// A termination signal ends the real program as closing its windows does:
+// each front-end window shown is closed as the system closes it, so the
+// launcher keeps its settings and the program ends in order.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,41 +17,55 @@ namespace {
 
 class Signals : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        // Its own lock folder, so that no other copy of the program on this
+        // machine counts as a running one.
+        fs::create_directory(folder.Path() + "/runtime");
+        ::setenv("XDG_RUNTIME_DIR", (folder.Path() + "/runtime").c_str(), 1);
+    }
+
     std::string Game() const { return folder.Path() + "/game"; }
+    bool Has(const std::string& name) const { return fs::exists(fs::path(Game()) / name); }
     std::string GameFile(const std::string& name) const { return folder.Get("game/" + name); }
 
     platform::testing::TempFolder folder;
 };
 
-TEST_F(Signals, EachEndsTheGameInOrder)
+TEST_F(Signals, EachClosesTheFrontEndInOrder)
 {
     struct Case {
         int signal;
         const char* name;
-        const char* missingFile;  // a box is open when the signal comes
+        const char* running;        // GameRunning.txt at the start, nullptr: none
+        const char* gameModeAfter;  // safe mode is accepted as its window's close accepts it
     };
     const Case cases[] = {
-        {SIGTERM, "SIGTERM", nullptr},
-        {SIGHUP, "SIGHUP", nullptr},
-        {SIGINT, "SIGINT", nullptr},
-        {SIGTERM, "SIGTERM over a start-up box", "Info/screens.txt"},
+        {SIGTERM, "SIGTERM", nullptr, "Normal\r\n"},
+        {SIGHUP, "SIGHUP", nullptr, "Normal\r\n"},
+        {SIGINT, "SIGINT", nullptr, "Normal\r\n"},
+        {SIGTERM, "SIGTERM at the safe-mode window", "On\r\n", "Safe\r\n"},
     };
     for (const Case& c : cases) {
         fs::remove_all(Game());
         fs::copy(fs::path(TW_FIXTURES_DIR) / "minimal-game", Game(), fs::copy_options::recursive);
-        if (c.missingFile)
-            fs::remove(fs::path(Game()) / c.missingFile);
+        if (c.running)
+            folder.Put("game/GameRunning.txt", c.running);
 
         apptest::RunningProgram program({Game()}, folder.Path() + "/output.txt");
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(program.WaitUntil([&] { return GameFile("GameRunning.txt") == "On\r\n"; })) << c.name;
+        // The launcher's load makes GameMode.txt before it shows a window.
+        ASSERT_TRUE(program.WaitUntil([&] { return Has("GameMode.txt"); })) << c.name;
         program.Signal(c.signal);
 
         EXPECT_EQ(program.WaitForExit(), 0) << c.name << "\n" << folder.Get("output.txt");
-        EXPECT_EQ(GameFile("GameRunning.txt"), "Off\r\n") << c.name;
-        // The logic layer saved the game as it turned off.
-        EXPECT_TRUE(fs::exists(fs::path(Game()) / "userdata.txt")) << c.name;
-        EXPECT_TRUE(fs::exists(fs::path(Game()) / "HelpSys.txt")) << c.name;
+        EXPECT_EQ(GameFile("GameMode.txt"), c.gameModeAfter) << c.name;
+        // The launcher's close saved its three settings.
+        EXPECT_EQ(GameFile("DifficultyLevel.txt"), "Normal\r\n") << c.name;
+        EXPECT_EQ(GameFile("GraphicsMode.txt"), "32\r\n") << c.name;
+        EXPECT_TRUE(Has("personalize.txt")) << c.name;
+        // The game never started.
+        EXPECT_EQ(GameFile("GameRunning.txt"), c.running ? c.running : "") << c.name;
     }
 }
 

@@ -1,5 +1,9 @@
 #include "frontend/Settings.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "engine/GlobalVariables.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -65,6 +69,69 @@ TEST_F(SettingsFiles, SafeModePlaysEasyAndLeavesTheFilesAsTheyAre)
 
     EXPECT_EQ(folder.Get("DifficultyLevel.txt"), "Hard\r\n");
     EXPECT_EQ(folder.Get("GameMode.txt"), "Safe\r\n");
+}
+
+TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
+{
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* writtenBack;
+    };
+    const Case cases[] = {
+        {"DifficultyLevel.txt", "HARD\r\n", "Hard\r\n"},
+        {"DifficultyLevel.txt", "Normal\r\n", "Normal\r\n"},
+        {"DifficultyLevel.txt", "easy", "Easy\r\n"},
+        {"GraphicsMode.txt", "24\r\n", "32\r\n"},
+        {"GraphicsMode.txt", "16\n32\n", "16\r\n"},
+        {"personalize.txt", "ON\r\n", "On\r\n"},
+        {"personalize.txt", "On \r\n", "Off\r\n"},
+        {"personalize.txt", "", "Off\r\n"},
+        // A lone CR does not end the first line.
+        {"personalize.txt", "on\rX\r\n", "Off\r\n"},
+        {"personalize.txt", "on\r", "Off\r\n"},
+    };
+    for (const Case& c : cases) {
+        platform::testing::TempFolder fresh;
+        fresh.Put(c.file, c.content);
+        frontend::ApplySettings(frontend::ReadSettingsFiles(fresh.Path()));
+        frontend::SaveSettingsFiles(fresh.Path());
+        EXPECT_EQ(fresh.Get(c.file), c.writtenBack) << c.file << ": " << c.content;
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SettingsFiles, AFileInAnotherCaseIsReplacedNotDoubled)
+{
+    folder.Put("PERSONALIZE.TXT", "on\r\n");
+    frontend::ApplySettings(frontend::ReadSettingsFiles(folder.Path()));
+    EXPECT_TRUE(GlobalVariables::g_bPersonalize);
+    GlobalVariables::g_bPersonalize = false;
+    frontend::SaveSettingsFiles(folder.Path());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DifficultyLevel.txt", "GraphicsMode.txt", "PERSONALIZE.TXT"}));
+    EXPECT_EQ(folder.Get("PERSONALIZE.TXT"), "Off\r\n");
+}
+
+TEST_F(SettingsFiles, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
+{
+    platform::SetFailingFileNames({"*"});
+    GlobalVariables::g_strAppTitle = "Tumblewick";
+    GlobalVariables::g_strDifficulty = "Hard";
+    frontend::SaveSettingsFiles(folder.Path());
+    EXPECT_FALSE(frontend::WriteSettingsFile(folder.Path(), "DialogMode.txt", "On"));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file " + folder.Path() +
+                                   "/personalize.txt could not be written. The game goes on, but it cannot keep "
+                                   "anything in its folder.");
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(),
+                         "warn " + folder.Path() + "/DialogMode.txt: could not be written"),
+              1);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_EQ(GlobalVariables::g_strDifficulty, "Hard");
 }
 
 }  // namespace

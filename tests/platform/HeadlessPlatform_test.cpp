@@ -73,6 +73,24 @@ TEST(HeadlessDialogsTest, InputBoxesTakeQueuedAnswersOrAreCancelled)
     EXPECT_EQ(platform.Dialogs().InputBoxes()[0].defaultText, "dog");
 }
 
+TEST(HeadlessDialogsTest, BoxesTakeQueuedRepliesThatAreAmongTheirButtons)
+{
+    HeadlessPlatform platform;
+    std::vector<std::string> refused;
+    platform.Dialogs().SetBadReplyHandler(
+        [&refused](MessageBoxResult, const std::string& text) { refused.push_back(text); });
+    platform.Dialogs().QueueReply(MessageBoxResult::No);
+    platform.Dialogs().QueueReply(MessageBoxResult::Cancel);
+    platform.Dialogs().QueueReply(MessageBoxResult::Yes);
+    EXPECT_EQ(GetDialogs().MessageBox("Go on?", "t", MessageBoxButtons::YesNo), MessageBoxResult::No);
+    EXPECT_EQ(GetDialogs().MessageBox("Save?", "t", MessageBoxButtons::YesNoCancel), MessageBoxResult::Cancel);
+    // Yes is no button of an OK box: refused, and the box takes its default.
+    EXPECT_EQ(GetDialogs().MessageBox("Done.", "t", MessageBoxButtons::Ok), MessageBoxResult::Ok);
+    EXPECT_EQ(GetDialogs().MessageBox("Go on?", "t", MessageBoxButtons::YesNo), MessageBoxResult::Yes);
+    EXPECT_EQ(refused, (std::vector<std::string>{"Done."}));
+    EXPECT_EQ(platform.Dialogs().Boxes()[0].result, MessageBoxResult::No);
+}
+
 class RecordingHandler final : public WindowEventHandler {
 public:
     void OnLoad() override { events.push_back("load"); }

@@ -72,6 +72,17 @@ TEST(ReplayScript, TheFirstBadLineStopsEverything)
         {"snapshot sub/a.bmp", 1, "plain file name"},
         {"snapshot a.png", 1, "plain file name"},
         {"snapshot .bmp", 1, "plain file name"},
+        {"reply maybe", 1, "not a reply"},
+        {"reply", 1, "expected: reply"},
+        {"press", 1, "expected: press"},
+        {"press optHard twice", 1, "not a button"},
+        {"press a b c", 1, "expected: press"},
+        {"hover", 1, "expected: hover"},
+        {"scroll HScroll1", 1, "expected: scroll"},
+        {"scroll HScroll1 1.5", 1, "not a value"},
+        {"scroll HScroll1 9999999999", 1, "out of range"},
+        {"pick", 1, "expected: pick"},
+        {"inspect all", 1, "expected: inspect"},
     };
     for (const Case& c : cases) {
         const Script script = ParseScript(c.text);
@@ -81,6 +92,41 @@ TEST(ReplayScript, TheFirstBadLineStopsEverything)
             << c.text << ": " << script.error->message;
         EXPECT_TRUE(script.commands.empty()) << c.text;
     }
+}
+
+TEST(ReplayScript, ReadsTheFrontEndCommands)
+{
+    const Script script = ParseScript(
+        "reply NO\n"
+        "press Picture1(5)\n"
+        "press Label2 double\n"
+        "press optHard right\n"
+        "hover window\n"
+        "scroll VScroll1 -2\n"
+        "pick  photos/my child.jpg \n"
+        "pick Cancel\n"
+        "inspect\n"
+        "wait 5\n");
+    ASSERT_FALSE(script.error) << script.error->message;
+    ASSERT_EQ(script.commands.size(), 10u);
+    EXPECT_EQ(std::get<Reply>(script.commands[0].action).answer, platform::MessageBoxResult::No);
+    const auto press = std::get<Press>(script.commands[1].action);
+    EXPECT_EQ(press.control, "Picture1(5)");
+    EXPECT_EQ(press.button, platform::MouseButton::Left);
+    EXPECT_FALSE(press.doubleClick);
+    EXPECT_TRUE(std::get<Press>(script.commands[2].action).doubleClick);
+    EXPECT_EQ(std::get<Press>(script.commands[3].action).button, platform::MouseButton::Right);
+    EXPECT_EQ(std::get<Hover>(script.commands[4].action).control, kHoverWindow);
+    EXPECT_EQ(std::get<Scroll>(script.commands[5].action).value, -2);
+    EXPECT_EQ(std::get<Pick>(script.commands[6].action).path, "photos/my child.jpg");
+    EXPECT_FALSE(std::get<Pick>(script.commands[7].action).path);
+    EXPECT_TRUE(std::holds_alternative<Inspect>(script.commands[8].action));
+
+    // Only these need the front end; reply works in both modes.
+    std::vector<bool> needs;
+    for (const Command& command : script.commands)
+        needs.push_back(NeedsFrontEnd(command.action));
+    EXPECT_EQ(needs, (std::vector<bool>{false, true, true, true, true, true, true, true, true, false}));
 }
 
 TEST(ReplayScript, AnEmptyScriptHasNoCommands)

@@ -143,6 +143,40 @@ void AddPeople(std::vector<Picture>& pictures) {
                             [](QPainter& p) { DrawToolIcon(p, QRectF(4, 4, 24, 24), "medicalbook"); }));
 }
 
+// The front end's buttons: NAME.bmp and its highlighted twin NAME_lit.bmp.
+void AddFrontEnd(std::vector<Picture>& pictures) {
+  const QString folder = "Info/FrontEnd/";
+  struct Button {
+    const char* name;
+    ButtonSign sign;
+    QColor colour;
+  };
+  const std::array buttons{Button{"play", ButtonSign::Play, Palette::Green},
+                           Button{"moregames", ButtonSign::MoreGames, Palette::Blue},
+                           Button{"options", ButtonSign::Options, Palette::Orange},
+                           Button{"personalize", ButtonSign::Photo, Palette::Purple},
+                           Button{"ok", ButtonSign::Ok, Palette::Green}};
+  for (const Button& button : buttons) {
+    const ButtonSign sign = button.sign;
+    const QColor colour = button.colour;
+    for (bool lit : {false, true})
+      pictures.push_back(Single(folder + button.name + (lit ? "_lit.bmp" : ".bmp"), 265, 97,
+                                [sign, colour, lit](QPainter& p) { DrawFrontEndButton(p, QSizeF(265, 97), sign, colour, lit); }));
+  }
+  struct Title {
+    const char* name;
+    TitleSymbol symbol;
+  };
+  const std::array titles{Title{"minimise", TitleSymbol::Minimise}, Title{"maximise", TitleSymbol::Maximise},
+                          Title{"close", TitleSymbol::Close}};
+  for (const Title& title : titles) {
+    const TitleSymbol symbol = title.symbol;
+    for (bool lit : {false, true})
+      pictures.push_back(Single(folder + title.name + (lit ? "_lit.bmp" : ".bmp"), 33, 33,
+                                [symbol, lit](QPainter& p) { DrawTitleButton(p, QSizeF(33, 33), symbol, lit); }));
+  }
+}
+
 }  // namespace
 
 std::vector<Picture> Catalogue() {
@@ -152,6 +186,7 @@ std::vector<Picture> Catalogue() {
   AddTools(pictures);
   AddPatients(pictures);
   AddPeople(pictures);
+  AddFrontEnd(pictures);
   return pictures;
 }
 

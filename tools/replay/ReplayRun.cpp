@@ -43,6 +43,11 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
 {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (ParseFrontEndArgument(arguments, i, options.frontEnd, error)) {
+            if (!error.empty())
+                return std::nullopt;
+            continue;
+        }
         const std::string& name = arguments[i];
         std::string* target = name == "--game"           ? &options.gameDir
                               : name == "--script"       ? &options.scriptPath
@@ -62,6 +67,11 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     }
     if (options.gameDir.empty() || options.scriptPath.empty()) {
         error = "--game and --script are required";
+        return std::nullopt;
+    }
+    const FrontEndOptions& frontEnd = options.frontEnd;
+    if (!frontEnd.enabled && (!frontEnd.runtimeDir.empty() || frontEnd.osMajor || !frontEnd.failFiles.empty())) {
+        error = "--runtime-dir, --os-major and --fail-files need --front-end";
         return std::nullopt;
     }
     return options;
@@ -104,14 +114,24 @@ TraceFile g_trace;
 
 class Player {
 public:
-    Player(platform::HeadlessPlatform& headless, std::string snapshotDir, std::string scriptPath)
-        : m_headless(headless), m_snapshotDir(std::move(snapshotDir)), m_scriptPath(std::move(scriptPath))
+    Player(platform::HeadlessPlatform& headless, std::string snapshotDir, std::string scriptPath,
+           FrontEndDriver* frontEnd)
+        : m_headless(headless),
+          m_snapshotDir(std::move(snapshotDir)),
+          m_scriptPath(std::move(scriptPath)),
+          m_frontEnd(frontEnd)
     {
+        m_headless.Dialogs().SetBadReplyHandler([this](platform::MessageBoxResult, const std::string& text) {
+            Fail(kScriptError, m_scriptPath + ":" + std::to_string(m_line) +
+                                   ": the reply queued is not a button of the box '" + text + "'");
+        });
     }
 
     void Play(const Command& command)
     {
         m_line = command.line;
+        if (m_frontEnd && m_frontEnd->Play(command))
+            return;
         std::visit([this](const auto& action) { Do(action); }, command.action);
     }
 
@@ -143,10 +163,18 @@ private:
         m_headless.CloseWindow();
         Finish(kScriptDone);
     }
+    void Do(const Reply& reply) { m_headless.Dialogs().QueueReply(reply.answer); }
+    // The front end's commands never reach the game window.
+    template <class FrontEndOnly>
+    void Do(const FrontEndOnly&)
+    {
+        Fail(kScriptError, m_scriptPath + ":" + std::to_string(m_line) + ": this command needs --front-end");
+    }
 
     platform::HeadlessPlatform& m_headless;
     std::string m_snapshotDir;
     std::string m_scriptPath;
+    FrontEndDriver* m_frontEnd;
     int m_line = 0;
 };
 
@@ -160,6 +188,14 @@ std::vector<float> ReadRandomNumbers(const std::string& path)
     if (parsed.error)
         Fail(kBadUsage, path + ":" + std::to_string(parsed.error->line) + ": " + parsed.error->message);
     return std::move(parsed.numbers);
+}
+
+// Front-end commands in a game-only run are refused before anything runs.
+void RefuseFrontEndCommands(const Script& script, const std::string& scriptPath)
+{
+    for (const Command& command : script.commands)
+        if (NeedsFrontEnd(command.action))
+            Fail(kScriptError, scriptPath + ":" + std::to_string(command.line) + ": this command needs --front-end");
 }
 
 void PrepareSnapshotDir(const std::string& dir)
@@ -183,6 +219,8 @@ void Run(const Options& options)
     if (script.error)
         Fail(kScriptError, options.scriptPath + ":" + std::to_string(script.error->line) + ": " +
                                script.error->message);
+    if (!options.frontEnd.enabled)
+        RefuseFrontEndCommands(script, options.scriptPath);
     const std::string snapshotDir = options.snapshotDir.empty() ? "." : options.snapshotDir;
     PrepareSnapshotDir(snapshotDir);
     if (!options.tracePath.empty() && !g_trace.Open(options.tracePath))
@@ -209,10 +247,20 @@ void Run(const Options& options)
         Finish(exitCode == GlobalVariables::kOrderlyExit ? kScriptDone : kFatalEnd);
     });
 
+    if (options.frontEnd.enabled) {
+        FrontEndDriver frontEnd(headless, folder, options.frontEnd, options.scriptPath, snapshotDir, g_trace,
+                                [](const std::string& message) { Fail(kScriptError, message); });
+        Player player(headless, snapshotDir, options.scriptPath, &frontEnd);
+        for (const Command& command : script.commands)
+            player.Play(command);
+        frontEnd.ScriptEnded();
+        Finish(kScriptDone);
+    }
+
     // As the launcher's Play, with no settings file written.
     const frontend::GameScreen screen = frontend::PlayGameFolder(headless.Window(), folder);
 
-    Player player(headless, snapshotDir, options.scriptPath);
+    Player player(headless, snapshotDir, options.scriptPath, nullptr);
     for (const Command& command : script.commands)
         player.Play(command);
     // The end of a script without close: the game is left as a killed one.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/replay/FrontEndRun.h"
+
 namespace replay {
 
 // The exit status of tumblewick-replay.
@@ -23,10 +25,12 @@ struct Options {
     std::string tracePath;    // empty: no trace
     std::string snapshotDir;  // empty: the current folder
     std::string randomPath;   // empty: random numbers seeded from the virtual clock
+    FrontEndOptions frontEnd;
 };
 
 inline constexpr const char* kUsage =
-    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR] [--random FILE]";
+    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR] [--random FILE]\n"
+    "       [--front-end [--runtime-dir DIR] [--os-major N] [--fail-files NAME,NAME...|*]]";
 
 // The options, or nothing with the reason in error.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);

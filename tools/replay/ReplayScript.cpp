@@ -138,6 +138,57 @@ Action ParseSnapshot(const Words& w, std::string_view)
     return Snapshot{SnapshotName(w[1])};
 }
 
+Action ParseReply(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 1, "reply ok|yes|no|cancel");
+    const std::pair<const char*, platform::MessageBoxResult> replies[] = {
+        {"ok", platform::MessageBoxResult::Ok},
+        {"yes", platform::MessageBoxResult::Yes},
+        {"no", platform::MessageBoxResult::No},
+        {"cancel", platform::MessageBoxResult::Cancel},
+    };
+    for (const auto& [word, result] : replies)
+        if (Text::EqualsNoCase(w[1], word))
+            return Reply{result};
+    throw LineError{"not a reply (ok, yes, no or cancel): '" + w[1] + "'"};
+}
+
+Action ParsePress(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 2, "press CONTROL [left|right|middle|double]");
+    Press press{w[1]};
+    if (w.size() == 3) {
+        if (Text::EqualsNoCase(w[2], "double"))
+            press.doubleClick = true;
+        else
+            press.button = Button(w[2]);
+    }
+    return press;
+}
+
+Action ParseHover(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 1, "hover CONTROL | hover window");
+    return Hover{w[1]};
+}
+
+Action ParseScroll(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 2, 2, "scroll BAR VALUE");
+    return Scroll{w[1], static_cast<int>(WholeNumber(w[2], std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max(), "a value"))};
+}
+
+// The path is the rest of the line as written, inner blanks kept.
+Action ParsePick(const Words& w, std::string_view line)
+{
+    ExpectArguments(w, 1, std::numeric_limits<std::size_t>::max(), "pick PATH | pick cancel");
+    const std::string_view rest = Trim(line.substr(std::string_view("pick").size()));
+    if (w.size() == 2 && Text::EqualsNoCase(rest, "cancel"))
+        return Pick{};
+    return Pick{std::string(rest)};
+}
+
 using Parser = std::function<Action(const Words&, std::string_view)>;
 
 const std::map<std::string, Parser>& Parsers()
@@ -152,6 +203,12 @@ const std::map<std::string, Parser>& Parsers()
         {"activate", [](const Words& w, std::string_view) { return ParseBare<Activate>(w, "activate"); }},
         {"snapshot", ParseSnapshot},
         {"close", [](const Words& w, std::string_view) { return ParseBare<Close>(w, "close"); }},
+        {"reply", ParseReply},
+        {"press", ParsePress},
+        {"hover", ParseHover},
+        {"scroll", ParseScroll},
+        {"pick", ParsePick},
+        {"inspect", [](const Words& w, std::string_view) { return ParseBare<Inspect>(w, "inspect"); }},
     };
     return parsers;
 }
@@ -166,6 +223,13 @@ Action ParseLine(std::string_view line)
 }
 
 }  // namespace
+
+bool NeedsFrontEnd(const Action& action)
+{
+    return std::holds_alternative<Press>(action) || std::holds_alternative<Hover>(action) ||
+           std::holds_alternative<Scroll>(action) || std::holds_alternative<Pick>(action) ||
+           std::holds_alternative<Inspect>(action);
+}
 
 void ForEachScriptLine(std::string_view text, const std::function<bool(int, std::string_view)>& take)
 {

@@ -10,6 +10,52 @@
 //   deactivate | activate   the application loses or gains the focus
 //   snapshot NAME.bmp       the last frame shown, as a 24-bit BMP
 //   close                   closes the game window: the orderly shutdown
+//   reply ok|yes|no|cancel  the answer of the next message box (none queued:
+//                           its default button; not one of its buttons: an error)
+//
+// With --front-end the program starts at the launcher, which loads at the
+// first command other than reply, pick and answer (or at the script's end).
+// The top window is the front-end window shown last, or the game window once
+// it is shown; a minimised window stays on top and the next command restores
+// it. move, click (a move, a press and a release there) and snapshot (the
+// window at its size) act on the top window; key, activate and deactivate
+// need the game window; close is the window system's close of the top window.
+//   press CONTROL [left|right|middle|double]
+//                           a move over the control (by its name: Picture1(5),
+//                           Label2, optHard), a press and a release; double
+//                           adds the second press of a double click and its
+//                           release. For a picture pair (either member's name)
+//                           the move goes to the member shown and the press to
+//                           the one shown after it. The pointer goes to the
+//                           centre of the part no higher control covers.
+//   hover CONTROL | hover window
+//                           the move alone (window: a point over no control)
+//   scroll BAR VALUE        the bar's thumb let go at VALUE
+//   pick PATH | pick cancel the next open-file dialog's answer (PATH the rest
+//                           of the line, relative to the script's folder); none
+//                           queued: cancelled
+//   inspect                 the top front-end window into the trace:
+//                           inspect NAME enabled|disabled
+//                           control Picture1(N) shown|hidden X Y   (from 1)
+//                           then by name, in byte order:
+//                           control NAME on|off                     (option buttons, check boxes)
+//                           control NAME plain|marked CAPTION       (labels; marked: underlined, italic)
+//                           control NAME enabled|disabled VALUE MAX (scroll bars)
+//                           field NAME VALUE                        (the window's own values)
+// A control that is not shown, a disabled window, a disabled bar or a value
+// out of range is a script error.
+//
+// The front-end mode's trace adds "window NAME shown|hidden|minimised" for
+// each change (in one change of windows the hidden line first; a window
+// never shown gives none; "window Figmont_Game_Screen shown" after the
+// game's load), "open URL" (recorded, not opened), "beep", "pick
+// TITLE|FILTER" when an open-file dialog opens, and "end" for every orderly
+// end of the front end too (its close, a second start, No to the version
+// question), which exits 0. Its options: --runtime-dir DIR locks
+// DIR/tumblewick.lock (no lock without it); --os-major N is the system's
+// version; --fail-files NAME,NAME or * makes writes, renames onto and
+// deletes of files of those names (the last part, any case) fail, * every
+// file the program writes, never the lock, the trace or the snapshots.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +65,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Dialogs.h"
 #include "platform/Window.h"
 
 namespace replay {
@@ -45,8 +92,33 @@ struct Snapshot {
     std::string fileName;
 };
 struct Close {};
+struct Reply {
+    platform::MessageBoxResult answer = platform::MessageBoxResult::Ok;
+};
+struct Press {
+    std::string control;
+    platform::MouseButton button = platform::MouseButton::Left;
+    bool doubleClick = false;
+};
+// The word that hover takes for the window itself.
+inline constexpr const char* kHoverWindow = "window";
+struct Hover {
+    std::string control;
+};
+struct Scroll {
+    std::string bar;
+    int value = 0;
+};
+struct Pick {
+    std::optional<std::string> path;  // nothing: cancel
+};
+struct Inspect {};
 
-using Action = std::variant<Wait, Move, Click, Answer, Key, Deactivate, Activate, Snapshot, Close>;
+using Action = std::variant<Wait, Move, Click, Answer, Key, Deactivate, Activate, Snapshot, Close, Reply, Press,
+                            Hover, Scroll, Pick, Inspect>;
+
+// Whether the command needs the front end (press, hover, scroll, pick, inspect).
+bool NeedsFrontEnd(const Action& action);
 
 struct Command {
     int line = 0;  // 1-based line in the script

@@ -12,11 +12,16 @@ void TraceFile::Line(std::string_view kind, std::string_view text)
 {
     if (!m_file.is_open())
         return;
-    // One event a line: a line break inside a text would split it in two.
-    std::string flat(text);
-    for (char& c : flat)
-        if (c == '\n' || c == '\r')
-            c = ' ';
+    // One event a line: each line break inside a text (CR LF, LF or CR)
+    // becomes one blank.
+    std::string flat;
+    flat.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        flat += c == '\n' || c == '\r' ? ' ' : c;
+    }
     m_file << kind;
     if (!flat.empty())
         m_file << ' ' << flat;

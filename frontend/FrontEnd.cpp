@@ -1,0 +1,84 @@
+#include "frontend/FrontEnd.h"
+
+#include <algorithm>
+
+#include "engine/StartupShutdown.h"
+#include "frontend/FrontEndForm.h"
+#include "frontend/QuorrinPrompt.h"
+#include "frontend/Settings.h"
+#include "frontend/frmDifficultyMenu.h"
+#include "frontend/frmOptionsMenu.h"
+#include "frontend/frmSafeMode.h"
+#include "platform/InstanceLock.h"
+#include "platform/ProgramExit.h"
+#include "platform/Trace.h"
+
+namespace frontend {
+
+FrontEnd::FrontEnd(std::string programFolder, platform::GameWindow& gameWindow)
+    : m_programFolder(std::move(programFolder)), m_gameWindow(gameWindow)
+{
+    m_launcher = std::make_unique<QuorrinPrompt>(*this);
+    m_options = std::make_unique<frmOptionsMenu>(*this);
+    m_difficulty = std::make_unique<frmDifficultyMenu>(*this);
+    m_safeMode = std::make_unique<frmSafeMode>(*this);
+}
+
+FrontEnd::~FrontEnd() = default;
+
+void FrontEnd::Start()
+{
+    // Before anything shows or checks an address.
+    m_links = ReadLinks(m_programFolder);
+    m_launcher->Start();
+}
+
+void FrontEnd::ShowGameWindow()
+{
+    m_gameScreen = StartGame(m_gameWindow, m_programFolder, CurrentSettings());
+    platform::TraceWindow("Figmont_Game_Screen", "shown");
+}
+
+FrontEndForm* FrontEnd::TopWindow() const
+{
+    FrontEndForm* top = nullptr;
+    std::uint64_t topOrder = 0;
+    for (FrontEndForm* window : m_windows) {
+        if (!window->IsLoaded())
+            continue;
+        const platform::Form& form = window->Window();
+        if (form.Window().show != platform::WindowShow::Hidden && form.ShownOrder() > topOrder) {
+            top = window;
+            topOrder = form.ShownOrder();
+        }
+    }
+    return top;
+}
+
+void FrontEnd::Register(FrontEndForm& window) { m_windows.push_back(&window); }
+
+void FrontEnd::Unregister(FrontEndForm& window)
+{
+    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), &window), m_windows.end());
+}
+
+std::shared_ptr<const platform::Image> FrontEnd::Art(std::string_view name)
+{
+    const std::string path = ProgramFile(m_programFolder, "Info\\FrontEnd\\" + std::string(name) + ".bmp");
+    auto image = platform::LoadImageFile(path);
+    if (!image) {
+        platform::Report(path, "cannot be loaded; the button stays black");
+        return nullptr;
+    }
+    return std::make_shared<const platform::Image>(std::move(*image));
+}
+
+void FrontEnd::KeepInstanceLock(std::unique_ptr<platform::InstanceLock> lock) { m_instanceLock = std::move(lock); }
+
+void FrontEnd::EndProgram()
+{
+    platform::TraceEnd();
+    platform::EndProgramNow(GlobalVariables::kOrderlyExit);
+}
+
+}  // namespace frontend

@@ -1,0 +1,92 @@
+#pragma once
+// The front end of one run: the program folder, the deployment's links, the
+// windows (each made on its first use), and the two ways out of it: the
+// game, started in the game window as every start of it is (StartGame), and
+// the photo wizard, entered through WizardEntry. The program makes one
+// FrontEnd and calls Start.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/GameStart.h"
+#include "frontend/Links.h"
+#include "platform/Images.h"
+
+namespace platform {
+class GameWindow;
+class InstanceLock;
+}  // namespace platform
+
+namespace frontend {
+
+class FrontEndForm;
+class QuorrinPrompt;
+class frmOptionsMenu;
+class frmDifficultyMenu;
+class frmSafeMode;
+
+// Shows and enables the first stage of the photo wizard.
+class WizardEntry {
+public:
+    virtual ~WizardEntry() = default;
+    virtual void ShowFirstStage() = 0;
+};
+
+class FrontEnd {
+public:
+    FrontEnd(std::string programFolder, platform::GameWindow& gameWindow);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Reads the links, then loads the launcher, which shows itself or the
+    // safe-mode window, or ends the program.
+    void Start();
+
+    const std::string& ProgramFolder() const { return m_programFolder; }
+    const Links& links() const { return m_links; }
+    // Starts the game with the settings in memory: the game window loads
+    // (the engine's whole start-up) and shows; the call returns once it has.
+    void ShowGameWindow();
+    bool IsGameShown() const { return m_gameScreen != nullptr; }
+    WizardEntry* Wizard() { return m_wizard; }
+    void SetWizard(WizardEntry* wizard) { m_wizard = wizard; }
+
+    QuorrinPrompt& Launcher() { return *m_launcher; }
+    frmOptionsMenu& OptionsMenu() { return *m_options; }
+    frmDifficultyMenu& DifficultyMenu() { return *m_difficulty; }
+    frmSafeMode& SafeMode() { return *m_safeMode; }
+
+    // The loaded window shown (or minimised) last, or none.
+    FrontEndForm* TopWindow() const;
+    // Every window of the front end, in the order they were made.
+    const std::vector<FrontEndForm*>& Windows() const { return m_windows; }
+    void Register(FrontEndForm& window);
+    void Unregister(FrontEndForm& window);
+
+    // A picture button's art, Info\FrontEnd\NAME.bmp of the program folder;
+    // a missing one is reported and gives none (the box stays black).
+    std::shared_ptr<const platform::Image> Art(std::string_view name);
+
+    // The running-instance lock, kept for the whole run.
+    void KeepInstanceLock(std::unique_ptr<platform::InstanceLock> lock);
+    // The orderly end of the front end: "end" in the trace, exit status 0.
+    [[noreturn]] void EndProgram();
+
+private:
+    std::string m_programFolder;
+    platform::GameWindow& m_gameWindow;
+    GameScreen m_gameScreen;
+    WizardEntry* m_wizard = nullptr;
+    Links m_links;
+    std::vector<FrontEndForm*> m_windows;
+    std::unique_ptr<platform::InstanceLock> m_instanceLock;
+    std::unique_ptr<QuorrinPrompt> m_launcher;
+    std::unique_ptr<frmOptionsMenu> m_options;
+    std::unique_ptr<frmDifficultyMenu> m_difficulty;
+    std::unique_ptr<frmSafeMode> m_safeMode;
+};
+
+}  // namespace frontend

@@ -1,0 +1,154 @@
+#pragma once
+// What every front-end window shares: a borderless black window made on its
+// first use and afterwards only hidden and shown, its control array Picture1
+// of picture buttons (each pair an odd normal picture and the even
+// highlighted one), the bevel lines made from the template Lines(50), and the
+// routing of the window's events to the handlers each window defines.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Forms.h"
+
+namespace frontend {
+
+class FrontEnd;
+
+// Layouts are designed in twips, 15 to a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    platform::ControlRect InPixels() const
+    {
+        return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+    }
+};
+
+// The text colours of the front end.
+inline constexpr std::uint32_t kPaleYellow = 0x00FFFFC0u;  // &H00C0FFFF&
+inline constexpr std::uint32_t kPaleOrange = 0x00FFE0C0u;  // &H00C0E0FF&
+inline constexpr std::uint32_t kWhite = 0x00FFFFFFu;
+
+enum class Weight { Normal, Bold };
+inline platform::TextLook Arial(double points, Weight weight, std::uint32_t xrgb)
+{
+    return {"Arial", points, weight == Weight::Bold, xrgb, false};
+}
+// The looks the windows share: their titles, their frames, the link labels.
+inline const platform::TextLook kTitleLook = Arial(20.25, Weight::Bold, kPaleYellow);
+inline const platform::TextLook kFrameLook = Arial(9.75, Weight::Normal, kPaleYellow);
+inline const platform::TextLook kLinkLook = Arial(9.0, Weight::Bold, kPaleYellow);
+
+class FrontEndForm : private platform::FormEvents {
+public:
+    // widthTwips and heightTwips: the window's size; pictureCount: the
+    // number of the Picture1 buttons, highest index.
+    FrontEndForm(FrontEnd& frontEnd, std::string name, int widthTwips, int heightTwips, std::int16_t pictureCount);
+    ~FrontEndForm() override;
+    FrontEndForm(const FrontEndForm&) = delete;
+    FrontEndForm& operator=(const FrontEndForm&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    // Makes the window and its controls and runs Form_Load, once until it
+    // is unloaded. Every operation below loads it first.
+    void Load();
+    bool IsLoaded() const { return m_loaded; }
+    platform::Form& Window();
+
+    void Show();
+    void Hide();
+    void Enable();
+    void Disable();
+    void Minimise();
+
+    // The hover rule over Picture1 1 to pictureCount.
+    void HighlightButton(std::int16_t Index);
+    virtual void PressButton(std::int16_t Index) = 0;
+
+    std::int16_t PictureCount() const { return m_pictureCount; }
+    // The Picture1 element of that index (none: 0).
+    platform::ControlId Picture1(int index) const;
+    // The indexes of Picture1, ascending.
+    std::vector<int> PictureIndexes() const;
+    // The window's width and height in pixels, with fractions.
+    double WidthPixels() const { return static_cast<double>(m_widthTwips) / kTwipsPerPixel; }
+    double HeightPixels() const { return static_cast<double>(m_heightTwips) / kTwipsPerPixel; }
+
+    // The window's own values beyond its controls, by name.
+    virtual std::vector<std::pair<std::string, std::string>> Fields() const { return {}; }
+
+protected:
+    // Makes the controls of the window's layout.
+    virtual void Design() = 0;
+    virtual void Form_Load() = 0;
+    // The window system closes the window.
+    virtual void Form_Unload() = 0;
+    virtual void Form_MouseMove() { HighlightButton(-1); }
+    virtual void ControlMouseMove(platform::ControlId /*control*/) {}
+    virtual void ControlMouseDown(platform::ControlId /*control*/, platform::MouseButton /*button*/, float /*x*/,
+                                  float /*y*/)
+    {
+    }
+    virtual void ControlClick(platform::ControlId /*control*/) {}
+    virtual void ControlDoubleClick(platform::ControlId /*control*/) {}
+    virtual void ControlChanged(platform::ControlId /*control*/) {}
+
+    // The window is left unloaded: its next use makes it anew.
+    void Unload();
+
+    FrontEnd& App() { return m_frontEnd; }
+    platform::Form& form() { return *m_form; }
+
+    platform::ControlId AddControl(platform::ControlSpec spec);
+    // A control with a caption (label, frame, option button, check box).
+    platform::ControlId AddText(platform::ControlKind kind, std::string name, platform::ControlId container,
+                                TwipsRect where, std::string caption, platform::TextLook look);
+    platform::ControlId AddLabel(std::string name, TwipsRect where, std::string caption, platform::TextLook look);
+    platform::ControlId AddFrame(std::string name, TwipsRect where, std::string caption, platform::TextLook look);
+    platform::ControlId AddOption(std::string name, platform::ControlId frame, TwipsRect where, std::string caption,
+                                  platform::TextLook look);
+    // A picture box of Picture1 showing Info\FrontEnd\ART.bmp.
+    platform::ControlId AddPicture(int index, std::string_view art, platform::ControlRect where);
+    // A button pair: index shows ART, index + 1 ART_lit, both at where.
+    void AddPictureButton(int index, std::string_view art, TwipsRect where);
+    // The three title pairs from index on: minimise, maximise, close,
+    // 33 by 33 pixels each, placed by the load.
+    void AddTitleButtons(int index);
+    // The hidden template Lines(50).
+    void AddLineTemplate();
+    // The bevel frame: Lines(1) to Lines(16) from the template.
+    void LoadBorders();
+
+private:
+    void MouseMove(platform::ControlId control, float x, float y) override;
+    void MouseDown(platform::ControlId control, platform::MouseButton button, float x, float y) override;
+    void Click(platform::ControlId control) override;
+    void DoubleClick(platform::ControlId control) override;
+    void Changed(platform::ControlId control) override;
+    void CloseRequested() override;
+    int IndexOf(platform::ControlId control) const;
+
+    FrontEnd& m_frontEnd;
+    std::string m_name;
+    int m_widthTwips;
+    int m_heightTwips;
+    std::int16_t m_pictureCount;
+    bool m_loaded = false;
+    std::unique_ptr<platform::Form> m_form;
+    // The window of an earlier load, kept until the next load has made its
+    // own: an unload may be asked for from inside the window's own event.
+    std::unique_ptr<platform::Form> m_unloadedForm;
+    std::map<int, platform::ControlId> m_pictures;
+    platform::ControlId m_lineTemplate = 0;
+};
+
+}  // namespace frontend

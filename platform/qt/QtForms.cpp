@@ -1,0 +1,447 @@
+#include "platform/qt/QtForms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/qt/QtConversions.h"
+
+namespace platform {
+
+namespace {
+
+using qtconvert::ButtonOf;
+using qtconvert::FromGame;
+
+// Buttons and frames take "&" as the mark of a shortcut; the game's captions
+// mean the character itself.
+QString Literal(const std::string& caption) { return FromGame(caption).replace('&', "&&"); }
+
+QColor ColourOf(std::uint32_t xrgb)
+{
+    return QColor(static_cast<int>((xrgb >> 16) & 0xFFu), static_cast<int>((xrgb >> 8) & 0xFFu),
+                  static_cast<int>(xrgb & 0xFFu));
+}
+
+QImage ToQImage(const Image& image)
+{
+    QImage out(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < image.width; ++x)
+            row[x] = 0xFF000000u | image.At(x, y);
+    }
+    return out;
+}
+
+// A picture box (on its back colour) or a picture display (nothing drawn
+// where it has no picture).
+class PictureWidget final : public QWidget {
+public:
+    PictureWidget(QWidget* parent, bool windowed) : QWidget(parent), m_windowed(windowed) {}
+
+    void SetPicture(const ControlState& state)
+    {
+        if (state.picture.get() != m_source) {
+            m_source = state.picture.get();
+            m_image = state.picture ? ToQImage(*state.picture) : QImage();
+        }
+        m_fit = state.fit;
+        m_back = ColourOf(state.backXrgb);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (m_windowed)
+            painter.fillRect(rect(), m_back);
+        if (m_image.isNull())
+            return;
+        if (m_fit == PictureFit::Stretch)
+            painter.drawImage(rect(), m_image);
+        else
+            painter.drawImage(QPoint(0, 0), m_image);
+    }
+
+private:
+    bool m_windowed;
+    const Image* m_source = nullptr;
+    QImage m_image;
+    PictureFit m_fit = PictureFit::TopLeft;
+    QColor m_back = Qt::black;
+};
+
+// A line drawn pixel by pixel, so that what is shown is exactly what the
+// form's line covers.
+class LineWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void SetLine(const ControlState& state)
+    {
+        m_runs = LinePixels(state.ends, state.lineWidth);
+        m_colour = ColourOf(state.lineXrgb);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        for (std::size_t i = 0; i < m_runs.size(); ++i) {
+            const SurfaceRect& run = m_runs[i];
+            left = i == 0 ? run.left : std::min(left, run.left);
+            top = i == 0 ? run.top : std::min(top, run.top);
+            right = i == 0 ? run.right : std::max(right, run.right);
+            bottom = i == 0 ? run.bottom : std::max(bottom, run.bottom);
+        }
+        m_origin = QPoint(left, top);
+        setGeometry(left, top, right - left, bottom - top);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (const SurfaceRect& run : m_runs)
+            painter.fillRect(run.left - m_origin.x(), run.top - m_origin.y(), run.Width(), run.Height(), m_colour);
+    }
+
+private:
+    std::vector<SurfaceRect> m_runs;
+    QColor m_colour;
+    QPoint m_origin;
+};
+
+// The window: every pointer event goes to the form, which picks the control.
+class FormWidget final : public QWidget {
+public:
+    explicit FormWidget(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form)
+    {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        setPalette(palette);
+    }
+
+    bool shownOnce = false;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        m_form.PointerMove(X(event), Y(event));
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_form.PointerDown(ButtonOf(event->button()), X(event), Y(event));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        m_form.PointerUp(ButtonOf(event->button()), X(event), Y(event));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        m_form.PointerDoubleClick(ButtonOf(event->button()), X(event), Y(event));
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The owner decides what a close means; the window stays until then.
+        event->ignore();
+        m_form.RequestClose();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
+            m_form.Window().show == WindowShow::Minimised)
+            m_form.Restore();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    static float X(const QMouseEvent* event) { return static_cast<float>(event->position().x()); }
+    static float Y(const QMouseEvent* event) { return static_cast<float>(event->position().y()); }
+
+    Form& m_form;
+};
+
+class QtFormView final : public FormView {
+public:
+    explicit QtFormView(Form& form) : m_form(form), m_window(std::make_unique<FormWidget>(form)) {}
+
+    ~QtFormView() override
+    {
+        // Children go with the window.
+        m_widgets.clear();
+    }
+
+    void WindowChanged(const WindowState& window) override
+    {
+        m_window->setWindowTitle(FromGame(window.caption));
+        m_window->setFixedSize(window.width, window.height);
+        m_window->setEnabled(window.enabled);
+        switch (window.show) {
+        case WindowShow::Hidden:
+            m_window->hide();
+            break;
+        case WindowShow::Shown:
+            if (!m_window->shownOnce)
+                CentreOnScreen();
+            m_window->shownOnce = true;
+            if (m_window->isMinimized())
+                m_window->showNormal();
+            else
+                m_window->show();
+            m_window->raise();
+            m_window->activateWindow();
+            break;
+        case WindowShow::Minimised:
+            m_window->showMinimized();
+            break;
+        }
+    }
+
+    void ControlAdded(ControlId control, const ControlState& state) override
+    {
+        QWidget* parent = state.spec.container == kWindowItself ? m_window.get() : m_widgets.at(state.spec.container);
+        QWidget* widget = Make(control, state, parent);
+        if (!IsScrollBar(state.spec.kind))
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget->setFocusPolicy(Qt::NoFocus);
+        m_widgets[control] = widget;
+        Apply(widget, state);
+    }
+
+    void ControlChanged(ControlId control, const ControlState& state) override
+    {
+        Apply(m_widgets.at(control), state);
+    }
+
+    void ControlRemoved(ControlId control) override
+    {
+        const auto found = m_widgets.find(control);
+        if (found == m_widgets.end())
+            return;
+        QWidget* widget = found->second;
+        m_widgets.erase(found);
+        // Whatever it held was removed first.
+        delete widget;
+    }
+
+    void OrderChanged(ControlId, const std::vector<ControlId>& bottomFirst) override
+    {
+        for (const ControlId control : bottomFirst)
+            m_widgets.at(control)->raise();
+    }
+
+    std::optional<Image> Grab() override
+    {
+        QCoreApplication::sendPostedEvents();
+        const QImage grabbed = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (grabbed.isNull())
+            return std::nullopt;
+        Image image;
+        image.width = grabbed.width();
+        image.height = grabbed.height();
+        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+        for (int y = 0; y < image.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(grabbed.constScanLine(y));
+            for (int x = 0; x < image.width; ++x)
+                image.pixels[static_cast<std::size_t>(y) * image.width + x] = row[x] & 0x00FFFFFFu;
+        }
+        return image;
+    }
+
+private:
+    static bool IsScrollBar(ControlKind kind)
+    {
+        return kind == ControlKind::HorizontalScrollBar || kind == ControlKind::VerticalScrollBar;
+    }
+
+    QWidget* Make(ControlId control, const ControlState& state, QWidget* parent)
+    {
+        switch (state.spec.kind) {
+        case ControlKind::PictureBox:
+            return new PictureWidget(parent, true);
+        case ControlKind::PictureDisplay:
+            return new PictureWidget(parent, false);
+        case ControlKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            return label;
+        }
+        case ControlKind::Frame:
+            return new QGroupBox(parent);
+        case ControlKind::OptionButton: {
+            auto* button = new QRadioButton(parent);
+            button->setAutoExclusive(false);
+            return button;
+        }
+        case ControlKind::CheckBox:
+            return new QCheckBox(parent);
+        case ControlKind::HorizontalScrollBar:
+        case ControlKind::VerticalScrollBar: {
+            auto* bar = new QScrollBar(
+                state.spec.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
+            // As a thumb that reports where it was let go.
+            bar->setTracking(false);
+            QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                             [this, control](int value) { m_form.ScrollTo(control, value); });
+            return bar;
+        }
+        case ControlKind::Line:
+            return new LineWidget(parent);
+        }
+        return new QWidget(parent);
+    }
+
+    static void ApplyText(QWidget* widget, const ControlState& state)
+    {
+        QFont font(FromGame(state.spec.look.font));
+        font.setPointSizeF(state.spec.look.points);
+        font.setBold(state.spec.look.bold);
+        font.setUnderline(state.underline);
+        font.setItalic(state.italic);
+        widget->setFont(font);
+        QPalette palette = widget->palette();
+        const QColor text = ColourOf(state.spec.look.xrgb);
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::Button, Qt::black);
+        widget->setPalette(palette);
+    }
+
+    void Apply(QWidget* widget, const ControlState& state)
+    {
+        const QSignalBlocker quiet(widget);
+        const ControlRect& rect = state.spec.rect;
+        if (state.spec.kind != ControlKind::Line)
+            widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+        widget->setEnabled(state.enabled);
+        switch (state.spec.kind) {
+        case ControlKind::PictureBox:
+        case ControlKind::PictureDisplay:
+            static_cast<PictureWidget*>(widget)->SetPicture(state);
+            break;
+        case ControlKind::Label: {
+            auto* label = static_cast<QLabel*>(widget);
+            ApplyText(label, state);
+            label->setText(FromGame(state.spec.caption));
+            label->setAlignment((state.spec.look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            break;
+        }
+        case ControlKind::Frame:
+            ApplyText(widget, state);
+            static_cast<QGroupBox*>(widget)->setTitle(Literal(state.spec.caption));
+            break;
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox: {
+            auto* button = static_cast<QAbstractButton*>(widget);
+            ApplyText(button, state);
+            button->setAutoFillBackground(true);
+            button->setText(Literal(state.spec.caption));
+            button->setChecked(state.checked);
+            break;
+        }
+        case ControlKind::HorizontalScrollBar:
+        case ControlKind::VerticalScrollBar: {
+            auto* bar = static_cast<QScrollBar*>(widget);
+            bar->setRange(state.minimum, state.maximum);
+            bar->setValue(state.value);
+            break;
+        }
+        case ControlKind::Line:
+            static_cast<LineWidget*>(widget)->SetLine(state);
+            break;
+        }
+        widget->setVisible(state.visible);
+    }
+
+    void CentreOnScreen()
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        QRect frame(QPoint(0, 0), m_window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->move(frame.topLeft());
+    }
+
+    Form& m_form;
+    std::unique_ptr<FormWidget> m_window;
+    std::map<ControlId, QWidget*> m_widgets;  // owned by their parents
+};
+
+}  // namespace
+
+std::unique_ptr<FormView> QtFormBackend::MakeView(Form& form) { return std::make_unique<QtFormView>(form); }
+
+bool CloseAShownFormWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWidget*>(widget);
+        if (window == nullptr || !window->isVisible())
+            continue;
+        window->close();
+        // The window's owner may have ended the program here already.
+        return !window->isVisible();
+    }
+    return false;
+}
+
+namespace {
+
+// The offscreen platform warns of every window operation it cannot carry
+// out (raising, activating); such notes would bury the program's own
+// reports, so only Qt's critical and fatal messages get through.
+void KeepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+struct OffscreenFormBackend::Parts {
+    static QApplication* MakeApplication()
+    {
+        qInstallMessageHandler(KeepSeriousMessages);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "tumblewick";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }
+
+    Parts() : application(QApplication::instance() ? nullptr : MakeApplication()) {}
+    ~Parts() { delete application; }
+
+    QApplication* application;  // none when the program made its own
+    QtFormBackend backend;
+};
+
+OffscreenFormBackend::OffscreenFormBackend() : m_parts(std::make_unique<Parts>())
+{
+    SetFormBackend(&m_parts->backend);
+}
+
+OffscreenFormBackend::~OffscreenFormBackend()
+{
+    if (GetFormBackend() == &m_parts->backend)
+        SetFormBackend(nullptr);
+}
+
+}  // namespace platform
