@@ -145,8 +145,9 @@ TEST_F(HostileDemo, PicturesThatDoNotFitInMemoryAreNotLoadedAndTheGameGoesOn)
 {
     if (!memorylimit::kAvailable)
         GTEST_SKIP() << "the address sanitizer reserves address space of its own";
-    // Within the pixel budget, but 64 MB each in 32 bits: four of them.
-    LayDemo(bmpfixtures::Rle8EndingAtOnce(4096, 4096), 4);
+    // Within the pixel budget, but 64 MB each in 32 bits: a screen's worth
+    // of them cannot all be held, however little the rest of the run takes.
+    LayDemo(bmpfixtures::Rle8EndingAtOnce(4096, 4096), 0);
     const Ended ended = Play(kTightAddressSpace);
     EXPECT_EQ(ended.status, 0);
     EXPECT_GE(PicturesRefused(), 1);
