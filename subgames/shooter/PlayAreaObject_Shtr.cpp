@@ -7,6 +7,7 @@
 #include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
 #include "engine/Numbers.h"
+#include "engine/PathUtilities.h"
 #include "platform/Random.h"
 #include "platform/Trace.h"
 #include "subgames/common/PointTest.h"
@@ -76,8 +77,9 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
                                    "shooter has no cells");
         return {};
     }
+    const std::string ownFolder = GlobalVariables::GetRelativeDirectory(DataFileName());
     for (std::string& line : lines)
-        line = m_ptrBaseObject->LoadCurrentDirectory(line);
+        line = GlobalVariables::ExpandDirectoryMacros(ownFolder, line);
     return lines;
 }
 
