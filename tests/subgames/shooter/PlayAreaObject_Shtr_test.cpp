@@ -133,6 +133,7 @@ TEST_F(Shooter, TheFormationFile)
         {"tabs and runs of white space", "\t100\t 40  \n\n200\t60\t*", {{100, 40}, {200, 60}}, 0, 0},
         {"what follows the last star, an incomplete point too", "100 40 * 300 70 400", {{100, 40}}, 0, 0},
         {"tokens read as their leading numbers", "12abc 40x abc -7.5e *", {{12, 40}, {0, -8}}, 0, 0},
+        {"words the number reader takes for infinity are no numbers", "Info 40 12 nan *", {{0, 40}, {12, 0}}, 0, 0},
         {"an empty formation", "* 100 40 *", {}, 0, 0},
         {"no star: no formation, told", "100 40 200 60", {}, 1, 0},
         {"an empty file: no formation, told", "", {}, 1, 0},
