@@ -31,6 +31,7 @@ void PlayAreaFrame::LoadObject(const std::string& objType, const std::string& ob
                                std::int16_t& height, const std::string& Children,
                                const GameObjectPtr& derivedObject, const std::string&, GdiHandle DrawingSurfaceNew)
 {
+    m_strDataFileName = dataFileName;
     m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children,
                                 derivedObject, "unused", DrawingSurfaceNew);
     const std::string line = SettingsLine(dataFileName);

@@ -94,6 +94,8 @@ protected:
     void SendResult(bool won);
     // Marks the end; answers false when the game had ended already.
     bool MarkEnded();
+    // The data file the area was loaded from, as given (for its reports).
+    const std::string& DataFileName() const { return m_strDataFileName; }
 
     // Kills a running game timer first, so no timer runs on unanswered.
     void StartGameTimer();
@@ -126,4 +128,5 @@ private:
 
     const PlayAreaKindInfo& m_kind;
     bool m_bEnded = false;
+    std::string m_strDataFileName;
 };
