@@ -1,0 +1,173 @@
+// The click game through the replay harness, on the fixture game's
+// click-game screen "clicksscreen": its cell files sit in
+// Info\clicksscreen\ (one good cell file, six bad ones alike), 40 by 40
+// cells painted here in green (good) and red (bad), with the sounds "owww"
+// and "hit". Eight random draws place every good cell at one point and every
+// bad cell at another (four draws a cell: its two steps, its x and its y).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/replay/FixtureGame.h"
+
+#ifdef TW_WITH_FFMPEG
+#include "tools/soundgen/Synth.h"
+#include "tools/soundgen/WmaFile.h"
+#endif
+
+namespace {
+
+using fixturegame::Lines;
+using fixturegame::PixelOf;
+
+constexpr std::uint32_t kScreen = 0x0000A0;
+constexpr std::uint32_t kGood = 0x00C000;
+constexpr std::uint32_t kBad = 0xC00000;
+constexpr int kCellSize = 40;
+
+struct Point {
+    int x, y;
+};
+// Multiples of 100 across and 150 down, so that the draws are exact; clear
+// of the screen's buttons.
+constexpr Point kA = {100, 150};
+constexpr Point kB = {400, 450};
+
+class ClickGameReplay : public fixturegame::FixtureGameTest {
+protected:
+    void SetUp() override
+    {
+        CopyGame("subgame-game");
+        fixturegame::PaintPictures(Game(),
+                                   {{"screen-anim", 800, 600, 1},
+                                    {"button-anim", 100, 100, 2},
+                                    {"small-anim", 20, 20, 1},
+                                    {"patient-anim", 400, 100, 1}},
+                                   {{"clicksscreen", {kScreen}}});
+        for (const auto& [name, colour] : {std::pair{"good", kGood}, std::pair{"bad", kBad}})
+            folder.Put(std::string("game/Info/clicksscreen/") + name + ".bmp",
+                       bmpfixtures::Bmp24(kCellSize, kCellSize,
+                                          std::vector<std::uint32_t>(kCellSize * kCellSize, colour)));
+#ifdef TW_WITH_FFMPEG
+        for (const char* sound : {"owww", "hit"})
+            ASSERT_EQ(soundgen::WriteWma(Game() + "/Info/clicksscreen/" + sound + ".wma",
+                                         soundgen::Tone(440.0, 0.1, 0.5, 22050)),
+                      "");
+#endif
+    }
+
+    // Good cells with steps h and v at a, bad ones with steps -h and -v at
+    // b; a step s comes from the draw (s + 4) / 8 across, (s + 5) / 10 down.
+    void Draws(Point a, Point b, int h = 0, int v = 0)
+    {
+        auto cell = [](Point p, int across, int down) {
+            return std::to_string((across + 4) / 8.0) + "\n" + std::to_string((down + 5) / 10.0) + "\n" +
+                   std::to_string(p.x / 800.0) + "\n" + std::to_string(p.y / 600.0) + "\n";
+        };
+        folder.Put("random.txt", cell(a, h, v) + cell(b, -h, -v));
+    }
+    int Play(const std::string& script)
+    {
+        return Run(script, "", "--random '" + folder.Path() + "/random.txt'");
+    }
+
+    // Into the room, a click on the patient's region that starts the click
+    // game, then a click on "Play1".
+    static std::string Started()
+    {
+        return "wait 100\nclick 400 300\nclick 550 300\nwait 100\nclick 400 300\n";
+    }
+    static std::string ClickOn(Point p)
+    {
+        return "click " + std::to_string(p.x + 1) + " " + std::to_string(p.y + 1) + "\n";
+    }
+
+    // The fixture game has no music; without FFmpeg no sound plays at all.
+    Lines Problems() const
+    {
+        Lines lines = TraceLines({"warn", "box"});
+        std::erase_if(lines, [](const std::string& line) {
+            return line == "warn /Info/doodle.wma: is missing; it stays silent"
+#ifndef TW_WITH_FFMPEG
+                   || line.find(".wma: is missing") != std::string::npos
+#endif
+                ;
+        });
+        return lines;
+    }
+    // The road from the start of the game on, with the cells' sounds.
+    Lines FromTheStart() const
+    {
+        Lines lines = TraceLines({"message", "screen", "sound"});
+        const auto start = std::find(lines.begin(), lines.end(), "message hideobj_Play1");
+        return Lines(start == lines.end() ? lines.end() : start + 1, lines.end());
+    }
+    static Lines Sounds(int count, const std::string& name)
+    {
+#ifdef TW_WITH_FFMPEG
+        return Lines(static_cast<std::size_t>(count), "sound \\Info\\clicksscreen\\" + name + ".wma");
+#else
+        (void)count;
+        (void)name;
+        return {};
+#endif
+    }
+    static Lines Then(Lines first, const Lines& second)
+    {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+};
+
+const Lines kBackToTheRoom = {"message subgamedone", "message cs_floor1room1", "screen floor1room1",
+                              "message cursor_hand"};
+
+TEST_F(ClickGameReplay, OneClickOnTheBadCellsWinsAtTheNextTickAndThePatientAnswers)
+{
+    Draws(kA, kB);
+    ASSERT_EQ(Play(Started() + ClickOn(kB) + "wait 200\n"), 0);
+    EXPECT_EQ(Problems(), Lines{});
+    Lines expected = Sounds(15, "hit");
+    expected.push_back("message subgame_won");
+    expected = Then(expected, kBackToTheRoom);
+    expected = Then(expected, {"message cs_wonscreen", "screen wonscreen", "message cursor_hand"});
+    EXPECT_EQ(FromTheStart(), expected);
+}
+
+TEST_F(ClickGameReplay, OneClickOnTheGoodCellsCostsFiveLivesAndLosesOnce)
+{
+    Draws(kA, kB);
+    ASSERT_EQ(Play(Started() + ClickOn(kA) + "wait 200\n"), 0);
+    EXPECT_EQ(Problems(), Lines{});
+    Lines expected = Sounds(5, "owww");
+    expected.push_back("message subgame_lost");
+    expected = Then(expected, kBackToTheRoom);
+    expected = Then(expected, {"message cs_lostscreen", "screen lostscreen", "message cursor_hand"});
+    EXPECT_EQ(FromTheStart(), expected);
+}
+
+TEST_F(ClickGameReplay, AtHardTheCellsDriftEvery75Ms)
+{
+    folder.Put("game/DifficultyLevel.txt", "Hard\r\n");
+    Draws(kA, kB, 2, 3);  // good cells down and right, bad cells up and left
+    ASSERT_EQ(Play(Started() + "snapshot start.bmp\nwait 750\nsnapshot drifted.bmp\n"), 0);
+    EXPECT_EQ(Problems(), Lines{});
+    const std::string start = Snapshot("start.bmp");
+    EXPECT_EQ(PixelOf(start, kA.x, kA.y), kGood);
+    EXPECT_EQ(PixelOf(start, kB.x, kB.y), kBad);
+
+    // Ten ticks in 750 ms: each top-left corner has moved ten steps.
+    const std::string drifted = Snapshot("drifted.bmp");
+    const Point good = {kA.x + 10 * 2, kA.y + 10 * 3};
+    const Point bad = {kB.x - 10 * 2, kB.y - 10 * 3};
+    EXPECT_EQ(PixelOf(drifted, good.x, good.y), kGood);
+    EXPECT_EQ(PixelOf(drifted, good.x - 1, good.y), kScreen);
+    EXPECT_EQ(PixelOf(drifted, good.x, good.y - 1), kScreen);
+    EXPECT_EQ(PixelOf(drifted, bad.x, bad.y), kBad);
+    EXPECT_EQ(PixelOf(drifted, bad.x - 1, bad.y), kScreen);
+    EXPECT_EQ(PixelOf(drifted, bad.x, bad.y - 1), kScreen);
+}
+
+}  // namespace
