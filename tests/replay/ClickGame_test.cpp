@@ -1,21 +1,18 @@
 // The click game through the replay harness, on the fixture game's
 // click-game screen "clicksscreen": its cell files sit in
-// Info\clicksscreen\ (one good cell file, six bad ones alike), 40 by 40
-// cells painted here in green (good) and red (bad), with the sounds "owww"
-// and "hit". Eight random draws place every good cell at one point and every
-// bad cell at another (four draws a cell: its two steps, its x and its y).
+// Info\clicksscreen\ (one good cell file, six bad ones alike), with the
+// pictures and sounds of ClickGameMedia.h. Eight random draws place every
+// good cell at one point and every bad cell at another (four draws a cell:
+// its two steps, its x and its y).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/replay/ClickGameMedia.h"
 #include "tests/replay/FixtureGame.h"
-
-#ifdef TW_WITH_FFMPEG
-#include "tools/soundgen/Synth.h"
-#include "tools/soundgen/WmaFile.h"
-#endif
 
 namespace {
 
@@ -23,9 +20,8 @@ using fixturegame::Lines;
 using fixturegame::PixelOf;
 
 constexpr std::uint32_t kScreen = 0x0000A0;
-constexpr std::uint32_t kGood = 0x00C000;
-constexpr std::uint32_t kBad = 0xC00000;
-constexpr int kCellSize = 40;
+using clickgamemedia::kBad;
+using clickgamemedia::kGood;
 
 struct Point {
     int x, y;
@@ -46,16 +42,7 @@ protected:
                                     {"small-anim", 20, 20, 1},
                                     {"patient-anim", 400, 100, 1}},
                                    {{"clicksscreen", {kScreen}}});
-        for (const auto& [name, colour] : {std::pair{"good", kGood}, std::pair{"bad", kBad}})
-            folder.Put(std::string("game/Info/clicksscreen/") + name + ".bmp",
-                       bmpfixtures::Bmp24(kCellSize, kCellSize,
-                                          std::vector<std::uint32_t>(kCellSize * kCellSize, colour)));
-#ifdef TW_WITH_FFMPEG
-        for (const char* sound : {"owww", "hit"})
-            ASSERT_EQ(soundgen::WriteWma(Game() + "/Info/clicksscreen/" + sound + ".wma",
-                                         soundgen::Tone(440.0, 0.1, 0.5, 22050)),
-                      "");
-#endif
+        clickgamemedia::Add(folder);
     }
 
     // Good cells with steps h and v at a, bad ones with steps -h and -v at

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/ClickGameMedia.h"
 #include "tests/replay/FixtureGame.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
                                     {"puzzlescreen", {kScreen}},
                                     {"bricksscreen", {kScreen}},
                                     {"clicksscreen", {kScreen}}});
+        clickgamemedia::Add(folder);
     }
 
     // From the intro into the room, then a click on the patient's region
