@@ -1,7 +1,7 @@
 // The click game through the replay harness, on the fixture game's
 // click-game screen "clicksscreen": its cell files sit in
 // Info\clicksscreen\ (one good cell file, six bad ones alike), with the
-// pictures and sounds of ClickGameMedia.h. Eight random draws place every
+// pictures and sounds of SubgameMedia.h. Eight random draws place every
 // good cell at one point and every bad cell at another (four draws a cell:
 // its two steps, its x and its y).
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/replay/ClickGameMedia.h"
+#include "tests/replay/SubgameMedia.h"
 #include "tests/replay/FixtureGame.h"
 
 namespace {
@@ -20,8 +20,8 @@ using fixturegame::Lines;
 using fixturegame::PixelOf;
 
 constexpr std::uint32_t kScreen = 0x0000A0;
-using clickgamemedia::kBad;
-using clickgamemedia::kGood;
+using subgamemedia::kBad;
+using subgamemedia::kGood;
 
 struct Point {
     int x, y;
@@ -36,13 +36,8 @@ protected:
     void SetUp() override
     {
         CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
-                                   {{"clicksscreen", {kScreen}}});
-        clickgamemedia::Add(folder);
+        fixturegame::PaintPictures(Game(), subgamemedia::kPictureSizes, {{"clicksscreen", {kScreen}}});
+        subgamemedia::AddClickGameCells(folder);
     }
 
     // Good cells with steps h and v at a, bad ones with steps -h and -v at
@@ -111,28 +106,31 @@ protected:
 const Lines kBackToTheRoom = {"message subgamedone", "message cs_floor1room1", "screen floor1room1",
                               "message cursor_hand"};
 
-TEST_F(ClickGameReplay, OneClickOnTheBadCellsWinsAtTheNextTickAndThePatientAnswers)
+TEST_F(ClickGameReplay, OneClickEndsTheGameOnceAndThePatientAnswers)
 {
-    Draws(kA, kB);
-    ASSERT_EQ(Play(Started() + ClickOn(kB) + "wait 200\n"), 0);
-    EXPECT_EQ(Problems(), Lines{});
-    Lines expected = Sounds(15, "hit");
-    expected.push_back("message subgame_won");
-    expected = Then(expected, kBackToTheRoom);
-    expected = Then(expected, {"message cs_wonscreen", "screen wonscreen", "message cursor_hand"});
-    EXPECT_EQ(FromTheStart(), expected);
-}
-
-TEST_F(ClickGameReplay, OneClickOnTheGoodCellsCostsFiveLivesAndLosesOnce)
-{
-    Draws(kA, kB);
-    ASSERT_EQ(Play(Started() + ClickOn(kA) + "wait 200\n"), 0);
-    EXPECT_EQ(Problems(), Lines{});
-    Lines expected = Sounds(5, "owww");
-    expected.push_back("message subgame_lost");
-    expected = Then(expected, kBackToTheRoom);
-    expected = Then(expected, {"message cs_lostscreen", "screen lostscreen", "message cursor_hand"});
-    EXPECT_EQ(FromTheStart(), expected);
+    struct Case {
+        const char* what;
+        Point clicked;
+        int sounds;
+        const char* sound;
+        const char* result;
+        const char* answer;
+    };
+    // On the bad cells: all fifteen go, and the next tick wins. On the good
+    // cells: the fifth of them takes the last life, and nothing follows.
+    for (const Case& c : {Case{"bad cells", kB, 15, "hit", "subgame_won", "wonscreen"},
+                          Case{"good cells", kA, 5, "owww", "subgame_lost", "lostscreen"}}) {
+        SCOPED_TRACE(c.what);
+        Draws(kA, kB);
+        ASSERT_EQ(Play(Started() + ClickOn(c.clicked) + "wait 200\n"), 0);
+        EXPECT_EQ(Problems(), Lines{});
+        Lines expected = Sounds(c.sounds, c.sound);
+        expected.push_back(std::string("message ") + c.result);
+        expected = Then(expected, kBackToTheRoom);
+        expected = Then(expected, {std::string("message cs_") + c.answer, std::string("screen ") + c.answer,
+                                   "message cursor_hand"});
+        EXPECT_EQ(FromTheStart(), expected);
+    }
 }
 
 TEST_F(ClickGameReplay, AtHardTheCellsDriftEvery75Ms)

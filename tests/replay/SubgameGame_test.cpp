@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/replay/ClickGameMedia.h"
+#include "tests/replay/SubgameMedia.h"
 #include "tests/replay/FixtureGame.h"
 
 namespace {
@@ -24,17 +24,13 @@ protected:
     void SetUp() override
     {
         CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
+        fixturegame::PaintPictures(Game(), subgamemedia::kPictureSizes,
                                    {{"Play1", {kPlay, kPlay}},
                                     {"shooterscreen", {kScreen}},
                                     {"puzzlescreen", {kScreen}},
                                     {"bricksscreen", {kScreen}},
                                     {"clicksscreen", {kScreen}}});
-        clickgamemedia::Add(folder);
+        subgamemedia::AddClickGameCells(folder);
     }
 
     // From the intro into the room, then a click on the patient's region
