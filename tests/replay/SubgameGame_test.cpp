@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/SubgameMedia.h"
 #include "tests/replay/FixtureGame.h"
 
 namespace {
@@ -23,16 +24,13 @@ protected:
     void SetUp() override
     {
         CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
+        fixturegame::PaintPictures(Game(), subgamemedia::kPictureSizes,
                                    {{"Play1", {kPlay, kPlay}},
                                     {"shooterscreen", {kScreen}},
                                     {"puzzlescreen", {kScreen}},
                                     {"bricksscreen", {kScreen}},
                                     {"clicksscreen", {kScreen}}});
+        subgamemedia::AddClickGameCells(folder);
     }
 
     // From the intro into the room, then a click on the patient's region
