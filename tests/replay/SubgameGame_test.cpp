@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/replay/FixtureGame.h"
+#include "tests/replay/PuzzleTiles.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ protected:
                                     {"puzzlescreen", {kScreen}},
                                     {"bricksscreen", {kScreen}},
                                     {"clicksscreen", {kScreen}}});
+        puzzletiles::Prepare(Game());
     }
 
     // From the intro into the room, then a click on the patient's region
@@ -69,7 +71,11 @@ TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAg
         EXPECT_EQ(Problems(), Lines{});
         // The pointer is drawn at the clicks; (360, 260) lies on Play1 and off it.
         EXPECT_EQ(PixelOf(Snapshot("entered.bmp"), 360, 260), kPlay);
-        EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        // The puzzle's dealt tiles lie over Play1's place.
+        if (std::string(game.screen) != "puzzlescreen") {
+            EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        }
+        EXPECT_NE(PixelOf(Snapshot("started.bmp"), 360, 260), kPlay);
         EXPECT_EQ(PixelOf(Snapshot("stopped.bmp"), 360, 260), kPlay);
 
         const std::string screen = game.screen;
