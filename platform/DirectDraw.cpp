@@ -155,6 +155,8 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDe
     } else {
         return nullptr;
     }
+    if (surface->Pixels().IsEmpty())
+        return nullptr;  // out of memory
     std::erase_if(m_surfaces, [](const auto& weak) { return weak.expired(); });
     m_surfaces.push_back(surface);
     return surface;

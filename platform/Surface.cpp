@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -217,11 +218,16 @@ Surface::Surface(int width, int height, PixelFormat format) : m_format(format)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return;
+    // Rows start on 4-byte boundaries, as in a bitmap file.
+    const int pitch = (width * BytesPerPixel(format) + 3) & ~3;
+    try {
+        m_bytes.assign(static_cast<std::size_t>(pitch) * height, 0);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     m_nWidth = width;
     m_nHeight = height;
-    // Rows start on 4-byte boundaries, as in a bitmap file.
-    m_nPitch = (width * BytesPerPixel(format) + 3) & ~3;
-    m_bytes.assign(static_cast<std::size_t>(m_nPitch) * height, 0);
+    m_nPitch = pitch;
 }
 
 std::uint32_t Surface::PixelAt(int x, int y) const

@@ -56,7 +56,8 @@ public:
     static constexpr int kMaxSide = 8192;
 
     Surface() = default;
-    // All pixels 0 (black).
+    // All pixels 0 (black). Pixels that do not fit in memory make an empty
+    // surface too, which callers already take as one that could not be made.
     Surface(int width, int height, PixelFormat format);
 
     int Width() const { return m_nWidth; }

@@ -1,5 +1,5 @@
 #pragma once
-// The FFmpeg sound decoder (WMA and whatever else the libraries read). The
+// The FFmpeg sound decoder: WMA in its ASF container (.wma files). The
 // executables built with it call RegisterFfmpegSoundDecoder at start; this
 // header names no FFmpeg type.
 
