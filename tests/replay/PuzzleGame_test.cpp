@@ -11,6 +11,7 @@
 
 #include "tests/replay/FixtureGame.h"
 #include "tests/replay/PuzzleTiles.h"
+#include "tests/replay/SubgameFixture.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ protected:
     void SetUp() override
     {
         CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
-                                   {{"puzzlescreen", {kScreen}}});
-        puzzletiles::Prepare(Game());
+        subgamefixture::Prepare(Game(), {{"puzzlescreen", {kScreen}}});
         // Pieces 1 2 3 / 4 8 5 / 7 6, which four clicks put in order.
         folder.Put("random.txt", "0\n0.125\n0.25\n0.375\n0.875\n0.5\n0.75\n0.625\n");
     }

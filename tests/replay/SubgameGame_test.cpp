@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/replay/FixtureGame.h"
-#include "tests/replay/PuzzleTiles.h"
+#include "tests/replay/SubgameFixture.h"
 
 namespace {
 
@@ -24,17 +24,11 @@ protected:
     void SetUp() override
     {
         CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
-                                   {{"Play1", {kPlay, kPlay}},
-                                    {"shooterscreen", {kScreen}},
-                                    {"puzzlescreen", {kScreen}},
-                                    {"bricksscreen", {kScreen}},
-                                    {"clicksscreen", {kScreen}}});
-        puzzletiles::Prepare(Game());
+        subgamefixture::Prepare(Game(), {{"Play1", {kPlay, kPlay}},
+                                         {"shooterscreen", {kScreen}},
+                                         {"puzzlescreen", {kScreen}},
+                                         {"bricksscreen", {kScreen}},
+                                         {"clicksscreen", {kScreen}}});
     }
 
     // From the intro into the room, then a click on the patient's region
