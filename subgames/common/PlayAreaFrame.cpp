@@ -35,12 +35,11 @@ void PlayAreaFrame::LoadObject(const std::string& objType, const std::string& ob
     m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children,
                                 derivedObject, "unused", DrawingSurfaceNew);
     const std::string line = SettingsLine(dataFileName);
-    if (NamesNoFile(line))
-        return;
-    const std::string expanded = m_ptrBaseObject->LoadCurrentDirectory(line);
+    const std::string expanded = NamesNoFile(line) ? "" : m_ptrBaseObject->LoadCurrentDirectory(line);
     if (NamesNoFile(expanded))
-        return;
-    LoadGameSettings(GlobalVariables::g_strAppPath + expanded);
+        NoGameSettings(dataFileName);
+    else
+        LoadGameSettings(GlobalVariables::g_strAppPath + expanded);
 }
 
 // The inner object has already told of a data file that is missing, so it

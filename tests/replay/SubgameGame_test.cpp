@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/replay/SubgameMedia.h"
 #include "tests/replay/FixtureGame.h"
+#include "tests/replay/SubgameFixture.h"
 
 namespace {
 
@@ -24,13 +24,11 @@ protected:
     void SetUp() override
     {
         CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(), subgamemedia::kPictureSizes,
-                                   {{"Play1", {kPlay, kPlay}},
-                                    {"shooterscreen", {kScreen}},
-                                    {"puzzlescreen", {kScreen}},
-                                    {"bricksscreen", {kScreen}},
-                                    {"clicksscreen", {kScreen}}});
-        subgamemedia::AddClickGameCells(folder);
+        subgamefixture::Prepare(Game(), {{"Play1", {kPlay, kPlay}},
+                                         {"shooterscreen", {kScreen}},
+                                         {"puzzlescreen", {kScreen}},
+                                         {"bricksscreen", {kScreen}},
+                                         {"clicksscreen", {kScreen}}});
     }
 
     // From the intro into the room, then a click on the patient's region
@@ -67,7 +65,11 @@ TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAg
         EXPECT_EQ(Problems(), Lines{});
         // The pointer is drawn at the clicks; (360, 260) lies on Play1 and off it.
         EXPECT_EQ(PixelOf(Snapshot("entered.bmp"), 360, 260), kPlay);
-        EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        // The puzzle's dealt tiles lie over Play1's place.
+        if (std::string(game.screen) != "puzzlescreen") {
+            EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        }
+        EXPECT_NE(PixelOf(Snapshot("started.bmp"), 360, 260), kPlay);
         EXPECT_EQ(PixelOf(Snapshot("stopped.bmp"), 360, 260), kPlay);
 
         const std::string screen = game.screen;
