@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/replay/BrickCells.h"
 #include "tests/replay/FixtureGame.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
                                     {"puzzlescreen", {kScreen}},
                                     {"bricksscreen", {kScreen}},
                                     {"clicksscreen", {kScreen}}});
+        ASSERT_EQ(brickcells::MakeCells(Game()), "");
     }
 
     // From the intro into the room, then a click on the patient's region

@@ -13,7 +13,7 @@ namespace {
 using brickstest::Lines;
 using Place = std::pair<std::int16_t, std::int16_t>;
 
-class BrickGame : public brickstest::BrickGameTest {
+class BrickPlayArea : public brickstest::BrickGameTest {
 protected:
     static Place PlaceOf(GameObject& object) { return {object.Getxpos(), object.Getypos()}; }
     static GameObject& Brick(const PlayAreaObject_Bkr& area, int number)
@@ -36,7 +36,7 @@ protected:
     static void Move(PlayAreaObject_Bkr& area, std::int16_t x) { area.UpdateGameObject(x, 20, "mouseover"); }
 };
 
-TEST_F(BrickGame, TurningOnBuildsThirtyTwoBricksFromTheirFilesThenTheBallAndThePaddle)
+TEST_F(BrickPlayArea, TurningOnBuildsThirtyTwoBricksFromTheirFilesThenTheBallAndThePaddle)
 {
     auto area = TurnedOn();
     struct Row {
@@ -79,7 +79,7 @@ TEST_F(BrickGame, TurningOnBuildsThirtyTwoBricksFromTheirFilesThenTheBallAndTheP
     EXPECT_EQ(bricksScreen->messages, Lines{"showobj_Play1"});
 }
 
-TEST_F(BrickGame, BricksAtOnePlaceVanishTogetherAndTheLastOneTurnsTheBall)
+TEST_F(BrickPlayArea, BricksAtOnePlaceVanishTogetherAndTheLastOneTurnsTheBall)
 {
     auto area = Started();
     // Bricks 3 (14 by 14) and 6 (11 by 11) both stand at (100, 50).
@@ -93,7 +93,7 @@ TEST_F(BrickGame, BricksAtOnePlaceVanishTogetherAndTheLastOneTurnsTheBall)
     EXPECT_EQ(bricksScreen->messages, Lines{});
 }
 
-TEST_F(BrickGame, TheWinComesATickAfterTheLastBrickAndIsTheOnlyResult)
+TEST_F(BrickPlayArea, TheWinComesATickAfterTheLastBrickAndIsTheOnlyResult)
 {
     auto area = Started();
     for (const auto& brick : area->Cells())
@@ -114,7 +114,7 @@ TEST_F(BrickGame, TheWinComesATickAfterTheLastBrickAndIsTheOnlyResult)
     EXPECT_EQ(area->Lives(), 3);
 }
 
-TEST_F(BrickGame, EachLostBallPausesUntilRestartgameAndTheThirdLoses)
+TEST_F(BrickPlayArea, EachLostBallPausesUntilRestartgameAndTheThirdLoses)
 {
     auto area = Started();
     for (int lost = 1; lost <= 3; ++lost) {
@@ -143,7 +143,7 @@ TEST_F(BrickGame, EachLostBallPausesUntilRestartgameAndTheThirdLoses)
     }
 }
 
-TEST_F(BrickGame, StopThenStartBringsEveryBrickBackAndEndsAPauseButNotTheLostLives)
+TEST_F(BrickPlayArea, StopThenStartBringsEveryBrickBackAndEndsAPauseButNotTheLostLives)
 {
     auto area = Started();
     PutBall(*area, 105, 55);
@@ -163,7 +163,7 @@ TEST_F(BrickGame, StopThenStartBringsEveryBrickBackAndEndsAPauseButNotTheLostLiv
     EXPECT_EQ(area->Lives(), 2);
 }
 
-TEST_F(BrickGame, ThePaddleWaitsForAMoveWhileRunningAndThenJumpsToIt)
+TEST_F(BrickPlayArea, ThePaddleWaitsForAMoveWhileRunningAndThenJumpsToIt)
 {
     auto area = TurnedOn();
     Move(*area, 600);  // stopped: no goal
@@ -187,7 +187,7 @@ TEST_F(BrickGame, ThePaddleWaitsForAMoveWhileRunningAndThenJumpsToIt)
     EXPECT_EQ(PlaceOf(*area->Paddle()), (Place{120, 550}));
 }
 
-TEST_F(BrickGame, ThePaddleTurnsTheBallBackUp)
+TEST_F(BrickPlayArea, ThePaddleTurnsTheBallBackUp)
 {
     auto area = Started();
     // The ball's bottom-left corner lies on the paddle at (350, 550).
@@ -199,7 +199,7 @@ TEST_F(BrickGame, ThePaddleTurnsTheBallBackUp)
     EXPECT_EQ(SoundsPlayed(), Lines{"ballbounce.wma"});
 }
 
-TEST_F(BrickGame, AnAcceptedBrickIsNoLongerMetNorCounted)
+TEST_F(BrickPlayArea, AnAcceptedBrickIsNoLongerMetNorCounted)
 {
     auto area = Started();
     Send(*area, "selectcell5");
