@@ -2,7 +2,6 @@
 #include "subgames/bricks/PlayAreaObject_Bkr.h"
 
 #include <array>
-#include <type_traits>
 
 #include "engine/Numbers.h"
 #include "engine/Text.h"
@@ -68,11 +67,13 @@ void PlayAreaObject_Bkr::LoadCells(const std::string&)
 {
     const std::string folder = CellFolder();
     LoadBricks(folder);
-    m_ptrBall = LoadLoneCell<CellObject_BBall>("shot", "shot1", folder + "\\balldata.txt", kBallX, kBallY);
+    m_ptrBall = std::make_shared<CellObject_BBall>();
+    LoadLoneCell(m_ptrBall, "shot", "shot1", folder + "\\balldata.txt", kBallX, kBallY);
+    m_ptrPaddle = std::make_shared<CellObject_Blinker>();
+    m_ptrPaddle->SetGoodCell(true);
+    LoadLoneCell(m_ptrPaddle, "paddle", "paddle1", folder + "\\paddledata.txt", kPaddleX, kPaddleRow);
     // The paddle waits where it stands until the first pointer move: with no
     // goal it would leap to the top-left corner on the first tick.
-    m_ptrPaddle = LoadLoneCell<CellObject_Blinker>("paddle", "paddle1", folder + "\\paddledata.txt", kPaddleX,
-                                                   kPaddleRow);
     m_ptrPaddle->SetGoal(kPaddleX, kPaddleRow);
 }
 
@@ -89,20 +90,15 @@ void PlayAreaObject_Bkr::LoadBricks(const std::string& folder)
     }
 }
 
-template <class Cell>
-std::shared_ptr<Cell> PlayAreaObject_Bkr::LoadLoneCell(const std::string& objType, const std::string& objName,
-                                                       const std::string& dataFileName, std::int16_t x,
-                                                       std::int16_t y)
+void PlayAreaObject_Bkr::LoadLoneCell(const std::shared_ptr<CellObject>& cell, const std::string& objType,
+                                      const std::string& objName, const std::string& dataFileName, std::int16_t x,
+                                      std::int16_t y)
 {
-    auto cell = std::make_shared<Cell>();
-    // Only the paddle is marked good, before it loads.
-    cell->SetGoodCell(std::is_same_v<Cell, CellObject_Blinker>);
     LoadCell(cell, objType, objName, dataFileName);
     AddCellOutsideList(cell);
     cell->Letxpos(x);
     cell->Letypos(y);
     cell->GameObject_TurnOn();
-    return cell;
 }
 
 void PlayAreaObject_Bkr::OnTurnedOn()

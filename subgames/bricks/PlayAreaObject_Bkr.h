@@ -43,9 +43,10 @@ private:
     // The folder "\info\<screen>" of the cell files.
     std::string CellFolder();
     void LoadBricks(const std::string& folder);
-    template <class Cell>
-    std::shared_ptr<Cell> LoadLoneCell(const std::string& objType, const std::string& objName,
-                                       const std::string& dataFileName, std::int16_t x, std::int16_t y);
+    // The ball or the paddle: loaded, among the inner object's children
+    // only, placed and turned on.
+    void LoadLoneCell(const std::shared_ptr<CellObject>& cell, const std::string& objType, const std::string& objName,
+                      const std::string& dataFileName, std::int16_t x, std::int16_t y);
     // Answers whether a visible brick was left before this tick's hits.
     bool MeetBricks();
     void LoseBall();
