@@ -11,8 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/replay/BrickCells.h"
-#include "tests/replay/FixtureGame.h"
+#include "tests/replay/SubgameFixture.h"
 
 namespace {
 
@@ -20,28 +19,19 @@ using brickcells::kBall;
 using brickcells::kPaddle;
 using fixturegame::Lines;
 using fixturegame::PixelOf;
+using subgamefixture::kScreen;
 
-constexpr std::uint32_t kScreen = 0x0000A0;
 constexpr std::uint32_t kReplay = 0x20FF20;
 
-// From the intro into the room, the brick screen entered, Play1 pressed.
-constexpr const char* kStart = "wait 100\nclick 400 300\nclick 450 300\nwait 100\nclick 400 300\n";
 // The "replay" button.
 constexpr const char* kReplayButton = "click 400 150\n";
 
-class BrickGame : public fixturegame::FixtureGameTest {
+class BrickGame : public subgamefixture::SubgameFixtureTest {
 protected:
-    void SetUp() override
-    {
-        CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
-                                   {{"bricksscreen", {kScreen}}, {"replay", {kReplay, kReplay}}});
-        ASSERT_EQ(brickcells::MakeCells(Game()), "");
-    }
+    void SetUp() override { CopyAndPaint({{"replay", {kReplay, kReplay}}}); }
+
+    // The brick screen entered and Play1 pressed.
+    static std::string Start() { return EnterSubgame(2) + "click 400 300\n"; }
 
     // The top-left corner of the ball in a snapshot, if it shows.
     static std::optional<std::pair<int, int>> BallIn(const std::string& bmp)
@@ -60,14 +50,6 @@ protected:
             return line.ends_with(name);
         }));
     }
-
-    // The fixture game has no music, so the one warning that says so is not a problem.
-    Lines Problems() const
-    {
-        Lines lines = TraceLines({"warn", "box"});
-        std::erase(lines, std::string("warn /Info/doodle.wma: is missing; it stays silent"));
-        return lines;
-    }
 };
 
 // The game's sounds count only where they can be decoded.
@@ -83,7 +65,7 @@ void ExpectSounds(int played, int expected)
 
 TEST_F(BrickGame, ABallLeftAloneFallsOnTheTwentyNinthTickAndTheThirdLosesTheGame)
 {
-    ASSERT_EQ(Run(std::string(kStart) +
+    ASSERT_EQ(Run(Start() +
                   "wait 2125\nsnapshot before.bmp\n"  // 28 ticks of 75 ms: the ball at (580, 580)
                   "wait 100\nsnapshot after.bmp\n" +  // the 29th: back at (300, 300), "replay" shown
                   kReplayButton + "wait 2225\n" + kReplayButton + "wait 2225\n"),
@@ -107,7 +89,7 @@ TEST_F(BrickGame, ABallLeftAloneFallsOnTheTwentyNinthTickAndTheThirdLosesTheGame
 TEST_F(BrickGame, BricksCoveringTheBallAllGoOnTheFirstTickAndTheNextWins)
 {
     brickcells::MakeBricks(Game(), 400);
-    ASSERT_EQ(Run(std::string(kStart) + "wait 100\nsnapshot first.bmp\nwait 100\n"), 0);
+    ASSERT_EQ(Run(Start() + "wait 100\nsnapshot first.bmp\nwait 100\n"), 0);
     EXPECT_EQ(Problems(), Lines{});
     // (550, 550) lay under the bricks of the lowest row.
     EXPECT_EQ(PixelOf(Snapshot("first.bmp"), 550, 550), kScreen);
@@ -130,7 +112,7 @@ TEST_F(BrickGame, TheBallMovesEverySeventyFiveMillisecondsAndEveryFiftyOnHard)
     for (const Case& c : {Case{"Normal", {430, 430}}, Case{"Hard", {490, 490}}}) {
         SCOPED_TRACE(c.difficulty);
         folder.Put("game/DifficultyLevel.txt", std::string(c.difficulty) + "\r\n");
-        ASSERT_EQ(Run(std::string(kStart) + "wait 1025\nsnapshot played.bmp\n"), 0);
+        ASSERT_EQ(Run(Start() + "wait 1025\nsnapshot played.bmp\n"), 0);
         EXPECT_EQ(BallIn(Snapshot("played.bmp")), c.ball);
     }
 }
