@@ -11,11 +11,9 @@ constexpr double kPi = 3.14159;
 constexpr std::int16_t kFieldWidth = 800;
 constexpr std::int16_t kFieldHeight = 600;
 constexpr std::int16_t kStep = 10;
-// co at this row or below is the paddle; above it, a brick.
-constexpr std::int16_t kPaddleRow = 400;
+// co at this y or below is the paddle; above it, a brick.
+constexpr std::int16_t kPaddleZone = 400;
 constexpr double kSteepest = 2.0;
-constexpr std::int16_t kStartX = 300;
-constexpr std::int16_t kStartY = 300;
 
 std::int16_t Sum(std::int16_t a, std::int16_t b)
 {
@@ -91,12 +89,12 @@ void CellObject_BBall::ChangeDirection(GameObject& co, std::int16_t)
 {
     const std::int16_t dx = Numbers::SaturateToInt16(std::int32_t{m_ptrBaseObject->Getxpos()} - co.Getxpos());
     const std::int16_t dy = Numbers::SaturateToInt16(std::int32_t{co.Getypos()} - m_ptrBaseObject->Getypos());
-    const bool againstPaddle = co.Getypos() >= kPaddleRow;
+    const bool againstPaddle = co.Getypos() >= kPaddleZone;
     // The angle of the ball's top-left corner seen from co's, counter-clockwise
     // with y pointing up the screen.
     double angle = 0.0;
     if (dx == 0)
-        angle = co.Getypos() > kPaddleRow || dy >= 0 ? 90.0 : 270.0;
+        angle = co.Getypos() > kPaddleZone || dy >= 0 ? 90.0 : 270.0;
     else
         angle = ConvertToDegrees(std::atan(static_cast<double>(dy) / dx), dx, dy);
 

@@ -12,6 +12,10 @@
 
 class CellObject_BBall final : public StateCell {
 public:
+    // Where the ball starts, and where ResetBall puts it back.
+    static constexpr std::int16_t kStartX = 300;
+    static constexpr std::int16_t kStartY = 300;
+
     // One move: the walls are tested at the position before the move, so the
     // ball may end a move up to one step beyond a wall, and sounds once a
     // move however many walls it met. The bottom edge is the gutter and makes

@@ -11,8 +11,6 @@ namespace {
 constexpr int kBricks = 32;
 constexpr std::int16_t kPlaying = 1;
 constexpr std::int16_t kPausedForReplay = 2;
-constexpr std::int16_t kBallX = 300;
-constexpr std::int16_t kBallY = 300;
 constexpr std::int16_t kPaddleX = 350;
 constexpr std::int16_t kPaddleRow = 550;
 constexpr std::int16_t kVelocityX = 1;
@@ -68,7 +66,8 @@ void PlayAreaObject_Bkr::LoadCells(const std::string&)
     const std::string folder = CellFolder();
     LoadBricks(folder);
     m_ptrBall = std::make_shared<CellObject_BBall>();
-    LoadLoneCell(m_ptrBall, "shot", "shot1", folder + "\\balldata.txt", kBallX, kBallY);
+    LoadLoneCell(m_ptrBall, "shot", "shot1", folder + "\\balldata.txt", CellObject_BBall::kStartX,
+                 CellObject_BBall::kStartY);
     m_ptrPaddle = std::make_shared<CellObject_Blinker>();
     m_ptrPaddle->SetGoodCell(true);
     LoadLoneCell(m_ptrPaddle, "paddle", "paddle1", folder + "\\paddledata.txt", kPaddleX, kPaddleRow);
