@@ -1,17 +1,24 @@
 // The benchmark program: Google Benchmark's console output, then one line a
 // compared benchmark with its time an iteration and its ratios to the plain
-// copy and to the peer measured in the same run. Times are CPU times (the
-// benchmarks run on one thread), so other work on a shared machine moves
-// them less than wall time; with repetitions the means are compared.
+// copy and to the peer measured in the same run, then the goals with their
+// figures. Times are CPU times (the benchmarks run on one thread), so other
+// work on a shared machine moves them less than wall time; with repetitions
+// the means are compared.
+//
+// Options besides Google Benchmark's: --other-build=DIR also times the start
+// of another build folder's tumblewick-replay (one with FFmpeg, say).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <unistd.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/Goals.h"
+#include "bench/Process.h"
 #include "bench/Ratios.h"
 
 namespace bench {
@@ -30,6 +37,19 @@ std::vector<Comparison>& Comparisons()
     return comparisons;
 }
 
+struct GoalLine {
+    std::string what;
+    GoalFigure figure;
+    double target;
+    GoalUnit unit;
+};
+
+std::vector<GoalLine>& Goals()
+{
+    static std::vector<GoalLine> goals;
+    return goals;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -46,6 +66,8 @@ public:
                 continue;
             }
             m_secondsPerIteration[run.run_name.str()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            for (const auto& [name, counter] : run.counters)
+                m_counters[run.run_name.str()][name] = counter.value;
         }
     }
 
@@ -65,6 +87,7 @@ public:
             PrintRatio("ratio to peer", comparison.peerName, *time);
             std::printf("\n");
         }
+        PrintGoals();
         std::fflush(stdout);
     }
 
@@ -80,11 +103,20 @@ private:
         return 1e9;
     }
 
-    const double* Find(const std::string& name) const
+    // A run by its benchmark's name; Google Benchmark adds what it was run
+    // with ("/iterations:20", "/manual_time") to the names it reports.
+    template <class Value>
+    static const Value* FindRun(const std::map<std::string, Value>& runs, const std::string& name)
     {
-        const auto found = m_secondsPerIteration.find(name);
-        return found == m_secondsPerIteration.end() ? nullptr : &found->second;
+        const auto found = runs.lower_bound(name);
+        if (found == runs.end())
+            return nullptr;
+        const std::string& runName = found->first;
+        const bool same = runName == name || (runName.compare(0, name.size(), name) == 0 && runName[name.size()] == '/');
+        return same ? &found->second : nullptr;
     }
+
+    const double* Find(const std::string& name) const { return FindRun(m_secondsPerIteration, name); }
 
     void PrintRatio(const char* label, const std::string& name, double time) const
     {
@@ -97,7 +129,62 @@ private:
             std::printf("   %s    n/a", label);
     }
 
+    // The figure of a goal in its unit, or nothing when its runs did not run.
+    std::optional<double> FigureOf(const GoalLine& goal) const
+    {
+        const double* time = Find(goal.figure.benchmark);
+        if (!time)
+            return std::nullopt;
+        if (!goal.figure.anchor.empty()) {
+            const double* anchor = Find(goal.figure.anchor);
+            if (!anchor || *anchor <= 0)
+                return std::nullopt;
+            return *time / *anchor;
+        }
+        if (!goal.figure.counter.empty()) {
+            const auto* counters = FindRun(m_counters, goal.figure.benchmark);
+            if (!counters)
+                return std::nullopt;
+            const auto counter = counters->find(goal.figure.counter);
+            if (counter == counters->end())
+                return std::nullopt;
+            return counter->second;
+        }
+        return *time * (goal.unit == GoalUnit::Milliseconds ? 1e3 : 1e6);
+    }
+
+    static const char* UnitText(GoalUnit unit)
+    {
+        switch (unit) {
+        case GoalUnit::Ratio: return "x";
+        case GoalUnit::Milliseconds: return " ms";
+        case GoalUnit::Microseconds: return " us";
+        case GoalUnit::Percent: return " %";
+        }
+        return "";
+    }
+
+    void PrintGoals() const
+    {
+        bool first = true;
+        for (const GoalLine& goal : Goals()) {
+            const std::optional<double> figure = FigureOf(goal);
+            if (!figure)
+                continue;
+            if (first)
+                std::printf("\nGoals (this run against the target):\n");
+            first = false;
+            const char* unit = UnitText(goal.unit);
+            std::printf("  %-58s %9.3f%s   goal <= %.3g%s   ", goal.what.c_str(), *figure, unit, goal.target, unit);
+            if (*figure <= goal.target)
+                std::printf("met\n");
+            else
+                std::printf("missed by %.0f %%\n", (*figure / goal.target - 1) * 100);
+        }
+    }
+
     std::map<std::string, double> m_secondsPerIteration;
+    std::map<std::string, std::map<std::string, double>> m_counters;
 };
 
 }  // namespace
@@ -107,10 +194,26 @@ void Compare(const std::string& name, const std::string& copyName, const std::st
     Comparisons().push_back({name, copyName, peerName});
 }
 
+void Goal(const std::string& what, GoalFigure figure, double target, GoalUnit unit)
+{
+    Goals().push_back({what, std::move(figure), target, unit});
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv)
 {
+    // Our own options go before Google Benchmark sees the rest.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--other-build=", 0) == 0)
+            bench::TimeAnotherBuild(argument.substr(14));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

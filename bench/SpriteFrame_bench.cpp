@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/DemoSprites.h"
+#include "bench/Goals.h"
 #include "bench/Ratios.h"
 
 namespace {
@@ -144,6 +145,12 @@ void RegisterAt(PixelFormat format)
 const bool registered = [] {
     RegisterAt(PixelFormat::Xrgb8888);
     RegisterAt(PixelFormat::Rgb565);
+    // Level with SDL2's run-length blits, as they were when the frame's
+    // other work was taken on.
+    bench::Goal("keyed sprite blits of the busiest screen, 32 bits, vs SDL2 RLE",
+                {"Sprites/ours/32", "", "Sprites/sdl_rle/32"}, 1.05, bench::GoalUnit::Ratio);
+    bench::Goal("keyed sprite blits of the busiest screen, 16 bits, vs SDL2 RLE",
+                {"Sprites/ours/16", "", "Sprites/sdl_rle/16"}, 0.95, bench::GoalUnit::Ratio);
     return true;
 }();
 

@@ -25,18 +25,6 @@ void SetSpriteColorKey(platform::DirectDrawSurface7& surface)
     surface.SetColorKey(platform::DDCKEY_SRCBLT, key);
 }
 
-std::shared_ptr<platform::DirectDrawSurface7> NewOffscreenSurface(int width, int height)
-{
-    if (!g_ptrDirectDraw)
-        return nullptr;
-    platform::DDSurfaceDesc2 desc;
-    desc.flags = platform::DDSD_CAPS | platform::DDSD_HEIGHT | platform::DDSD_WIDTH;
-    desc.caps = platform::DDSCAPS_OFFSCREENPLAIN;
-    desc.width = width;
-    desc.height = height;
-    return g_ptrDirectDraw->CreateSurface(desc);
-}
-
 // Copies the whole bitmap held by pictureDC into the surface.
 bool CopyIntoSurface(platform::DirectDrawSurface7& surface, GdiHandle pictureDC, int width, int height)
 {
@@ -79,35 +67,33 @@ void BaseGameObject::CreateSurfaceFromPicture(bool restore)
         return;
     FreePictureHandles();
     const std::string path = g_strAppPath + m_strPictureName;
+    if (!restore) {
+        // Straight from the file into a surface of the display's format: the
+        // same pixels as through a bitmap and its device context, with two
+        // whole copies fewer (building a screen is mostly this).
+        platform::DDSurfaceDesc2 desc;
+        m_ptrDirectDrawingSurface = g_ptrDirectDraw ? g_ptrDirectDraw->CreateSurfaceFromFile(path, desc) : nullptr;
+        if (!m_ptrDirectDrawingSurface)
+            platform::Report(path, kUnloadablePicture);
+        return;
+    }
     m_hPictureBitmap = platform::LoadImage(path);
     m_hPictureHandle = platform::CreateCompatibleDC(m_hDrawingSurface);
     platform::SelectObject(m_hPictureHandle, m_hPictureBitmap);
     platform::BitmapInfo size;
     bool made = m_hPictureBitmap != 0 && m_hPictureHandle != 0 && platform::GetObject(m_hPictureBitmap, size);
-    if (made) {
-        if (restore) {
-            made = m_ptrDirectDrawingSurface &&
-                   m_ptrDirectDrawingSurface->Restore() == platform::DDResult::Ok;
-        } else {
-            m_ptrDirectDrawingSurface = NewOffscreenSurface(size.width, size.height);
-            made = m_ptrDirectDrawingSurface != nullptr;
-        }
-    }
+    if (made)
+        made = m_ptrDirectDrawingSurface && m_ptrDirectDrawingSurface->Restore() == platform::DDResult::Ok;
     if (made)
         made = CopyIntoSurface(*m_ptrDirectDrawingSurface, m_hPictureHandle, size.width, size.height);
     // In DirectDraw mode the object keeps its picture only in its surface.
     FreePictureHandles();
     if (made)
         return;
-    if (restore) {
-        // A surface that cannot be restored is made anew, with its colour key.
-        CreateSurfaceFromPicture(false);
-        if (m_ptrDirectDrawingSurface)
-            SetSpriteColorKey(*m_ptrDirectDrawingSurface);
-        return;
-    }
-    m_ptrDirectDrawingSurface.reset();
-    platform::Report(path, kUnloadablePicture);
+    // A surface that cannot be restored is made anew, with its colour key.
+    CreateSurfaceFromPicture(false);
+    if (m_ptrDirectDrawingSurface)
+        SetSpriteColorKey(*m_ptrDirectDrawingSurface);
 }
 
 void BaseGameObject::CheckPicture()

@@ -155,11 +155,15 @@ void GameLogicLayer::DrawDirectX()
     if (!back)
         return;
     // The back surface is not cleared: every screen covers the whole field.
+    // The frame's blits are collected and drawn only where they differ from
+    // the last frame's; the back surface keeps the rest.
+    back->CollectBlits();
     m_ptrCurrentScreen->RefreshDirectX(back, 0, 0);
     if (Text::EqualsNoCase(m_strToolsState, "on") && m_ptrToolsScreen)
         m_ptrToolsScreen->RefreshDirectX(back, 0, 0);
     if (m_ptrCursorsScreen)
         m_ptrCursorsScreen->RefreshDirectX(back, 0, 0);
+    back->DrawCollectedBlits();
 
     const std::shared_ptr<platform::DirectDrawSurface7> primary = g_ptrPrimarySurface;
     if (!primary)

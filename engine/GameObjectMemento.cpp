@@ -45,61 +45,133 @@ std::optional<bool> ParseTruth(const std::string& line)
     return std::nullopt;
 }
 
-}  // namespace
-
-bool GameObjectMemento::LoadFromFile(platform::TextStream& savedFile, std::string& problem)
+// A line of a damaged record opens a record inside it ("begin") or closes
+// one ("end"); this is all that is trusted of it.
+int RecordsOpenedBy(const std::string& line)
 {
-    return LoadFromFile(savedFile, problem, 1);
+    if (Text::EqualsNoCase(line, "begin"))
+        return 1;
+    if (Text::EqualsNoCase(line, "end"))
+        return -1;
+    return 0;
 }
 
-bool GameObjectMemento::LoadFromFile(platform::TextStream& savedFile, std::string& problem, int depth)
+// Reads past the rest of a damaged record while records are still open in
+// it (itself and those its lines read so far opened). Answers false when
+// the file ends first.
+bool ReadPastRecord(platform::TextStream& savedFile, int open)
+{
+    while (open > 0) {
+        const auto line = ReadRecordLine(savedFile);
+        if (!line)
+            return false;
+        open += RecordsOpenedBy(*line);
+    }
+    return true;
+}
+
+std::string CutOffProblem(const std::string& name)
+{
+    return "the record of \"" + name + "\" is cut off by the end of the file";
+}
+
+}  // namespace
+
+void SavedGameDamage::Note(std::string problem)
+{
+    if (problemCount++ == 0)
+        firstProblem = std::move(problem);
+}
+
+bool GameObjectMemento::LoadFromFile(platform::TextStream& savedFile, SavedGameDamage& damage)
+{
+    return Load(savedFile, damage, 1) == Outcome::Kept;
+}
+
+GameObjectMemento::Outcome GameObjectMemento::Load(platform::TextStream& savedFile, SavedGameDamage& damage,
+                                                   int depth)
 {
     if (depth > kMaxDepth) {
-        problem = "records nested deeper than " + std::to_string(kMaxDepth);
-        return false;
+        damage.Note("records nested deeper than " + std::to_string(kMaxDepth));
+        return ReadPastRecord(savedFile, 1) ? Outcome::LeftOut : Outcome::CutOff;
     }
-    const auto name = ReadRecordLine(savedFile);
-    const auto state = ReadRecordLine(savedFile);
-    const auto x = ReadRecordLine(savedFile);
-    const auto y = ReadRecordLine(savedFile);
-    const auto visible = ReadRecordLine(savedFile);
-    if (!visible) {
-        problem = "a record is cut off by the end of the file";
-        return false;
+    const Outcome fields = LoadFields(savedFile, damage);
+    return fields == Outcome::Kept ? LoadChildren(savedFile, damage, depth) : fields;
+}
+
+GameObjectMemento::Outcome GameObjectMemento::LoadFields(platform::TextStream& savedFile, SavedGameDamage& damage)
+{
+    // Counts the records the lines read open, for reading past a damaged
+    // record: a line lost or added in it must not swallow the records after it.
+    int open = 1;
+    auto next = [&]() {
+        std::optional<std::string> line = ReadRecordLine(savedFile);
+        if (line)
+            open += RecordsOpenedBy(*line);
+        return line;
+    };
+    auto leaveOut = [&](const std::string& problem) {
+        damage.Note(problem);
+        return ReadPastRecord(savedFile, open) ? Outcome::LeftOut : Outcome::CutOff;
+    };
+    auto cutOff = [&]() {
+        damage.Note(CutOffProblem(m_strObjectName));
+        return Outcome::CutOff;
+    };
+
+    const auto name = next();
+    const auto state = next();
+    if (!state) {
+        damage.Note("a record is cut off by the end of the file");
+        return Outcome::CutOff;
     }
     m_strObjectName = *name;
     m_strCurrentState = *state;
+    const std::string position = "\"" + m_strObjectName + "\" has a position that is not a 16-bit number";
+    const auto x = next();
+    if (!x)
+        return cutOff();
     const auto currentX = ParseCoordinate(*x);
+    if (!currentX)
+        return leaveOut(position);
+    const auto y = next();
+    if (!y)
+        return cutOff();
     const auto currentY = ParseCoordinate(*y);
+    if (!currentY)
+        return leaveOut(position);
+    const auto visible = next();
+    if (!visible)
+        return cutOff();
     const auto isVisible = ParseTruth(*visible);
-    if (!currentX || !currentY) {
-        problem = "\"" + m_strObjectName + "\" has a position that is not a 16-bit number";
-        return false;
-    }
-    if (!isVisible) {
-        problem = "\"" + m_strObjectName + "\" has a visible line that is neither True, False nor a number";
-        return false;
-    }
+    if (!isVisible)
+        return leaveOut("\"" + m_strObjectName + "\" has a visible line that is neither True, False nor a number");
     m_nCurrentX = *currentX;
     m_nCurrentY = *currentY;
     m_bIsVisible = *isVisible;
+    return Outcome::Kept;
+}
 
+GameObjectMemento::Outcome GameObjectMemento::LoadChildren(platform::TextStream& savedFile, SavedGameDamage& damage,
+                                                           int depth)
+{
     for (;;) {
         const auto line = ReadRecordLine(savedFile);
         if (!line) {
-            problem = "the record of \"" + m_strObjectName + "\" is cut off by the end of the file";
-            return false;
+            damage.Note(CutOffProblem(m_strObjectName));
+            return Outcome::CutOff;
         }
         if (Text::EqualsNoCase(*line, "end"))
-            return true;
+            return Outcome::Kept;
         auto child = std::make_shared<GameObjectMemento>();
-        if (!child->LoadFromFile(savedFile, problem, depth + 1))
-            return false;
+        const Outcome outcome = child->Load(savedFile, damage, depth + 1);
+        if (outcome == Outcome::CutOff)
+            return Outcome::CutOff;
+        if (outcome == Outcome::LeftOut)
+            continue;
         const std::string key = child->m_strObjectName;
-        if (!m_ptrMementoChildren.Add(std::move(child), key)) {
-            problem = "\"" + m_strObjectName + "\" holds two records named \"" + key + "\"";
-            return false;
-        }
+        if (!m_ptrMementoChildren.Add(std::move(child), key))
+            damage.Note("\"" + m_strObjectName + "\" holds a second record named \"" + key + "\"");
     }
 }
 

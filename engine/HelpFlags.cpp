@@ -1,6 +1,7 @@
 #include "engine/HelpFlags.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -36,21 +37,6 @@ std::optional<bool> ReadTruthLine(std::string_view line)
     return std::nullopt;
 }
 
-// The next line of text from position at, without its line end.
-std::optional<std::string_view> NextLine(std::string_view text, std::size_t& at)
-{
-    if (at >= text.size())
-        return std::nullopt;
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos)
-        end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    at = end + 1;
-    return line;
-}
-
 }  // namespace
 
 std::string Path()
@@ -64,19 +50,20 @@ HelpFlags Load()
     const std::string path = Path();
     if (!GlobalVariables::DoesFileExist(path))
         return flags;
-    const std::optional<std::string> text = platform::ReadWholeFile(path);
-    if (!text) {
+    // Read as every other data file is, so that its lines end where theirs do.
+    const std::unique_ptr<platform::TextStream> file =
+        platform::OpenTextFile(path, platform::OpenMode::ForReading, false);
+    if (!file) {
         platform::Report(path, "cannot be read; every help hint will be given again");
         return flags;
     }
-    std::size_t at = 0;
     bool damaged = false;
     for (bool HelpFlags::*flag : FlagsInFileOrder()) {
-        const std::optional<std::string_view> line = NextLine(*text, at);
-        const std::optional<bool> value = line ? ReadTruthLine(*line) : std::nullopt;
+        const std::optional<bool> value = file->AtEndOfStream() ? std::nullopt : ReadTruthLine(file->ReadLine());
         damaged = damaged || !value;
         flags.*flag = value.value_or(false);
     }
+    file->Close();
     if (damaged)
         platform::Report(path, "is damaged; the hints it does not hold will be given again");
     return flags;

@@ -50,6 +50,16 @@ std::string SavedGamePath(const std::string& fileName)
     return GlobalVariables::g_strAppPath + "\\" + fileName;
 }
 
+// "userdata.txt" gives "userdata.damaged.txt".
+std::string DamagedCopyName(const std::string& fileName)
+{
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::size_t separator = fileName.find_last_of("\\/");
+    if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
+        return fileName + ".damaged";
+    return fileName.substr(0, dot) + ".damaged" + fileName.substr(dot);
+}
+
 }  // namespace
 
 ScreenKeeper::ScreenKeeper() : ScreenKeeper(GlobalVariables::CreateGameObject) {}
@@ -220,6 +230,7 @@ void ScreenKeeper::Release()
     m_LogicLayer.reset();
     m_shownScreens.reset();
     m_Mementos.Clear();
+    m_savedGameDamaged = false;
 }
 
 // --- Mementos ---
@@ -279,31 +290,33 @@ void ScreenKeeper::LoadGame(const std::string& fileName)
     stream->Close();
 }
 
-// Reads top-level records up to "end". At the first damage the records read
-// whole are kept and the rest of the file is dropped, with one report.
+// Reads top-level records up to "end". A damaged record is left out with
+// what it holds and every other record kept; the damage is reported once,
+// and the file is kept as it is before the first save replaces it.
 void ScreenKeeper::ReadMementos(platform::TextStream& stream, const std::string& path)
 {
+    SavedGameDamage damage;
     for (;;) {
         if (stream.AtEndOfStream()) {
-            platform::Report(path, "the saved game has no final \"end\"; the records before it are kept");
-            return;
+            damage.Note("it has no final \"end\"");
+            break;
         }
         if (Text::EqualsNoCase(stream.ReadLine(), "end"))
-            return;
+            break;
         auto memento = std::make_shared<GameObjectMemento>();
-        std::string problem;
-        if (!memento->LoadFromFile(stream, problem)) {
-            platform::Report(path, "the saved game is damaged: " + problem +
-                                       "; the records before it are kept, the rest is dropped");
-            return;
-        }
+        if (!memento->LoadFromFile(stream, damage))
+            continue;
         const std::string name = memento->m_strObjectName;
-        if (!m_Mementos.Add(std::move(memento), name)) {
-            platform::Report(path, "the saved game is damaged: two records are named \"" + name +
-                                       "\"; the records before the second are kept, the rest is dropped");
-            return;
-        }
+        if (!m_Mementos.Add(std::move(memento), name))
+            damage.Note("two records are named \"" + name + "\"; the first is kept");
     }
+    if (!damage.Any())
+        return;
+    m_savedGameDamaged = true;
+    const std::string more =
+        damage.problemCount > 1 ? " (and " + std::to_string(damage.problemCount - 1) + " more)" : "";
+    platform::Report(path, "the saved game is damaged: " + damage.firstProblem + more +
+                               "; what is damaged is left out and every whole record is kept");
 }
 
 bool ScreenKeeper::SaveGame(const std::string& fileName)
@@ -317,10 +330,24 @@ bool ScreenKeeper::SaveGame(const std::string& fileName)
             memento->SaveToFile(saved);
     saved.WriteLine("end");
     const std::string path = SavedGamePath(fileName);
-    if (platform::ReplaceFileContents(path, saved.Text()))
+    if (m_savedGameDamaged)
+        KeepDamagedSavedGame(fileName);
+    if (platform::ReplaceFileContents(path, saved.Text())) {
+        m_savedGameDamaged = false;
         return true;
+    }
     platform::Report(path, "the saved game could not be written; the previous one is kept");
     return false;
+}
+
+// What was left out of a damaged saved game may still be dug out of it by
+// hand, so it is copied aside (over an older copy) before it is replaced.
+void ScreenKeeper::KeepDamagedSavedGame(const std::string& fileName)
+{
+    const std::string path = SavedGamePath(fileName);
+    const std::string copy = SavedGamePath(DamagedCopyName(fileName));
+    if (GlobalVariables::DoesFileExist(path) && !platform::CopyFile(path, copy))
+        platform::Report(copy, "could not be written; the damaged saved game is replaced without a copy");
 }
 
 void ScreenKeeper::SaveAllScreens()

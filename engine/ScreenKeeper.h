@@ -71,12 +71,13 @@ public:
     void ReleaseScreen(const GameObjectPtr& screen);
 
     // Reads the mementos of g_strAppPath + "\" + fileName, if it exists. A
-    // damaged file keeps the whole records before the damage and is
-    // reported once.
+    // damaged file keeps every whole record (only the damaged ones and what
+    // they hold are left out) and is reported once.
     void LoadGame(const std::string& fileName);
     // Stores a memento of every cached screen, then replaces the saved game
     // crash-safely. On a failure the old file stays as it was, the failure
-    // is reported and false is answered.
+    // is reported and false is answered. The first save over a damaged file
+    // first copies it beside itself, "userdata.txt" to "userdata.damaged.txt".
     bool SaveGame(const std::string& fileName);
 
     bool DoesScreenExist(const std::string& screenName) const;
@@ -100,6 +101,7 @@ private:
     void StoreMemento(std::shared_ptr<GameObjectMemento> memento);
     void StoreMementoOf(const GameObjectPtr& screen);
     void ReadMementos(platform::TextStream& stream, const std::string& path);
+    void KeepDamagedSavedGame(const std::string& fileName);
     void SaveAllScreens();
 
     ScreenBuilder m_buildScreen;
@@ -109,4 +111,6 @@ private:
     std::weak_ptr<ShownScreens> m_shownScreens;
     GdiHandle m_ScreenSurface = 0;
     KeyedCollection<std::shared_ptr<GameObjectMemento>> m_Mementos;
+    // The saved game read was damaged and has not been replaced since.
+    bool m_savedGameDamaged = false;
 };

@@ -107,6 +107,9 @@ void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string
     // Every file the game uses lies in its folder; data naming any other
     // place is refused before the first file is read.
     platform::ConfineFilesTo(applicationFolder);
+    // A run killed while it saved leaves its temporary files; the files
+    // they were to replace are whole, so they go before anything is written.
+    platform::RemoveStaleTemporaryFiles(applicationFolder);
     MarkGameStarted(applicationFolder);
     g_strAppPath = std::string(applicationFolder);
     g_bUseDirectX = true;

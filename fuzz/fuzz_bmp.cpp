@@ -14,6 +14,8 @@ void CheckPicture(const platform::Image& image)
     fuzz::Check(image.width > 0 && image.height > 0, "a decoded picture has no size");
     fuzz::Check(image.width <= platform::kMaxImageSide && image.height <= platform::kMaxImageSide,
                 "a decoded picture is larger than the limit");
+    fuzz::Check(static_cast<std::int64_t>(image.width) * image.height <= platform::kMaxImagePixels,
+                "a decoded picture has more pixels than the budget");
     fuzz::Check(image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
                 "a decoded picture's pixels do not fill its size");
     for (std::uint32_t pixel : image.pixels)

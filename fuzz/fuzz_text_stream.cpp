@@ -1,7 +1,8 @@
-// The line rules of text streams: a line ends at CR LF, LF or a lone CR and
-// the last line needs no end. A memory stream must cut the input as the
-// rule says, a stream over a file holding the input must cut it the same
-// way, and a file written through a stream holds exactly what was written.
+// The line rules of text streams: a line ends at CR LF, LF or a lone CR, the
+// last line needs no end and a UTF-8 byte-order mark at the start is
+// skipped. A memory stream must cut the input as the rule says, a stream
+// over a file holding the input must cut it the same way, and a file
+// written through a stream holds exactly what was written.
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace {
 std::vector<std::string> ExpectedLines(std::string_view text, int readAllAfter)
 {
     std::vector<std::string> lines;
-    std::size_t at = 0;
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (at < text.size()) {
         if (static_cast<int>(lines.size()) == readAllAfter) {
             lines.push_back("<all>" + std::string(text.substr(at)));

@@ -136,6 +136,11 @@ DDResult DirectDraw7::GetDisplayMode(DDSurfaceDesc2& desc) const
 
 std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDesc2& desc)
 {
+    return MakeSurface(desc, NewPixels::Black);
+}
+
+std::shared_ptr<DirectDrawSurface7> DirectDraw7::MakeSurface(const DDSurfaceDesc2& desc, NewPixels pixels)
+{
     const int depth = CurrentDepth();
     std::shared_ptr<DirectDrawSurface7> surface;
     if ((desc.flags & DDSD_CAPS) && (desc.caps & DDSCAPS_PRIMARYSURFACE)) {
@@ -151,10 +156,12 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDe
             Fails(DirectDrawStep::OffscreenSurface, depth))
             return nullptr;
         surface = std::make_shared<DirectDrawSurface7>(DirectDrawSurface7::Kind::OffscreenPlain, desc.width,
-                                                       desc.height, CurrentDisplayPixelFormat(), m_device);
+                                                       desc.height, CurrentDisplayPixelFormat(), m_device, pixels);
     } else {
         return nullptr;
     }
+    if (surface->Pixels().IsEmpty())
+        return nullptr;  // out of memory
     std::erase_if(m_surfaces, [](const auto& weak) { return weak.expired(); });
     m_surfaces.push_back(surface);
     return surface;
@@ -170,7 +177,8 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(std::stri
     desc.caps = DDSCAPS_OFFSCREENPLAIN;
     desc.width = image->width;
     desc.height = image->height;
-    auto surface = CreateSurface(desc);
+    // Every pixel is written at once: the surface is not cleared first.
+    auto surface = MakeSurface(desc, NewPixels::Overwritten);
     if (surface)
         surface->Pixels().CopyFromXrgb(image->pixels.data(), image->width, image->height, image->width);
     return surface;
@@ -184,9 +192,75 @@ void DirectDraw7::LoseAllSurfaces()
 }
 
 DirectDrawSurface7::DirectDrawSurface7(Kind kind, int width, int height, PixelFormat format,
-                                       std::shared_ptr<DirectDraw7::Device> device)
-    : m_kind(kind), m_pixels(std::make_shared<Surface>(width, height, format)), m_device(std::move(device))
+                                       std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels)
+    : m_kind(kind), m_pixels(std::make_shared<Surface>(width, height, format, pixels)), m_device(std::move(device))
 {
+    ChangedAll();
+}
+
+Surface& DirectDrawSurface7::Pixels()
+{
+    DrawCollectedNow();
+    OwnPixels();
+    ChangedAll();
+    return *m_pixels;
+}
+
+void DirectDrawSurface7::CollectBlits()
+{
+    DrawCollectedNow();
+    if (m_kind == Kind::OffscreenPlain)
+        m_collector.Start();
+}
+
+void DirectDrawSurface7::DrawCollectedBlits()
+{
+    m_collector.Finish(*m_pixels, m_changed);
+}
+
+void DirectDrawSurface7::DrawCollectedNow()
+{
+    m_collector.Flush(*m_pixels, m_changed);
+}
+
+void DirectDrawSurface7::OwnPixels()
+{
+    if (!m_bShowsOtherPixels)
+        return;
+    m_pixels = std::make_shared<Surface>(*m_pixels);
+    m_bShowsOtherPixels = false;
+}
+
+void DirectDrawSurface7::Changed(const SurfaceRect& rect)
+{
+    if (m_kind == Kind::OffscreenPlain)
+        m_changed.Add(rect);
+}
+
+bool DirectDrawSurface7::IsFlipFrom(const DirectDrawSurface7& source, const DDRect& destRect,
+                                    const DDRect& sourceRect, std::uint32_t flags) const
+{
+    const Surface& from = *source.m_pixels;
+    const DDRect whole{0, 0, from.Width(), from.Height()};
+    const auto same = [](const DDRect& a, const DDRect& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    return m_kind == Kind::Primary && source.m_kind == Kind::OffscreenPlain && from.Width() == m_pixels->Width() &&
+           from.Height() == m_pixels->Height() && from.Format() == m_pixels->Format() && same(destRect, whole) &&
+           same(sourceRect, whole) && !((flags & DDBLT_KEYSRC) && source.m_bHasColorKey);
+}
+
+void DirectDrawSurface7::Flip(DirectDrawSurface7& source)
+{
+    if (m_pixels != source.m_pixels) {
+        m_pixels = source.m_pixels;
+        m_bShowsOtherPixels = true;
+        source.ChangedAll();
+    }
+    // Nothing drawn since the last flip: nothing to show.
+    if (!source.m_changed.IsEmpty() && m_device->window)
+        m_device->window->Present(m_pixels, source.m_changed.Rects());
+    source.m_changed.Clear();
 }
 
 DDResult DirectDrawSurface7::Blt(const DDRect& destRect, const std::shared_ptr<DirectDrawSurface7>& source,
@@ -201,11 +275,32 @@ DDResult DirectDrawSurface7::Blt(const DDRect& destRect, const std::shared_ptr<D
     if (destRect.right - destRect.left != sourceRect.right - sourceRect.left ||
         destRect.bottom - destRect.top != sourceRect.bottom - sourceRect.top)
         return DDResult::Unsupported;
-    const SurfaceRect from{sourceRect.left, sourceRect.top, sourceRect.right, sourceRect.bottom};
-    if ((flags & DDBLT_KEYSRC) && source->m_bHasColorKey)
-        BlitKeyed(*m_pixels, destRect.left, destRect.top, *source->m_pixels, from, source->m_nColorKey);
-    else
-        BlitCopy(*m_pixels, destRect.left, destRect.top, *source->m_pixels, from);
+    // What a source's frame has collected is drawn before it is read.
+    if (source.get() != this)
+        source->DrawCollectedNow();
+    if (IsFlipFrom(*source, destRect, sourceRect, flags)) {
+        Flip(*source);
+        return DDResult::Ok;
+    }
+    // A surface drawn on itself reads what the frame has drawn so far.
+    if (source.get() == this)
+        DrawCollectedNow();
+    OwnPixels();
+    SurfaceRect from{sourceRect.left, sourceRect.top, sourceRect.right, sourceRect.bottom};
+    int x = destRect.left;
+    int y = destRect.top;
+    const bool keyed = (flags & DDBLT_KEYSRC) && source->m_bHasColorKey;
+    if (ClipCopy(*m_pixels, x, y, *source->m_pixels, from)) {
+        if (m_collector.IsCollecting()) {
+            m_collector.Add(source->m_pixels, x, y, from, keyed ? std::optional(source->m_nColorKey) : std::nullopt);
+            return DDResult::Ok;
+        }
+        if (keyed)
+            BlitKeyed(*m_pixels, x, y, *source->m_pixels, from, source->m_nColorKey);
+        else
+            BlitCopy(*m_pixels, x, y, *source->m_pixels, from);
+        Changed({x, y, x + from.Width(), y + from.Height()});
+    }
     Present();
     return DDResult::Ok;
 }
@@ -256,7 +351,14 @@ DDResult DirectDrawSurface7::IsLost() const
 DDResult DirectDrawSurface7::Restore()
 {
     if (m_bLost) {
-        m_pixels->Fill(0);
+        DrawCollectedNow();
+        if (m_bShowsOtherPixels) {
+            m_pixels = std::make_shared<Surface>(m_pixels->Width(), m_pixels->Height(), m_pixels->Format());
+            m_bShowsOtherPixels = false;
+        } else {
+            m_pixels->Fill(0);
+        }
+        ChangedAll();
         m_bLost = false;
     }
     return DDResult::Ok;
@@ -272,6 +374,9 @@ DDResult DirectDrawSurface7::GetDC(GdiHandle& dc)
     dc = 0;
     if (m_bLost)
         return DDResult::SurfaceLost;
+    DrawCollectedNow();
+    OwnPixels();
+    ChangedAll();
     dc = CreateSurfaceDC(m_pixels);
     return dc ? DDResult::Ok : DDResult::Generic;
 }
@@ -286,8 +391,10 @@ DDResult DirectDrawSurface7::ReleaseDC(GdiHandle dc)
 
 void DirectDrawSurface7::Present()
 {
-    if (m_kind == Kind::Primary && m_device->window)
-        m_device->window->Present(*m_pixels);
+    if (m_kind == Kind::Primary && m_device->window) {
+        const SurfaceRect whole = m_pixels->Bounds();
+        m_device->window->Present(m_pixels, std::span<const SurfaceRect>(&whole, 1));
+    }
 }
 
 }  // namespace platform

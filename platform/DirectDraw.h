@@ -3,9 +3,12 @@
 // screen never changes the real display: the mode is recorded (Display.h)
 // and the game window becomes a scaled borderless full-screen window while
 // the cooperative level is exclusive full screen and a mode is set. A blit to
-// the primary surface presents it to that window. Offscreen surfaces take the
-// display's pixel format when they are made. Test hooks make start-up fail at
-// a chosen step and surfaces lost.
+// the primary surface presents it to that window. The flip (a whole
+// offscreen surface blitted unkeyed onto a primary of its size and format)
+// copies nothing: the primary shows that surface's own pixels from then on,
+// and presents only the parts drawn on since the last flip. Offscreen
+// surfaces take the display's pixel format when they are made. Test hooks
+// make start-up fail at a chosen step and surfaces lost.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BlitCollector.h"
+#include "platform/ChangedArea.h"
 #include "platform/Gdi.h"
 #include "platform/Surface.h"
 
@@ -117,6 +122,7 @@ public:
 
 private:
     void UpdateWindow();
+    std::shared_ptr<DirectDrawSurface7> MakeSurface(const DDSurfaceDesc2& desc, NewPixels pixels);
 
     std::shared_ptr<Device> m_device;
     std::vector<std::weak_ptr<DirectDrawSurface7>> m_surfaces;
@@ -127,7 +133,7 @@ public:
     enum class Kind { Primary, OffscreenPlain };
 
     DirectDrawSurface7(Kind kind, int width, int height, PixelFormat format,
-                       std::shared_ptr<DirectDraw7::Device> device);
+                       std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels = NewPixels::Black);
 
     // Copies sourceRect of source into destRect, which must have the same size
     // (no stretching). Both are clipped, the destination to this surface.
@@ -139,6 +145,15 @@ public:
     // The same at a point, with DDBLTFAST_SRCCOLORKEY for the key.
     DDResult BltFast(int x, int y, const std::shared_ptr<DirectDrawSurface7>& source, const DDRect& sourceRect,
                      std::uint32_t flags);
+
+    // A frame drawn on an offscreen surface: from CollectBlits on, blits onto
+    // it are checked and answered as always but collected, not drawn;
+    // DrawCollectedBlits draws them where the frame differs from the last
+    // one collected (see BlitCollector.h), and the next flip presents only
+    // those places. Any other write to the surface meanwhile draws what was
+    // collected first, and the rest of the frame is drawn as it comes.
+    void CollectBlits();
+    void DrawCollectedBlits();
 
     DDResult GetPixelFormat(DDPixelFormat& format) const;
     DDResult GetSurfaceDesc(DDSurfaceDesc2& desc) const;
@@ -157,8 +172,9 @@ public:
     DDResult GetDC(GdiHandle& dc);
     DDResult ReleaseDC(GdiHandle dc);
 
-    // Direct access to the pixels, in the surface's format.
-    Surface& Pixels() { return *m_pixels; }
+    // Direct access to the pixels, in the surface's format; writing through
+    // it counts as changing the whole surface.
+    Surface& Pixels();
     const Surface& Pixels() const { return *m_pixels; }
     Kind GetKind() const { return m_kind; }
     // The source key set with SetColorKey, if any.
@@ -166,10 +182,25 @@ public:
     std::uint32_t ColorKey() const { return m_nColorKey; }
 
 private:
+    bool IsFlipFrom(const DirectDrawSurface7& source, const DDRect& destRect, const DDRect& sourceRect,
+                    std::uint32_t flags) const;
+    void Flip(DirectDrawSurface7& source);
+    // Before a primary that shows another surface's pixels is drawn on, it
+    // takes a copy of them for its own.
+    void OwnPixels();
+    void Changed(const SurfaceRect& rect);
+    // Before the surface is written by other means than a collected blit.
+    void DrawCollectedNow();
+    void ChangedAll() { Changed(m_pixels->Bounds()); }
     void Present();
 
     Kind m_kind;
     std::shared_ptr<Surface> m_pixels;
+    // A primary showing a flipped surface's pixels.
+    bool m_bShowsOtherPixels = false;
+    // What was drawn on an offscreen surface since it was last flipped.
+    ChangedArea m_changed;
+    BlitCollector m_collector;
     std::shared_ptr<DirectDraw7::Device> m_device;
     bool m_bLost = false;
     bool m_bHasColorKey = false;

@@ -5,7 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
-#include <sstream>
+#include <new>
 
 #include "platform/Files.h"
 #include "platform/HostFiles.h"
@@ -35,53 +35,72 @@ bool ContainsNoCase(std::string_view text, std::string_view sought)
 
 namespace hostfiles {
 
+namespace {
+
+// Reads until the end of the file into contents, growing it only when the
+// file turns out longer than it was sized for.
+bool ReadToEnd(int fd, std::string& contents)
+{
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == contents.size()) {
+            // A probe first: a file that did not grow costs no copy of
+            // what was read (pictures are read this way every time a
+            // screen is built).
+            char probe[4096];
+            const ssize_t got = ::read(fd, probe, sizeof probe);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return got == 0;
+            contents.append(probe, static_cast<std::size_t>(got));
+            filled = contents.size();
+            continue;
+        }
+        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0) {
+            contents.resize(filled);  // shrank meanwhile
+            return true;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> ReadHostFile(const std::string& hostPath)
 {
     if (!IsRegularFile(hostPath))
         return std::nullopt;
-    // Whole blocks, sized by the file's length (pictures are read this way
-    // every time a screen is built); reads on past that length in case the
-    // file grew meanwhile.
+    // One buffer sized by the file's length; reads on past that length in
+    // case the file grew meanwhile.
     const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat info {};
-    std::string contents;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        contents.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == contents.size())
-            contents.resize(contents.size() + 64 * 1024);
-        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+    std::optional<std::string> contents;
+    try {
+        struct stat info {};
+        contents.emplace();
+        if (::fstat(fd, &info) == 0 && info.st_size > 0)
+            contents->resize(static_cast<std::size_t>(info.st_size));
+        if (!ReadToEnd(fd, *contents))
+            contents.reset();
+    } catch (const std::bad_alloc&) {
+        // A file that does not fit in memory cannot be read, like any
+        // other; the caller goes on without it.
+        contents.reset();
     }
     ::close(fd);
-    contents.resize(filled);
     return contents;
 }
 
 }  // namespace hostfiles
 
 namespace {
-
-// Names the temporary file beside the target; the counter keeps two
-// replacements in one run from meeting on a stale leftover.
-std::string TemporaryNameFor(const std::string& hostPath)
-{
-    static unsigned counter = 0;
-    std::ostringstream name;
-    name << hostPath << ".tw-" << ::getpid() << '-' << ++counter << ".tmp";
-    return name.str();
-}
 
 void SyncFolder(const std::string& hostFolder)
 {

@@ -3,7 +3,8 @@
 // followed by "\Info\..." with backslashes, doubled separators and any letter
 // case. They are mapped to host paths by turning "\" into "/" and resolving
 // each component without regard to case. Text files are 8-bit text read line
-// by line (a line ends at CR LF, LF or CR) and written with CR LF.
+// by line (a line ends at CR LF, LF or CR; a UTF-8 byte-order mark at the
+// start is skipped) and written with CR LF.
 
 #include <cstddef>
 #include <memory>
@@ -47,6 +48,10 @@ std::optional<std::string> ReadWholeFile(std::string_view gamePath);
 // and synced, then renamed over the old one. On failure the old file stays
 // as it was and false is returned.
 bool ReplaceFileContents(std::string_view gamePath, std::string_view contents);
+// Removes the temporary files of replacements that never finished (the
+// run was killed) anywhere under a folder, unless another running process
+// wrote them. Answers how many were removed.
+int RemoveStaleTemporaryFiles(std::string_view gameFolder);
 
 // A text stream as the scripting runtime gives it: read line, read all,
 // write line, end of stream, close. A stream whose file could not be opened

@@ -1,6 +1,6 @@
 #pragma once
-// The picture a window shows: 800 by 600 pixels of 0x00RRGGBB, black at
-// first. Both backends copy presented frames into one.
+// The picture a window shows, as 800 by 600 pixels of 0x00RRGGBB: a copy
+// taken when it is asked for (snapshots, tests), never one a frame.
 
 #include <cstdint>
 #include <vector>
@@ -14,11 +14,11 @@ public:
     static constexpr int kWidth = GameWindow::kPictureWidth;
     static constexpr int kHeight = GameWindow::kPictureHeight;
 
+    // All black.
     FrameBuffer() : m_pixels(static_cast<std::size_t>(kWidth) * kHeight, 0) {}
-
-    // Copies a frame in; the part outside the picture is dropped, the part
-    // of the picture it does not cover stays as it was.
-    void CopyFrom(const std::uint32_t* xrgb, int width, int height, int pitchPixels);
+    // The top left 800 by 600 of a frame in any format; black where the frame
+    // does not reach.
+    explicit FrameBuffer(const Surface& frame);
 
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * kWidth + x]; }

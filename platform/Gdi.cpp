@@ -101,8 +101,10 @@ DeviceContext* DrawableDC(GdiHandle dc)
 
 void Drawn(const DeviceContext& context)
 {
-    if (context.window)
-        context.window->Present(*context.pixels);
+    if (context.window) {
+        const SurfaceRect whole = context.pixels->Bounds();
+        context.window->Present(context.pixels, std::span<const SurfaceRect>(&whole, 1));
+    }
 }
 
 std::uint32_t ToMonochrome(std::uint32_t xrgb)
@@ -188,9 +190,9 @@ void RasterBlit(DeviceContext& destination, int x, int y, int width, int height,
     }
 }
 
-std::shared_ptr<Surface> NewBitmapPixels(int width, int height)
+std::shared_ptr<Surface> NewBitmapPixels(int width, int height, NewPixels contents = NewPixels::Black)
 {
-    auto pixels = std::make_shared<Surface>(width, height, PixelFormat::Xrgb8888);
+    auto pixels = std::make_shared<Surface>(width, height, PixelFormat::Xrgb8888, contents);
     return pixels->IsEmpty() ? nullptr : pixels;
 }
 
@@ -337,7 +339,7 @@ GdiHandle LoadImage(std::string_view gamePath)
     const std::optional<Image> image = LoadImageFile(gamePath, ImageFormats::BmpOnly);
     if (!image)
         return 0;
-    auto pixels = NewBitmapPixels(image->width, image->height);
+    auto pixels = NewBitmapPixels(image->width, image->height, NewPixels::Overwritten);
     if (!pixels)
         return 0;
     pixels->CopyFromXrgb(image->pixels.data(), image->width, image->height, image->width);

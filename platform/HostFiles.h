@@ -33,6 +33,10 @@ std::optional<std::string> ReadHostFile(const std::string& hostPath);
 bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, std::size_t alreadyWritten = 0);
 bool RenameFails(const std::string& targetHostPath);
 
+// The temporary file beside a file being replaced: "<file>.tw-<process
+// id>-<count>.tmp"; the count keeps two replacements in one run from
+// meeting on a stale leftover.
+std::string TemporaryNameFor(const std::string& hostPath);
 // Replaces a file crash-safely (temporary file, sync, rename).
 bool ReplaceHostFile(const std::string& hostPath, std::string_view contents);
 // Appends to a file, creating it when missing.

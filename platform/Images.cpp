@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/Files.h"
@@ -63,9 +64,23 @@ bool IsAccepted(const QByteArray& format, ImageFormats accepted)
     return accepted == ImageFormats::BmpJpegGif && (format == "jpeg" || format == "jpg" || format == "gif");
 }
 
-}  // namespace
+// The size the file declares, when it is within the limits. A bitmap stored
+// top row first declares a negative height (the reader passes it on as it
+// stands) and decodes the right way up.
+std::optional<QSize> DeclaredSize(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() && !(reader.format() == "bmp" && size.height() < 0))
+        return std::nullopt;
+    const std::int64_t width = size.width();
+    const std::int64_t height = size.height() < 0 ? -static_cast<std::int64_t>(size.height()) : size.height();
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        width * height > kMaxImagePixels)
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
 
-std::optional<Image> DecodeImage(const std::string_view bytes, ImageFormats accepted)
+std::optional<Image> Decode(const std::string_view bytes, ImageFormats accepted)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
@@ -75,28 +90,45 @@ std::optional<Image> DecodeImage(const std::string_view bytes, ImageFormats acce
     if (!reader.canRead() || !IsAccepted(reader.format(), accepted))
         return std::nullopt;
     // The declared size is checked before the decoder allocates anything.
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.width() <= 0 || declared.height() <= 0 ||
-        declared.width() > kMaxImageSide || declared.height() > kMaxImageSide)
+    const std::optional<QSize> declared = DeclaredSize(reader);
+    if (!declared)
         return std::nullopt;
     if (reader.format() == "bmp" && IsCutShortBitmap(bytes))
         return std::nullopt;
     const QImage decoded = reader.read();
-    if (decoded.isNull() || decoded.size() != declared)
+    if (decoded.isNull() || decoded.size() != *declared)
         return std::nullopt;
     const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
+        return std::nullopt;  // out of memory
 
     Image image;
     image.width = rgb.width();
     image.height = rgb.height();
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    // Rows are appended rather than written over a cleared picture: the
+    // clearing alone cost a quarter of building a screen.
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
     for (int y = 0; y < image.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-        std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-        for (int x = 0; x < image.width; ++x)
-            out[x] = row[x] & 0x00FFFFFFu;
+        const std::size_t start = image.pixels.size();
+        image.pixels.insert(image.pixels.end(), row, row + image.width);
+        for (std::size_t at = start; at < image.pixels.size(); ++at)
+            image.pixels[at] &= 0x00FFFFFFu;
     }
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(const std::string_view bytes, ImageFormats accepted)
+{
+    // A picture that does not fit in memory is one that cannot be loaded;
+    // the game goes on without it. (The decoder itself answers a null image.)
+    try {
+        return Decode(bytes, accepted);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Image> LoadImageFile(std::string_view gamePath, ImageFormats accepted)

@@ -1,8 +1,9 @@
 #pragma once
 // Picture files: BMP (every picture of the game), and JPEG and GIF for the
 // photos a player picks. A picture is rows of 0x00RRGGBB pixels. A file that
-// cannot be read, is cut short, or declares a size beyond kMaxImageSide on a
-// side answers nothing; the caller says what that means.
+// cannot be read, is cut short, declares a size beyond kMaxImageSide on a
+// side or beyond kMaxImagePixels in all, or does not fit in memory answers
+// nothing; the caller says what that means.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,9 @@
 namespace platform {
 
 inline constexpr int kMaxImageSide = 8192;
+// No game picture comes near this (the play field is 800 by 600); a few
+// bytes of run-length data could otherwise ask for gigabytes.
+inline constexpr std::int64_t kMaxImagePixels = 4096 * 4096;
 
 struct Image {
     int width = 0;

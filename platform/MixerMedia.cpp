@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,7 +137,11 @@ private:
         DecodeResult result = decoder->Decode(hostPath, m_settings.sampleRate, m_settings.keep);
         if (!result.ok)
             return {nullptr, result.errorText};
-        return {std::make_shared<const DecodedSound>(std::move(result.sound)), {}};
+        try {
+            return {std::make_shared<const DecodedSound>(std::move(result.sound)), {}};
+        } catch (const std::bad_alloc&) {
+            return {nullptr, "the sound does not fit in memory"};
+        }
     }
 
     // With the clock as time source, moves the running voices on by the time

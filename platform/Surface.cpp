@@ -1,8 +1,11 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -14,30 +17,6 @@ constexpr std::uint32_t kXrgbMask = 0x00FFFFFFu;
 constexpr std::uint32_t Widen(std::uint32_t value, int bits)
 {
     return (value << (8 - bits)) | (value >> (2 * bits - 8));
-}
-
-// A row of 16-bit pixels (red and blue of redBits, green of greenBits) as
-// xrgb, as DecodeToXrgb gives each; written out so that it compiles to
-// vector code, since every 16-bit frame shown goes through it.
-template <int redBits, int greenBits>
-void WidenRow(const std::uint16_t* in, std::uint32_t* out, int width)
-{
-    constexpr int blueBits = redBits;
-    constexpr std::uint32_t greenMask = (1u << greenBits) - 1;
-    constexpr std::uint32_t blueMask = (1u << blueBits) - 1;
-    constexpr std::uint32_t redMask = (1u << redBits) - 1;
-    const auto widen = [](std::uint32_t pixel) {
-        const std::uint32_t red = (pixel >> (greenBits + blueBits)) & redMask;
-        const std::uint32_t green = (pixel >> blueBits) & greenMask;
-        const std::uint32_t blue = pixel & blueMask;
-        return (Widen(red, redBits) << 16) | (Widen(green, greenBits) << 8) | Widen(blue, blueBits);
-    };
-    int x = 0;
-    for (; x + 8 <= width; x += 8)
-        for (int i = 0; i < 8; ++i)
-            out[x + i] = widen(in[x + i]);
-    for (; x < width; ++x)
-        out[x] = widen(in[x]);
 }
 
 std::uint32_t LoadPixel(const std::uint8_t* at, int bytes)
@@ -213,15 +192,67 @@ std::uint32_t DecodeToXrgb(PixelFormat format, std::uint32_t pixel)
     return 0;
 }
 
-Surface::Surface(int width, int height, PixelFormat format) : m_format(format)
+Surface::Surface(int width, int height, PixelFormat format, NewPixels pixels) : m_format(format)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return;
+    // Rows start on 4-byte boundaries, as in a bitmap file.
+    const int pitch = (width * BytesPerPixel(format) + 3) & ~3;
+    // Pixels that do not fit in memory make an empty surface, which callers
+    // already take as one that could not be made.
+    try {
+        m_bytes = PixelMemory(static_cast<std::size_t>(pitch) * height, pixels);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     m_nWidth = width;
     m_nHeight = height;
-    // Rows start on 4-byte boundaries, as in a bitmap file.
-    m_nPitch = (width * BytesPerPixel(format) + 3) & ~3;
-    m_bytes.assign(static_cast<std::size_t>(m_nPitch) * height, 0);
+    m_nPitch = pitch;
+}
+
+Surface::PixelMemory::PixelMemory(std::size_t size, NewPixels pixels)
+    : m_data(static_cast<std::uint8_t*>(pixels == NewPixels::Black ? std::calloc(size, 1) : std::malloc(size))),
+      m_size(size)
+{
+    if (!m_data)
+        throw std::bad_alloc();
+}
+
+Surface::PixelMemory::PixelMemory(const PixelMemory& other) : PixelMemory()
+{
+    if (!other.m_data)
+        return;
+    m_data = static_cast<std::uint8_t*>(std::malloc(other.m_size));
+    if (!m_data)
+        throw std::bad_alloc();
+    m_size = other.m_size;
+    std::memcpy(m_data, other.m_data, m_size);
+}
+
+Surface::PixelMemory& Surface::PixelMemory::operator=(const PixelMemory& other)
+{
+    if (this != &other) {
+        PixelMemory copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+Surface::PixelMemory::~PixelMemory()
+{
+    std::free(m_data);
+}
+
+std::uint64_t Surface::Stamp() const
+{
+    // Atomic only so that surfaces on other threads (tests, tools) never
+    // share a number; the game reads a few stamps a frame.
+    static std::atomic<std::uint64_t> next{1};
+    if (m_bStampStale) {
+        m_nStamp = next.fetch_add(1, std::memory_order_relaxed);
+        m_bStampStale = false;
+    }
+    return m_nStamp;
 }
 
 std::uint32_t Surface::PixelAt(int x, int y) const
@@ -287,22 +318,6 @@ std::shared_ptr<const Surface::KeyedRuns> Surface::RunsWithout(std::uint32_t key
             m_ptrKeyedRuns = FindRuns<std::uint16_t>(*this, static_cast<std::uint16_t>(key));
     }
     return m_ptrKeyedRuns;
-}
-
-XrgbView Surface::AsXrgb(std::vector<std::uint32_t>& scratch) const
-{
-    if (m_format == PixelFormat::Xrgb8888)
-        return {reinterpret_cast<const std::uint32_t*>(m_bytes.data()), m_nWidth, m_nHeight, m_nPitch / 4};
-    scratch.resize(static_cast<std::size_t>(m_nWidth) * m_nHeight);
-    for (int y = 0; y < m_nHeight; ++y) {
-        const auto* in = reinterpret_cast<const std::uint16_t*>(Row(y));
-        std::uint32_t* out = scratch.data() + static_cast<std::size_t>(y) * m_nWidth;
-        if (m_format == PixelFormat::Rgb565)
-            WidenRow<5, 6>(in, out, m_nWidth);
-        else
-            WidenRow<5, 5>(in, out, m_nWidth);
-    }
-    return {scratch.data(), m_nWidth, m_nHeight, m_nWidth};
 }
 
 bool ClipCopy(const Surface& destination, int& x, int& y, const Surface& source, SurfaceRect& from)

@@ -7,9 +7,12 @@
 // frame are plain row copies. A surface drawn with a colour key remembers
 // where its opaque runs are, so that later keyed blits copy them without
 // looking at a single key pixel; any write to the surface forgets them.
+// Every surface carries a stamp of its contents, so that drawing can tell a
+// picture that is the same as before from one that changed.
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -40,15 +43,12 @@ struct SurfaceRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool operator==(const SurfaceRect&) const = default;
 };
 
-// Rows of 0x00RRGGBB pixels, as a window presents them.
-struct XrgbView {
-    const std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int pitchPixels = 0;
-};
+// What a new surface holds: black, or nothing defined, for a caller that
+// writes every pixel before any is read (a decoded picture).
+enum class NewPixels { Black, Overwritten };
 
 class Surface {
 public:
@@ -56,8 +56,10 @@ public:
     static constexpr int kMaxSide = 8192;
 
     Surface() = default;
-    // All pixels 0 (black).
-    Surface(int width, int height, PixelFormat format);
+    // Black unless asked for uncleared pixels that the caller overwrites whole.
+    // Pixels that do not fit in memory make an empty surface, which callers
+    // already take as one that could not be made.
+    Surface(int width, int height, PixelFormat format, NewPixels pixels = NewPixels::Black);
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
@@ -67,10 +69,12 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight; }
     SurfaceRect Bounds() const { return {0, 0, m_nWidth, m_nHeight}; }
 
-    // The writable row also forgets the keyed runs: callers write through it.
+    // The writable row also forgets the keyed runs and the stamp: callers
+    // write through it.
     std::uint8_t* Row(int y)
     {
         m_ptrKeyedRuns.reset();
+        m_bStampStale = true;
         return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch;
     }
     const std::uint8_t* Row(int y) const { return m_bytes.data() + static_cast<std::size_t>(y) * m_nPitch; }
@@ -85,23 +89,60 @@ public:
     void FillRect(const SurfaceRect& rect, std::uint32_t pixel);  // clipped
     // Converts xrgb rows into this surface from its top left (clipped).
     void CopyFromXrgb(const std::uint32_t* xrgb, int width, int height, int pitchPixels);
-    // The pixels as xrgb rows: this surface's own memory when it is 32-bit,
-    // otherwise converted into scratch.
-    XrgbView AsXrgb(std::vector<std::uint32_t>& scratch) const;
 
     // The opaque runs of every row when key is left out, worked out on the
     // first call for that key and kept until the pixels change.
     struct KeyedRuns;
     std::shared_ptr<const KeyedRuns> RunsWithout(std::uint32_t key) const;
 
+    // A number for the pixels as they are: two reads give the same number
+    // only when nothing was written in between, and no other surface has
+    // that number unless it is a copy holding the same pixels.
+    std::uint64_t Stamp() const;
+
 private:
+    // Pixel memory straight from the C library: a black surface takes
+    // memory that is zero already (calloc), so that pages nothing draws on
+    // (a primary surface that only shows its back surface, an unused window
+    // context) are never touched; an overwritten one is not cleared at all.
+    class PixelMemory {
+    public:
+        PixelMemory() = default;
+        PixelMemory(std::size_t size, NewPixels pixels);
+        PixelMemory(const PixelMemory& other);
+        PixelMemory& operator=(const PixelMemory& other);
+        PixelMemory(PixelMemory&& other) noexcept { swap(other); }
+        PixelMemory& operator=(PixelMemory&& other) noexcept
+        {
+            swap(other);
+            return *this;
+        }
+        ~PixelMemory();
+
+        std::uint8_t* data() { return m_data; }
+        const std::uint8_t* data() const { return m_data; }
+        std::size_t size() const { return m_size; }
+
+    private:
+        void swap(PixelMemory& other) noexcept
+        {
+            std::swap(m_data, other.m_data);
+            std::swap(m_size, other.m_size);
+        }
+        std::uint8_t* m_data = nullptr;
+        std::size_t m_size = 0;
+    };
+
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nPitch = 0;
     PixelFormat m_format = PixelFormat::Xrgb8888;
-    std::vector<std::uint8_t> m_bytes;
+    PixelMemory m_bytes;
     // Immutable once made, so copies of the surface may share it.
     mutable std::shared_ptr<const KeyedRuns> m_ptrKeyedRuns;
+    // Taken afresh on the first read after a write.
+    mutable std::uint64_t m_nStamp = 0;
+    mutable bool m_bStampStale = true;
 };
 
 struct Surface::KeyedRuns {

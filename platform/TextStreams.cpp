@@ -16,10 +16,19 @@ namespace platform {
 
 namespace {
 
+// Some editors start a file they save with a UTF-8 byte-order mark; it is
+// not part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A stream that reads a text held in memory and takes no writes.
 class ReadingStream final : public TextStream {
 public:
-    ReadingStream(std::string text, std::string name) : m_text(std::move(text)), m_name(std::move(name)) {}
+    ReadingStream(std::string text, std::string name)
+        : m_text(std::move(text)),
+          m_name(std::move(name)),
+          m_position(m_text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0)
+    {
+    }
 
     bool AtEndOfStream() const override { return m_position >= m_text.size(); }
 

@@ -4,11 +4,14 @@
 // application reaches the window procedure, which the engine may replace.
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
 
 class Surface;
+struct SurfaceRect;
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -47,12 +50,13 @@ public:
     virtual void Load() = 0;
     virtual void Show() = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
-    // Shows a finished 800 by 600 frame.
-    virtual void Present(const Surface& frame) = 0;
-    // Shows a finished frame given as rows of 0x00RRGGBB pixels, pitchPixels
-    // apart; Present is built on it. A frame of another size is drawn at the
-    // top left, clipped to the picture.
-    virtual void PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels) = 0;
+    // Shows a finished frame, in any surface format, and keeps it: the window
+    // reads the surface itself whenever it repaints (from the event loop,
+    // never during a call into the game), until the next Present. changed
+    // lists the parts that differ from the frame shown before; a frame that
+    // is another surface than the one shown counts as changed all over. The
+    // picture is the frame's top left 800 by 600, black where it falls short.
+    virtual void Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed) = 0;
     // Replaces the window procedure; answers the previous one. Throws when
     // the procedure cannot be installed.
     virtual WindowProcedure SetWindowProcedure(WindowProcedure procedure) = 0;

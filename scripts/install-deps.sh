@@ -8,7 +8,7 @@
 # network.
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev qt6-multimedia-dev
+build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
 run_pkgs=(qt6-qpa-plugins)
 test_pkgs=(libgtest-dev libgmock-dev)

@@ -16,14 +16,6 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The engine ends the program at shutdown; here that end unwinds to the
-// session instead.
-struct ProgramEnded {
-    int code;
-};
-
 fs::path FreshCopyOfDemo()
 {
     static int sessions = 0;
@@ -34,7 +26,35 @@ fs::path FreshCopyOfDemo()
     return folder;
 }
 
-}  // namespace
+DemoPlay PrepareDemoPlay(const fs::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media)
+{
+    static const bool registered = [] {
+        RegisterAllObjectKinds();
+        return true;
+    }();
+    (void)registered;
+    GlobalVariables::ResetAllGlobals();
+    media = platform::MakeHeadlessMedia();
+    platform::SetMedia(media.get());
+    // The engine ends the program at shutdown; here that end unwinds to the
+    // session instead.
+    platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
+    DemoPlay play;
+    play.programFolder = frontend::ProgramFolderFrom(folder.string());
+    frontend::SetLauncherGlobals();
+    play.settings = frontend::ReadSettingsFiles(play.programFolder);
+    play.settings.nColorDepth = static_cast<std::int16_t>(colorDepth);
+    return play;
+}
+
+void FinishDemoPlay(const fs::path& folder)
+{
+    platform::SetExitHandler(nullptr);
+    GlobalVariables::ResetAllGlobals();
+    platform::SetMedia(nullptr);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
 
 fs::path BuiltDemoFolder()
 {
@@ -46,19 +66,7 @@ fs::path BuiltDemoFolder()
 
 DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
 {
-    static const bool registered = [] {
-        RegisterAllObjectKinds();
-        return true;
-    }();
-    (void)registered;
-    GlobalVariables::ResetAllGlobals();
-    m_media = platform::MakeHeadlessMedia();
-    platform::SetMedia(m_media.get());
-    platform::SetExitHandler([](int code) { throw ProgramEnded{code}; });
-    m_programFolder = frontend::ProgramFolderFrom(m_folder.string());
-    frontend::SetLauncherGlobals();
-    m_settings = frontend::ReadSettingsFiles(m_programFolder);
-    m_settings.nColorDepth = static_cast<std::int16_t>(colorDepth);
+    m_play = PrepareDemoPlay(m_folder, colorDepth, m_media);
 }
 
 DemoSession::~DemoSession()
@@ -71,17 +79,13 @@ DemoSession::~DemoSession()
     }
     m_headless.Window().SetEventHandler(nullptr);
     m_screen.reset();
-    platform::SetExitHandler(nullptr);
-    GlobalVariables::ResetAllGlobals();
-    platform::SetMedia(nullptr);
-    std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
+    FinishDemoPlay(m_folder);
 }
 
 bool DemoSession::StartUntilFirstFrame()
 {
     m_bStarted = true;
-    m_screen = frontend::StartGame(m_headless.Window(), m_programFolder, m_settings);
+    m_screen = frontend::StartGame(m_headless.Window(), m_play.programFolder, m_play.settings);
     for (int waited = 0; m_headless.Window().PresentCount() == 0; ++waited) {
         if (waited >= 1000 || !m_headless.AdvanceMs(1))
             return false;

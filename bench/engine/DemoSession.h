@@ -22,6 +22,12 @@ class Media;
 
 namespace bench {
 
+// What StartGame is given: the program folder and the settings read there.
+struct DemoPlay {
+    std::string programFolder;
+    frontend::Settings settings;
+};
+
 class DemoSession {
 public:
     // colorDepth: 32 or 16, the graphics mode asked for.
@@ -48,13 +54,27 @@ private:
     std::filesystem::path m_folder;
     platform::HeadlessPlatform m_headless;
     std::unique_ptr<platform::Media> m_media;
-    std::string m_programFolder;
-    frontend::Settings m_settings;
+    DemoPlay m_play;
     std::unique_ptr<Figmont_Game_Screen> m_screen;
     bool m_bStarted = false;
 };
 
 // The built demo folder (TW_DEMO_GAME_DIR).
 std::filesystem::path BuiltDemoFolder();
+
+// A fresh copy of the built demo in a temporary folder of its own.
+std::filesystem::path FreshCopyOfDemo();
+
+// What every session does before the game starts: the object kinds
+// registered, the globals put back and the launcher's set, the settings read
+// as the launcher reads them (colorDepth 32 or 16 asked for), headless media, and the program's end unwinding to
+// the session (EndProgramNow throws ProgramEnded). Answers what StartGame
+// then takes.
+struct ProgramEnded {
+    int code;
+};
+DemoPlay PrepareDemoPlay(const std::filesystem::path& folder, int colorDepth, std::unique_ptr<platform::Media>& media);
+// Puts the globals and the services back after a session.
+void FinishDemoPlay(const std::filesystem::path& folder);
 
 }  // namespace bench

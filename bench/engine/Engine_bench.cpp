@@ -1,17 +1,21 @@
-// The engine on the demo, headless: one frame of the busiest screen, the
-// start-up, screen changes, and a click whose script climbs to the logic
-// layer. The frame is compared with the plain copy and SDL2's blits of the
-// same sprites (Sprites/...), measured in the same run.
+// The engine on the demo, headless: frames of the busiest screen (drawn in
+// full, with the cursor moving, unchanged), the start-up, screen changes, and
+// a click whose script climbs to the logic layer. The full frame is compared
+// with the plain copy and SDL2's blits of the same sprites (Sprites/...),
+// measured in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/Goals.h"
 #include "bench/Ratios.h"
 #include "bench/engine/DemoSession.h"
 #include "engine/GameLogicLayer.h"
+#include "engine/GlobalVariables.h"
 #include "engine/ScreenKeeper.h"
+#include "platform/DirectDraw.h"
 
 namespace {
 
@@ -32,15 +36,38 @@ std::unique_ptr<bench::DemoSession> OnBusiestScreen(int depth, benchmark::State&
     return session;
 }
 
-void FrameDraw(benchmark::State& state, int depth)
+enum class FrameKind { DrawnInFull, CursorMoves, MouseMoves, Unchanged };
+
+// The back surface written outside a frame: the next frame cannot rely on
+// the last one and draws everything, as after a screen change.
+void ForgetLastFrame()
+{
+    platform::Surface& back = GlobalVariables::g_ptrBackSurface->Pixels();
+    back.SetPixelAt(0, 0, back.PixelAt(0, 0));
+}
+
+void FrameDraw(benchmark::State& state, int depth, FrameKind kind)
 {
     const auto session = OnBusiestScreen(depth, state);
     if (!session)
         return;
     GameLogicLayer& layer = session->Layer();
-    for (auto _ : state)
+    const GameObjectPtr cursor = layer.CursorObject();
+    const std::int64_t presentedBefore = session->Headless().Window().PresentedPixels();
+    std::int16_t step = 0;
+    for (auto _ : state) {
+        if (kind == FrameKind::DrawnInFull)
+            ForgetLastFrame();
+        else if (kind == FrameKind::CursorMoves && cursor)
+            cursor->Letxpos(static_cast<std::int16_t>(380 + (step++ % 8) * 3));
+        else if (kind == FrameKind::MouseMoves)
+            session->Move(380 + (step++ % 8) * 3, 300);
         layer.draw();
+    }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["presented_px"] =
+        static_cast<double>(session->Headless().Window().PresentedPixels() - presentedBefore) /
+        static_cast<double>(state.iterations());
 }
 
 void StartUp(benchmark::State& state)
@@ -152,12 +179,30 @@ void ClickThroughScript(benchmark::State& state)
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("Frame/draw/32", FrameDraw, 32)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Frame/draw/16", FrameDraw, 16)->Unit(benchmark::kMicrosecond);
-    bench::Compare("Frame/draw/32", "Sprites/copy/32", "Sprites/sdl_rle/32");
-    bench::Compare("Frame/draw/16", "Sprites/copy/16", "Sprites/sdl_rle/16");
+    for (const int depth : {32, 16}) {
+        const std::string bits = std::to_string(depth);
+        benchmark::RegisterBenchmark(("Frame/draw/" + bits).c_str(), FrameDraw, depth, FrameKind::DrawnInFull)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Frame/cursor_moves/" + bits).c_str(), FrameDraw, depth, FrameKind::CursorMoves)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Frame/mouse_moves/" + bits).c_str(), FrameDraw, depth, FrameKind::MouseMoves)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Frame/unchanged/" + bits).c_str(), FrameDraw, depth, FrameKind::Unchanged)
+            ->Unit(benchmark::kMicrosecond);
+        for (const char* frame : {"Frame/draw/", "Frame/cursor_moves/", "Frame/mouse_moves/", "Frame/unchanged/"})
+            bench::Compare(frame + bits, "Sprites/copy/" + bits, "Sprites/sdl_rle/" + bits);
+    }
+    bench::Goal("Frame/draw/32 (drawn in full) vs SDL2 RLE of the same sprites",
+                {"Frame/draw/32", "", "Sprites/sdl_rle/32"}, 1.0, bench::GoalUnit::Ratio);
+    bench::Goal("Frame/draw/32 (drawn in full) vs one 800x600 memcpy", {"Frame/draw/32", "", "Sprites/copy/32"}, 3.0,
+                bench::GoalUnit::Ratio);
+    bench::Goal("Frame/draw/16 (drawn in full) vs SDL2 RLE", {"Frame/draw/16", "", "Sprites/sdl_rle/16"}, 1.5,
+                bench::GoalUnit::Ratio);
     benchmark::RegisterBenchmark("StartUp/first_frame", StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
+    bench::Goal("StartUp/first_frame (CPU)", {"StartUp/first_frame", "", ""}, 50,
+                bench::GoalUnit::Milliseconds);
     benchmark::RegisterBenchmark("Screen/built_from_files", ScreenBuiltFromFiles)->Unit(benchmark::kMicrosecond);
+    bench::Goal("Screen/built_from_files (CPU)", {"Screen/built_from_files", "", ""}, 20, bench::GoalUnit::Milliseconds);
     benchmark::RegisterBenchmark("Screen/from_cache", ScreenFromCache)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Screen/change_there_and_back", ScreenChangeThereAndBack)
         ->Unit(benchmark::kMicrosecond);

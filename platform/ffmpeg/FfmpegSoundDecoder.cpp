@@ -1,7 +1,11 @@
-#include "platform/ffmpeg/FfmpegSoundDecoder.h"
-
+// The decoder module: FFmpeg's demuxer, decoder and resampler turn a .wma
+// file into stereo 16-bit samples. Built as a module of its own, opened by the
+// program at the first sound it decodes (FfmpegLoader.cpp).
+#include <new>
+#include <string>
 #include <vector>
 
+#include "platform/ffmpeg/FfmpegModule.h"
 #include "platform/ffmpeg/FfmpegSupport.h"
 
 namespace platform {
@@ -10,8 +14,14 @@ namespace {
 
 using namespace platform::ffmpeg;
 
-// A longer file is refused rather than filling the memory.
-constexpr std::int64_t kMaxSeconds = 60 * 60;
+// Limits no game sound comes near. A file beyond them is refused before it
+// is decoded: a few kilobytes declaring a rate of 1 Hz would otherwise be
+// resampled into gigabytes. The length is checked again while decoding, for
+// a file whose header understates it.
+constexpr std::int64_t kMaxSeconds = 10 * 60;
+constexpr int kMinSampleRate = 8000;
+constexpr int kMaxSampleRate = 96000;
+constexpr int kMaxChannels = 8;
 
 DecodeResult Failure(std::string text)
 {
@@ -43,24 +53,73 @@ public:
 private:
     std::string Open(const std::string& hostPath)
     {
-        AVFormatContext* input = nullptr;
-        if (int code = avformat_open_input(&input, hostPath.c_str(), nullptr, nullptr); code < 0)
-            return ErrorText(code);
-        m_input.reset(input);
-        if (int code = avformat_find_stream_info(input, nullptr); code < 0)
+        if (std::string error = OpenContainer(hostPath); !error.empty())
+            return error;
+        // From the header alone: finding the stream info decodes already.
+        for (unsigned i = 0; i < m_input->nb_streams; ++i)
+            if (m_input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                if (std::string error = CheckLimits(*m_input->streams[i]); !error.empty())
+                    return error;
+        if (int code = avformat_find_stream_info(m_input.get(), nullptr); code < 0)
             return ErrorText(code);
         const AVCodec* codec = nullptr;
-        m_stream = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        m_stream = av_find_best_stream(m_input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (m_stream < 0)
             return m_stream == AVERROR_DECODER_NOT_FOUND ? "no decoder for its sound" : "the file holds no sound";
         m_codec.reset(avcodec_alloc_context3(codec));
         if (!m_codec)
             return ErrorText(AVERROR(ENOMEM));
-        if (int code = avcodec_parameters_to_context(m_codec.get(), input->streams[m_stream]->codecpar); code < 0)
+        if (int code = avcodec_parameters_to_context(m_codec.get(), m_input->streams[m_stream]->codecpar); code < 0)
             return ErrorText(code);
         if (int code = avcodec_open2(m_codec.get(), codec, nullptr); code < 0)
             return ErrorText(code);
         return OpenResampler();
+    }
+
+    // Game sounds are .wma files, which are ASF files: only that container
+    // is opened, from the file itself. Nothing the file says may reach
+    // another demuxer, a network protocol or other files (lists of files
+    // and playlists are containers too).
+    std::string OpenContainer(const std::string& hostPath)
+    {
+        const AVInputFormat* asf = av_find_input_format("asf");
+        if (!asf)
+            return "no reader for .wma files is built in";
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        av_dict_set(&options, "format_whitelist", "asf", 0);
+        AVFormatContext* input = nullptr;
+        // "file:" keeps a path with a colon from naming a protocol.
+        const std::string url = "file:" + hostPath;
+        const int code = avformat_open_input(&input, url.c_str(), asf, &options);
+        av_dict_free(&options);
+        if (code < 0)
+            return ErrorText(code);
+        m_input.reset(input);
+        return {};
+    }
+
+    // The rate, the channels and the declared length of a sound stream.
+    static std::string CheckLimits(const AVStream& stream)
+    {
+        const AVCodecParameters& sound = *stream.codecpar;
+        if (sound.sample_rate < kMinSampleRate || sound.sample_rate > kMaxSampleRate)
+            return "the sound's rate of " + std::to_string(sound.sample_rate) + " Hz is outside " +
+                   std::to_string(kMinSampleRate) + " to " + std::to_string(kMaxSampleRate) + " Hz";
+        if (sound.ch_layout.nb_channels < 1 || sound.ch_layout.nb_channels > kMaxChannels)
+            return "the sound has " + std::to_string(sound.ch_layout.nb_channels) + " channels; at most " +
+                   std::to_string(kMaxChannels) + " are played";
+        if (DeclaredSeconds(stream) > static_cast<double>(kMaxSeconds))
+            return "the sound is too long";
+        return {};
+    }
+
+    // The length the header declares for the stream, 0 when it declares none.
+    static double DeclaredSeconds(const AVStream& stream)
+    {
+        if (stream.duration == AV_NOPTS_VALUE || stream.duration <= 0)
+            return 0.0;
+        return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
     }
 
     std::string OpenResampler()
@@ -178,23 +237,23 @@ public:
     {
         if (sampleRate <= 0)
             return Failure("no output sample rate");
-        return FileDecoding(sampleRate, keep).Run(hostPath);
+        // A sound that does not fit in memory is one that cannot be played;
+        // the game goes on without it.
+        try {
+            return FileDecoding(sampleRate, keep).Run(hostPath);
+        } catch (const std::bad_alloc&) {
+            return Failure("the sound does not fit in memory");
+        }
     }
 };
 
 }  // namespace
 
-std::unique_ptr<SoundDecoder> MakeFfmpegSoundDecoder()
+}  // namespace platform
+
+platform::SoundDecoder* tw_ffmpeg_make_sound_decoder()
 {
     // Failures reach the player as error texts; the libraries' own log stays quiet.
     av_log_set_level(AV_LOG_QUIET);
-    return std::make_unique<FfmpegSoundDecoder>();
+    return new platform::FfmpegSoundDecoder();
 }
-
-void RegisterFfmpegSoundDecoder()
-{
-    static const std::unique_ptr<SoundDecoder> decoder = MakeFfmpegSoundDecoder();
-    SetSoundDecoder(decoder.get());
-}
-
-}  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// The FFmpeg sound decoder (WMA and whatever else the libraries read). The
-// executables built with it call RegisterFfmpegSoundDecoder at start; this
-// header names no FFmpeg type.
+// The FFmpeg sound decoder: WMA in its ASF container (.wma files). The
+// executables built with it call RegisterFfmpegSoundDecoder at start; FFmpeg
+// itself is loaded only when the first sound is decoded (FfmpegModule.h).
+// This header names no FFmpeg type.
 
 #include <memory>
 

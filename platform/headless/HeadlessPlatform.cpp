@@ -1,9 +1,12 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/MemoryReuse.h"
+
 namespace platform {
 
 HeadlessPlatform::HeadlessPlatform(LocalDateTime start) : m_clock(start), m_timers(m_clock), m_random(m_clock)
 {
+    KeepFreedBlocksForReuse();
     SetClock(&m_clock);
     SetTimers(&m_timers);
     SetRandom(&m_random);

@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessWindow.h"
 
 #include <stdexcept>
-#include <vector>
 
+#include "platform/ChangedArea.h"
 #include "platform/Surface.h"
 
 namespace platform {
@@ -13,16 +13,28 @@ void HeadlessWindow::Load()
         m_handler->OnLoad();
 }
 
-void HeadlessWindow::Present(const Surface& frame)
+void HeadlessWindow::Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed)
 {
-    const XrgbView view = frame.AsXrgb(m_xrgbScratch);
-    PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
+    if (!frame)
+        return;
+    const SurfaceRect picture{0, 0, kPictureWidth, kPictureHeight};
+    std::int64_t pixels = 0;
+    if (frame != m_frame) {
+        pixels = std::int64_t{kPictureWidth} * kPictureHeight;
+    } else {
+        for (const SurfaceRect& rect : changed) {
+            const SurfaceRect shown = Intersection(rect, picture);
+            pixels += std::int64_t{shown.Width()} * shown.Height();
+        }
+    }
+    m_frame = std::move(frame);
+    m_presentedPixels += pixels;
+    ++m_presentCount;
 }
 
-void HeadlessWindow::PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels)
+FrameBuffer HeadlessWindow::LastFrame() const
 {
-    m_frame.CopyFrom(xrgb, width, height, pitchPixels);
-    ++m_presentCount;
+    return m_frame ? FrameBuffer(*m_frame) : FrameBuffer();
 }
 
 WindowProcedure HeadlessWindow::SetWindowProcedure(WindowProcedure procedure)

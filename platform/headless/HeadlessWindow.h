@@ -1,9 +1,11 @@
 #pragma once
-// A game window with no screen: it keeps its state and the last frame, and
-// passes injected events to the handler and the window procedure.
+// A game window with no screen: it keeps its state and the last frame it
+// was given (the surface itself, copied only when asked for), and passes
+// injected events to the handler and the window procedure.
 
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/FrameBuffer.h"
 #include "platform/Window.h"
@@ -17,8 +19,7 @@ public:
     void Load() override;
     void Show() override { m_visible = true; }
     void SetFullScreen(bool fullScreen) override { m_fullScreen = fullScreen; }
-    void Present(const Surface& frame) override;
-    void PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels) override;
+    void Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed) override;
     WindowProcedure SetWindowProcedure(WindowProcedure procedure) override;
     std::int32_t CallWindowProcedure(WindowProcedure procedure, const WindowMessage& message) override;
     void ShowSystemCursor(bool show) override { m_cursorShown = show; }
@@ -39,7 +40,10 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     bool IsSystemCursorShown() const { return m_cursorShown; }
     int PresentCount() const { return m_presentCount; }
-    const FrameBuffer& LastFrame() const { return m_frame; }
+    // The pixels the presents sent on: their changed parts, or whole frames.
+    std::int64_t PresentedPixels() const { return m_presentedPixels; }
+    // A copy of the picture shown (black before the first frame).
+    FrameBuffer LastFrame() const;
 
 private:
     WindowEventHandler* m_handler = nullptr;
@@ -50,9 +54,8 @@ private:
     bool m_cursorShown = true;
     bool m_failNextInstall = false;
     int m_presentCount = 0;
-    FrameBuffer m_frame;
-    // A 16-bit frame as xrgb rows, kept so that no frame allocates it anew.
-    std::vector<std::uint32_t> m_xrgbScratch;
+    std::int64_t m_presentedPixels = 0;
+    std::shared_ptr<const Surface> m_frame;
 };
 
 }  // namespace platform

@@ -1,17 +1,23 @@
 #include "platform/qt/QtGameWindow.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
-#include "platform/Surface.h"
-
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/PictureFit.h"
+#include "platform/ChangedArea.h"
+#include "platform/PixelRows.h"
+#ifdef TW_WITH_GL_PICTURE
+#include "platform/qt/QtGlPicture.h"
+#endif
 
 namespace platform {
 
@@ -35,9 +41,9 @@ constexpr std::int16_t kEscape = 27;
 
 QtGameWindow::QtGameWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
-      m_image(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
+      m_picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
 {
-    m_image.fill(Qt::black);
+    m_picture.fill(Qt::black);
     setFixedSize(kPictureWidth, kPictureHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -58,23 +64,34 @@ void QtGameWindow::Load()
 void QtGameWindow::Show()
 {
     if (m_fullScreen) {
+        // The whole screen is asked for as well, so that a window manager
+        // that leaves a frameless tool window out of full screen still gets
+        // one covering the screen.
+        if (const QScreen* screen = ScreenOfWindow())
+            setGeometry(screen->geometry());
         showFullScreen();
     } else {
-        if (!m_shownOnce)
+        if (!m_shownOnce || isFullScreen())
             CentreOnScreen();
-        show();
+        showNormal();
     }
     m_shownOnce = true;
     raise();
     activateWindow();
 }
 
+const QScreen* QtGameWindow::ScreenOfWindow() const
+{
+    const QScreen* own = screen();
+    return own ? own : QGuiApplication::primaryScreen();
+}
+
 void QtGameWindow::CentreOnScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenOfWindow();
     if (!screen)
         return;
-    QRect frame(QPoint(0, 0), size());
+    QRect frame(QPoint(0, 0), QSize(kPictureWidth, kPictureHeight));
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }
@@ -82,6 +99,7 @@ void QtGameWindow::CentreOnScreen()
 void QtGameWindow::SetFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
+    ScaleOnGraphicsProcessor(fullScreen);
     if (fullScreen) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -92,23 +110,120 @@ void QtGameWindow::SetFullScreen(bool fullScreen)
         Show();
 }
 
-void QtGameWindow::Present(const Surface& frame)
+void QtGameWindow::ScaleOnGraphicsProcessor(bool scale)
 {
-    const XrgbView view = frame.AsXrgb(m_xrgbScratch);
-    PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
+#ifdef TW_WITH_GL_PICTURE
+    if (scale && !m_gl && QtGlPicture::Available()) {
+        m_gl = new QtGlPicture(this);
+        m_gl->setGeometry(rect());
+        m_gl->show();
+        if (m_frame) {
+            const QImage& shown = ShownPicture();
+            const SurfaceRect whole{0, 0, kPictureWidth, kPictureHeight};
+            m_gl->ShowPicture(shown.constBits(), static_cast<int>(shown.bytesPerLine()), {&whole, 1});
+        }
+    } else if (!scale && m_gl) {
+        delete m_gl;
+        m_gl = nullptr;
+        update();
+    }
+#else
+    (void)scale;
+#endif
 }
 
-void QtGameWindow::PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels)
+void QtGameWindow::resizeEvent(QResizeEvent* event)
 {
-    m_frame.CopyFrom(xrgb, width, height, pitchPixels);
-    const auto& pixels = m_frame.Pixels();
-    for (int y = 0; y < kPictureHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
-        const std::uint32_t* source = pixels.data() + static_cast<std::size_t>(y) * kPictureWidth;
-        for (int x = 0; x < kPictureWidth; ++x)
-            row[x] = 0xFF000000u | source[x];
+    QWidget::resizeEvent(event);
+    if (m_gl)
+        m_gl->setGeometry(rect());
+}
+
+void QtGameWindow::Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed)
+{
+    if (!frame || frame->IsEmpty())
+        return;
+    // The texture takes the frame's rows as they are, whatever the store.
+    const bool paintsFramePixels = frame->Format() == PixelFormat::Xrgb8888 && frame->Width() == kPictureWidth &&
+                                   frame->Height() == kPictureHeight && (m_gl || StoreTakesFramePixels());
+    const bool wholeFrame = frame != m_frame || paintsFramePixels != m_bPaintsFramePixels;
+    m_frame = std::move(frame);
+    m_bPaintsFramePixels = paintsFramePixels;
+
+    const SurfaceRect picture{0, 0, kPictureWidth, kPictureHeight};
+    ChangedArea shown;
+    if (wholeFrame) {
+        shown.Add(picture);
+    } else {
+        for (const SurfaceRect& rect : changed)
+            shown.Add(Intersection(rect, picture));
     }
-    update();
+    TakeFrame(shown.Rects(), wholeFrame);
+    for (const SurfaceRect& rect : shown.Rects())
+        m_presentedPixels += std::int64_t{rect.Width()} * rect.Height();
+#ifdef TW_WITH_GL_PICTURE
+    if (m_gl) {
+        const QImage& rows = ShownPicture();
+        m_gl->ShowPicture(rows.constBits(), static_cast<int>(rows.bytesPerLine()), shown.Rects());
+        return;
+    }
+#endif
+    for (const SurfaceRect& rect : shown.Rects())
+        update(WindowRectOf(rect));
+}
+
+bool QtGameWindow::StoreTakesFramePixels() const
+{
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    // An opaque 32-bit store copies the rows as they are; one with an alpha
+    // channel would take the frame's clear top byte for transparency.
+    return device && device->devType() == QInternal::Image &&
+           static_cast<const QImage*>(device)->format() == QImage::Format_RGB32;
+}
+
+void QtGameWindow::TakeFrame(std::span<const SurfaceRect> changed, bool wholeFrame)
+{
+    if (m_bPaintsFramePixels) {
+        if (wholeFrame)
+            m_frameView = QImage(m_frame->Row(0), kPictureWidth, kPictureHeight, m_frame->PitchBytes(),
+                                 QImage::Format_RGB32);
+        return;
+    }
+    m_frameView = QImage();
+    const SurfaceRect covered{0, 0, std::min(m_frame->Width(), kPictureWidth),
+                              std::min(m_frame->Height(), kPictureHeight)};
+    if (wholeFrame && (covered.Width() < kPictureWidth || covered.Height() < kPictureHeight))
+        m_picture.fill(Qt::black);
+    const int bytes = BytesPerPixel(m_frame->Format());
+    for (const SurfaceRect& rect : changed) {
+        const SurfaceRect part = Intersection(rect, covered);
+        for (int y = part.top; y < part.bottom; ++y)
+            RowToXrgb(m_frame->Format(), m_frame->Row(y) + static_cast<std::size_t>(part.left) * bytes,
+                      reinterpret_cast<std::uint32_t*>(m_picture.scanLine(y)) + part.left, part.Width(),
+                      TopByte::Opaque);
+    }
+}
+
+QRect QtGameWindow::WindowRectOf(const SurfaceRect& rect) const
+{
+    const PictureRect fit = Picture();
+    if (fit.width == kPictureWidth && fit.height == kPictureHeight)
+        return QRect(fit.x + rect.left, fit.y + rect.top, rect.Width(), rect.Height());
+    // Smooth scaling blends each window pixel from the picture pixels around
+    // it; two picture pixels more on every side cover that at any scale.
+    const double scaleX = static_cast<double>(fit.width) / kPictureWidth;
+    const double scaleY = static_cast<double>(fit.height) / kPictureHeight;
+    const QPoint topLeft(fit.x + static_cast<int>(std::floor((rect.left - 2) * scaleX)),
+                         fit.y + static_cast<int>(std::floor((rect.top - 2) * scaleY)));
+    const QPoint beyond(fit.x + static_cast<int>(std::ceil((rect.right + 2) * scaleX)),
+                        fit.y + static_cast<int>(std::ceil((rect.bottom + 2) * scaleY)));
+    return QRect(topLeft, beyond - QPoint(1, 1)) & QRect(fit.x, fit.y, fit.width, fit.height);
+}
+
+FrameBuffer QtGameWindow::ShownFrame() const
+{
+    return m_frame ? FrameBuffer(*m_frame) : FrameBuffer();
 }
 
 WindowProcedure QtGameWindow::SetWindowProcedure(WindowProcedure procedure)
@@ -142,20 +257,29 @@ void QtGameWindow::ApplicationActivated(bool active)
     CallWindowProcedure(m_procedure, message);
 }
 
-void QtGameWindow::paintEvent(QPaintEvent*)
+void QtGameWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    const PictureRect picture = FitPicture(width(), height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.width != kPictureWidth);
-    painter.drawImage(QRectF(picture.x, picture.y, picture.width, picture.height), m_image);
+    const PictureRect fit = Picture();
+    const QRect picture(fit.x, fit.y, fit.width, fit.height);
+    // Only the bars beside the picture are filled; the picture covers the
+    // rest. The painter is clipped to the parts to repaint.
+    for (const QRect& bar : event->region().subtracted(picture))
+        painter.fillRect(bar, Qt::black);
+    const QImage& shown = ShownPicture();
+    if (picture.size() == shown.size()) {
+        painter.drawImage(picture.topLeft(), shown);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(picture, shown);
+    }
 }
 
 void QtGameWindow::mousePressEvent(QMouseEvent* event)
 {
     if (!m_handler)
         return;
-    const PicturePoint point = WindowToPicture(FitPicture(width(), height()), static_cast<float>(event->position().x()),
+    const PicturePoint point = WindowToPicture(Picture(), static_cast<float>(event->position().x()),
                                                static_cast<float>(event->position().y()));
     m_handler->OnMouseDown(ButtonOf(event->button()), point.x, point.y);
 }
@@ -164,7 +288,7 @@ void QtGameWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_handler)
         return;
-    const PicturePoint point = WindowToPicture(FitPicture(width(), height()), static_cast<float>(event->position().x()),
+    const PicturePoint point = WindowToPicture(Picture(), static_cast<float>(event->position().x()),
                                                static_cast<float>(event->position().y()));
     m_handler->OnMouseMove(point.x, point.y);
 }

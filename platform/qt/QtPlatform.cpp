@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/ClockRandom.h"
+#include "platform/MemoryReuse.h"
 #include "platform/RealClock.h"
 #include "platform/TimerQueue.h"
 #include "platform/qt/QtDialogs.h"
@@ -76,6 +77,7 @@ struct QtPlatform::Parts {
 
 QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
 {
+    KeepFreedBlocksForReuse();
     Parts& parts = *m_parts;
     parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
@@ -133,6 +135,10 @@ void QtPlatform::Quit(int exitCode)
 
 GameWindow& QtPlatform::Window() { return m_parts->window; }
 
-const FrameBuffer& QtPlatform::ShownFrame() const { return m_parts->window.ShownFrame(); }
+FrameBuffer QtPlatform::ShownFrame() const { return m_parts->window.ShownFrame(); }
+
+std::int64_t QtPlatform::PresentedPixels() const { return m_parts->window.PresentedPixels(); }
+
+void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace platform

@@ -6,9 +6,11 @@
 // shows no Qt type, so code outside platform/ can create the backend without
 // Qt headers.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/EventLoop.h"
+#include "platform/FrameBuffer.h"
 
 namespace platform {
 
@@ -16,7 +18,6 @@ class Clock;
 class Timers;
 class Dialogs;
 class GameWindow;
-class FrameBuffer;
 
 class QtPlatform final : public EventLoop {
 public:
@@ -30,8 +31,12 @@ public:
     void Quit(int exitCode) override;
 
     GameWindow& Window();
-    // The picture the window shows (for tests and snapshots).
-    const FrameBuffer& ShownFrame() const;
+    // A copy of the picture the window shows (for tests and snapshots).
+    FrameBuffer ShownFrame() const;
+    // The picture pixels presents asked the window to repaint, all told.
+    std::int64_t PresentedPixels() const;
+    // Handles the events waiting, repaints among them (for benchmarks).
+    void ProcessEvents();
 
 private:
     struct Parts;

@@ -44,6 +44,10 @@ TEST_F(HelpFlagsFileTest, WhatLoads)
         {"True\r\nTrue\r\n", "11000", true},            // short
         {"", "00000", true},                            // empty
         {"True\r\nyes\r\nTrue\r\nTrue\r\nTrue\r\n", "10111", true},  // another word
+        {"True\rFalse\rTrue\rFalse\rTrue\r", "10101", false},        // the line ends of other readers
+        {"\xEF\xBB\xBFTrue\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\n", "10011", false},
+        {"1e308\nTrue\nTrue\nTrue\nTrue\n", "01111", true},  // numbers are decimal text, as elsewhere
+        {" 1 \n0.0\n-0.5\nTrue\nTrue\n", "10111", false},
     };
     for (const Case& c : cases) {
         folder.Put("HelpSys.txt", c.text);

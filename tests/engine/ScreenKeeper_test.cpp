@@ -345,49 +345,121 @@ std::string Nested(int depth)
     return opening + closing;
 }
 
+// Records as names, each followed by its children in brackets:
+// "room1 room2(lamp chair)".
+std::string Tree(const GameObjectMemento& memento)
+{
+    std::string text = memento.m_strObjectName;
+    if (memento.m_ptrMementoChildren.IsEmpty())
+        return text;
+    text += '(';
+    for (std::size_t i = 0; i < memento.m_ptrMementoChildren.Count(); ++i)
+        text += (i ? " " : "") + Tree(*memento.m_ptrMementoChildren.At(i));
+    return text + ')';
+}
+
+std::string NestedTree(int depth)
+{
+    std::string text;
+    for (int level = 1; level <= depth; ++level)
+        text += (level > 1 ? "(" : "") + std::string("level") + std::to_string(level);
+    return text + std::string(static_cast<std::size_t>(depth - 1), ')');
+}
+
 struct DamageCase {
     const char* what;
     std::string content;
-    std::vector<std::string> kept;
+    std::string kept;
 };
 
-class DamagedSavedGame : public ScreenKeeperTest, public ::testing::WithParamInterface<DamageCase> {};
+class DamagedSavedGame : public ScreenKeeperTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    std::string KeptRecords() const
+    {
+        std::string text;
+        for (const auto& memento : keeper.Mementos())
+            text += (text.empty() ? "" : " ") + Tree(*memento);
+        return text;
+    }
+};
 
-TEST_P(DamagedSavedGame, KeepsWholeRecordsBeforeTheDamageAndReportsOnce)
+TEST_P(DamagedSavedGame, KeepsEveryWholeRecordAndReportsOnce)
 {
     const DamageCase& c = GetParam();
     folder.Put("userdata.txt", c.content);
     keeper.LoadGame("userdata.txt");
-    EXPECT_EQ(MementoNames(), c.kept);
+    EXPECT_EQ(KeptRecords(), c.kept);
     EXPECT_EQ(Warnings(), 1);
     EXPECT_TRUE(Boxes().empty());
 }
 
+const std::string kLaterRecords = Record("room2", Record("lamp")) + Record("tools", Record("handtool")) + "end\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedSavedGame,
     ::testing::Values(
-        DamageCase{"empty_file", "", {}},
-        DamageCase{"cut_in_the_fields", "begin\n" + Record("room1") + "begin\nroom2\nstate\n4\n", {"room1"}},
+        DamageCase{"empty_file", "", ""},
+        DamageCase{"cut_in_the_fields", "begin\n" + Record("room1") + "begin\nroom2\nstate\n4\n", "room1"},
         DamageCase{"cut_in_a_child", "begin\n" + Record("room1") + "begin\nroom2\ns\n0\n0\nTrue\nbegin\nlamp\n",
-                   {"room1"}},
+                   "room1"},
         DamageCase{"cut_before_the_end_line", "begin\n" + Record("room1") + "begin\nroom2\ns\n0\n0\nTrue\n",
-                   {"room1"}},
-        DamageCase{"no_final_end", "begin\n" + Record("room1") + Record("room2"), {"room1", "room2"}},
+                   "room1"},
+        DamageCase{"no_final_end", "begin\n" + Record("room1") + Record("room2"), "room1 room2"},
         DamageCase{"x_not_a_number", "begin\n" + Record("room1") + Record("room2", "", "left") + Record("room3") +
                                          "end\n",
-                   {"room1"}},
-        DamageCase{"x_out_of_range", "begin\n" + Record("room1", "", "32768") + "end\n", {}},
+                   "room1 room3"},
+        DamageCase{"x_out_of_range_in_the_first_record",
+                   "begin\n" + Record("room1", Record("chair"), "99999") + kLaterRecords,
+                   "room2(lamp) tools(handtool)"},
+        DamageCase{"x_nan_in_the_first_record", "begin\n" + Record("room1", "", "nan") + kLaterRecords,
+                   "room2(lamp) tools(handtool)"},
         DamageCase{"y_out_of_range", "begin\n" + Record("room1") + "begin\nroom2\ns\n0\n-40000\nTrue\nend\nend\n",
-                   {"room1"}},
-        DamageCase{"visible_not_a_truth", "begin\nbegin\nroom1\ns\n0\n0\nyes\nend\nend\n", {}},
-        DamageCase{"duplicate_screens", "begin\n" + Record("room1") + Record("ROOM1") + Record("room2") + "end\n",
-                   {"room1"}},
-        DamageCase{"duplicate_children",
-                   "begin\n" + Record("room1") + Record("room2", Record("lamp") + Record("Lamp")) + "end\n",
-                   {"room1"}},
-        DamageCase{"nested_too_deep", "begin\n" + Record("room1") + Nested(65) + "end\n", {"room1"}},
-        DamageCase{"nested_far_too_deep", "begin\n" + Nested(100000) + "end\n", {}}),
+                   "room1"},
+        DamageCase{"visible_not_a_truth", "begin\nbegin\nroom1\ns\n0\n0\nyes\nend\n" + kLaterRecords,
+                   "room2(lamp) tools(handtool)"},
+        DamageCase{"damaged_child_leaves_its_parent",
+                   "begin\n" + Record("room1", Record("lamp", Record("bulb"), "x") + Record("chair")) + kLaterRecords,
+                   "room1(chair) room2(lamp) tools(handtool)"},
+        DamageCase{"a_line_lost_in_the_first_record",
+                   "begin\nbegin\nroom1\ns\n0\nTrue\nend\n" + kLaterRecords, "room2(lamp) tools(handtool)"},
+        DamageCase{"duplicate_screens", "begin\n" + Record("room1") + Record("ROOM1", "", "5") + Record("room2") +
+                                            "end\n",
+                   "room1 room2"},
+        DamageCase{"duplicate_children_in_the_first_record",
+                   "begin\n" + Record("room1", Record("lamp") + Record("Lamp") + Record("chair")) + kLaterRecords,
+                   "room1(lamp chair) room2(lamp) tools(handtool)"},
+        DamageCase{"nested_too_deep", "begin\n" + Record("room1") + Nested(65) + Record("room2") + "end\n",
+                   "room1 " + NestedTree(GameObjectMemento::kMaxDepth) + " room2"},
+        DamageCase{"nested_far_too_deep", "begin\n" + Nested(100000) + "end\n",
+                   NestedTree(GameObjectMemento::kMaxDepth)}),
     [](const auto& row) { return std::string(row.param.what); });
+
+TEST_F(ScreenKeeperTest, TheFirstSaveOverADamagedGameKeepsACopyOfIt)
+{
+    const std::string damaged = "begin\n" + Record("room1", "", "nan") + kLaterRecords;
+    folder.Put("userdata.txt", damaged);
+    folder.Put("userdata.damaged.txt", "an older copy\n");
+    keeper.LoadGame("userdata.txt");
+
+    ASSERT_TRUE(keeper.SaveGame("userdata.txt"));
+    EXPECT_EQ(folder.Get("userdata.damaged.txt"), damaged);
+    const std::string saved = folder.Get("userdata.txt");
+    EXPECT_NE(saved.find("handtool"), std::string::npos);
+    EXPECT_EQ(saved.find("nan"), std::string::npos);
+
+    // The file is whole now: later saves leave the copy alone.
+    keeper.GetScreen("room1");
+    ASSERT_TRUE(keeper.SaveGame("userdata.txt"));
+    EXPECT_EQ(folder.Get("userdata.damaged.txt"), damaged);
+    EXPECT_EQ(Warnings(), 1);
+}
+
+TEST_F(ScreenKeeperTest, AWholeSavedGameIsReplacedWithoutACopy)
+{
+    keeper.LoadGame("userdata.txt");
+    ASSERT_TRUE(keeper.SaveGame("userdata.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(folder.Path()) / "userdata.damaged.txt"));
+}
 
 TEST_F(ScreenKeeperTest, NestingUpToTheCapLoads)
 {

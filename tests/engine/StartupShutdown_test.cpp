@@ -1,5 +1,7 @@
 #include "engine/StartupShutdown.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -64,6 +66,15 @@ TEST_F(StartUp, LoadStartsTheEngine)
     EXPECT_TRUE(g_cGlobalGameObjects && g_cGlobalSoundStates && g_cGlobalScriptStates && g_cGlobalPictures &&
                 g_cAnimatedObjects);
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(StartUp, TemporaryFilesOfAKilledSaveGoBeforeTheGameWrites)
+{
+    const std::string stale = "userdata.txt.tw-" + std::to_string(::getpid()) + "-1.tmp";
+    folder.Put(stale, "begin\r\nbeg");
+    Load(folder.Path());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()) / stale));
+    EXPECT_EQ(folder.Get("GameRunning.txt"), "On\r\n");
 }
 
 TEST_F(StartUp, EasyInstallsTheSafeModeScripts)

@@ -73,6 +73,19 @@ inline std::string Bmp8(int width, int height, const std::vector<std::uint32_t>&
     return bytes;
 }
 
+// A run-length coded 8-bit file that ends its data at once: a few bytes
+// that declare a picture of any size (the decoder fills it with colour 0).
+inline std::string Rle8EndingAtOnce(int width, int height)
+{
+    constexpr int kRle8 = 1;
+    const std::string endOfBitmap("\0\1", 2);
+    std::string bytes = Header(width, height, 8, 256, static_cast<std::uint32_t>(endOfBitmap.size()));
+    Put(bytes, 30, kRle8, 4);
+    for (std::uint32_t i = 0; i < 256; ++i)
+        Put(bytes, 54 + 4 * i, i * 0x010101u, 4);
+    return bytes + endOfBitmap;
+}
+
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempFolder {
 public:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "platform/BmpFixtures.h"
 #include "platform/DirectDraw.h"
 #include "platform/Display.h"
@@ -106,6 +110,112 @@ TEST_F(DirectDrawTest, KeyedBltClipsToTheDestinationAndPresentsThePrimary)
     ASSERT_EQ(primary->Blt({0, 0, 800, 600}, back, {0, 0, 800, 600}, DDBLT_WAIT), DDResult::Ok);
     EXPECT_EQ(m_window.m_nFramesPresented, 1);
     EXPECT_EQ(m_window.FramePixel(13, 11), 0x00FF0000u);
+}
+
+// The flip copies nothing: the window is given the back surface itself, and
+// after the first flip only the parts drawn on since the one before.
+TEST_F(DirectDrawTest, FlipShowsTheBackSurfaceItselfAndOnlyWhatWasDrawn)
+{
+    EnterFullScreen(32);
+    DDSurfaceDesc2 primaryDesc;
+    primaryDesc.flags = DDSD_CAPS;
+    primaryDesc.caps = DDSCAPS_PRIMARYSURFACE;
+    const auto primary = m_ddraw->CreateSurface(primaryDesc);
+    const auto back = Offscreen(800, 600);
+    const auto sprite = Offscreen(4, 2);
+    ASSERT_TRUE(primary && back && sprite);
+    sprite->Pixels().Fill(0x00FF0000);
+    const DDRect field{0, 0, 800, 600};
+    const auto flip = [&] { ASSERT_EQ(primary->Blt(field, back, field, DDBLT_WAIT), DDResult::Ok); };
+
+    flip();
+    ASSERT_EQ(m_window.m_nFramesPresented, 1);
+    EXPECT_EQ(m_window.m_shown.get(), &std::as_const(*back).Pixels());
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
+
+    flip();
+    EXPECT_EQ(m_window.m_nFramesPresented, 1) << "nothing drawn, nothing presented";
+
+    ASSERT_EQ(back->BltFast(798, 10, sprite, {0, 0, 4, 2}, 0), DDResult::Ok);
+    ASSERT_EQ(back->BltFast(20, 30, sprite, {0, 0, 4, 2}, 0), DDResult::Ok);
+    flip();
+    ASSERT_EQ(m_window.m_nFramesPresented, 2);
+    EXPECT_TRUE(m_window.m_bSameSurface);
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{798, 10, 800, 12}, {20, 30, 24, 32}}));
+    EXPECT_EQ(m_window.FramePixel(799, 11), 0x00FF0000u);
+
+    // Drawing on the primary itself gives it pixels of its own: the back
+    // surface is left as it was, and the whole primary is presented.
+    ASSERT_EQ(primary->BltFast(0, 0, sprite, {0, 0, 4, 2}, 0), DDResult::Ok);
+    EXPECT_EQ(m_window.m_nFramesPresented, 3);
+    EXPECT_NE(m_window.m_shown.get(), &std::as_const(*back).Pixels());
+    EXPECT_EQ(m_window.FramePixel(0, 0), 0x00FF0000u);
+    EXPECT_EQ(back->Pixels().PixelAt(0, 0), 0u);
+
+    // A surface restored after it was lost is new all over.
+    m_ddraw->LoseAllSurfaces();
+    ASSERT_EQ(back->Restore(), DDResult::Ok);
+    ASSERT_EQ(primary->Restore(), DDResult::Ok);
+    flip();
+    EXPECT_EQ(m_window.m_shown.get(), &std::as_const(*back).Pixels());
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
+    EXPECT_EQ(m_window.FramePixel(20, 30), 0u);
+}
+
+TEST_F(DirectDrawTest, CollectedFrameIsDrawnAndPresentedWhereItDiffers)
+{
+    EnterFullScreen(32);
+    DDSurfaceDesc2 primaryDesc;
+    primaryDesc.flags = DDSD_CAPS;
+    primaryDesc.caps = DDSCAPS_PRIMARYSURFACE;
+    const auto primary = m_ddraw->CreateSurface(primaryDesc);
+    const auto back = Offscreen(800, 600);
+    const auto backdrop = Offscreen(800, 600);
+    const auto sprite = Offscreen(4, 2);
+    ASSERT_TRUE(primary && back && backdrop && sprite);
+    backdrop->Pixels().Fill(0x00000080);
+    sprite->Pixels().Fill(0x00FF0000);
+    sprite->Pixels().SetPixelAt(0, 0, 13158600);
+    ASSERT_EQ(sprite->SetColorKey(DDCKEY_SRCBLT, {13158600, 13158600}), DDResult::Ok);
+    const DDRect field{0, 0, 800, 600};
+    const auto frame = [&](int spriteX) {
+        back->CollectBlits();
+        ASSERT_EQ(back->BltFast(0, 0, backdrop, field, 0), DDResult::Ok);
+        ASSERT_EQ(back->BltFast(spriteX, 100, sprite, {0, 0, 4, 2}, DDBLTFAST_SRCCOLORKEY), DDResult::Ok);
+        back->DrawCollectedBlits();
+        ASSERT_EQ(primary->Blt(field, back, field, DDBLT_WAIT), DDResult::Ok);
+    };
+
+    frame(10);
+    EXPECT_EQ(m_window.m_nFramesPresented, 1);
+    EXPECT_EQ(m_window.FramePixel(11, 100), 0x00FF0000u);
+    frame(10);
+    EXPECT_EQ(m_window.m_nFramesPresented, 1) << "the same frame again presents nothing";
+
+    frame(300);
+    ASSERT_EQ(m_window.m_nFramesPresented, 2);
+    std::vector<SurfaceRect> changed = m_window.m_lastChanged;
+    std::sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+    EXPECT_EQ(changed, (std::vector<SurfaceRect>{{10, 100, 14, 102}, {300, 100, 304, 102}}));
+    EXPECT_EQ(m_window.FramePixel(11, 100), 0x00000080u);
+    EXPECT_EQ(m_window.FramePixel(300, 100), 0x00000080u) << "the key pixel";
+    EXPECT_EQ(m_window.FramePixel(301, 100), 0x00FF0000u);
+
+    // A device context taken on the back surface in the middle of a frame
+    // sees what the frame drew so far; the rest of the frame follows it.
+    back->CollectBlits();
+    ASSERT_EQ(back->BltFast(0, 0, backdrop, field, 0), DDResult::Ok);
+    ASSERT_EQ(back->BltFast(500, 100, sprite, {0, 0, 4, 2}, DDBLTFAST_SRCCOLORKEY), DDResult::Ok);
+    GdiHandle dc = 0;
+    ASSERT_EQ(back->GetDC(dc), DDResult::Ok);
+    EXPECT_EQ(GetPixel(dc, 501, 100), MakeColorRef(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 301, 100), MakeColorRef(0, 0, 128));
+    ASSERT_EQ(back->ReleaseDC(dc), DDResult::Ok);
+    ASSERT_EQ(back->BltFast(0, 0, backdrop, {0, 0, 800, 600}, 0), DDResult::Ok);
+    back->DrawCollectedBlits();
+    ASSERT_EQ(primary->Blt(field, back, field, DDBLT_WAIT), DDResult::Ok);
+    EXPECT_EQ(m_window.FramePixel(501, 100), 0x00000080u);
+    EXPECT_EQ(m_window.m_lastChanged, (std::vector<SurfaceRect>{{0, 0, 800, 600}}));
 }
 
 TEST_F(DirectDrawTest, LostSurfaceRefusesBlitsUntilRestored)

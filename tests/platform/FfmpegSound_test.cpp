@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/SoundFixtures.h"
 
@@ -57,6 +60,77 @@ TEST(FfmpegSoundDecoder, FileThatIsNoSoundFailsWithAText)
         decoder->Decode(folder.Write("noise.wma", "this is not a sound").string(), 48000, platform::KeepSamples::No);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.errorText.empty());
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A generated .wma file with a field of its header changed.
+class ChangedWma {
+public:
+    explicit ChangedWma(soundtest::TempFolder& folder) : m_folder(folder)
+    {
+        const std::string path = (folder.Path() / "sound.wma").string();
+        EXPECT_EQ(soundgen::WriteWma(path, soundgen::Tone(440.0, 0.5, 0.5, 44100)), "");
+        m_bytes = ReadBytes(path);
+    }
+    // The sound's format: WMA version 2, one channel, 44100 Hz.
+    std::size_t Format() const { return m_bytes.find("\x61\x01\x01\x00\x44\xAC\x00\x00"); }
+    // The play duration of the file properties, in units of 100 ns.
+    std::size_t PlayDuration() const
+    {
+        const std::string fileProperties = "\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65";
+        const std::size_t at = m_bytes.find(fileProperties);
+        return at == std::string::npos ? at : at + 64;
+    }
+    // A copy of the file with bytes at a place changed to value.
+    std::string With(std::size_t at, std::uint64_t value, int bytes)
+    {
+        std::string changed = m_bytes;
+        if (at != std::string::npos)
+            changed.replace(at, static_cast<std::size_t>(bytes), soundtest::LittleEndian(value, bytes));
+        return m_folder.Write("changed" + std::to_string(++m_copies) + ".wma", changed).string();
+    }
+
+private:
+    soundtest::TempFolder& m_folder;
+    std::string m_bytes;
+    int m_copies = 0;
+};
+
+TEST(FfmpegSoundDecoder, OpensOnlyWmaFilesWithinTheLimits)
+{
+    soundtest::TempFolder folder;
+    ChangedWma wma(folder);
+    ASSERT_NE(wma.Format(), std::string::npos);
+    ASSERT_NE(wma.PlayDuration(), std::string::npos);
+    const std::string list = "ffconcat version 1.0\nfile 'list.wma'\nfile 'list.wma'\n";
+    const struct {
+        const char* what;
+        std::string path;
+        const char* because;  // in the error text
+    } cases[] = {
+        {"a wave file", folder.Write("wave.wma", soundtest::WaveFile(44100, 8000)).string(), ""},
+        {"a wave file at 1 Hz", folder.Write("slow.wma", soundtest::WaveFile(1, 16000)).string(), ""},
+        {"a list of files naming itself", folder.Write("list.wma", list).string(), ""},
+        {"1 Hz", wma.With(wma.Format() + 4, 1, 4), "rate"},
+        {"a million Hz", wma.With(wma.Format() + 4, 1000000, 4), "rate"},
+        {"nine channels", wma.With(wma.Format() + 2, 9, 2), "channels"},
+        {"two hours long", wma.With(wma.PlayDuration(), 2 * 3600 * 10000000ull, 8), "too long"},
+    };
+    auto decoder = platform::MakeFfmpegSoundDecoder();
+    for (const auto& c : cases) {
+        const platform::DecodeResult result = decoder->Decode(c.path, 48000, platform::KeepSamples::No);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_NE(result.errorText.find(c.because), std::string::npos) << c.what << ": " << result.errorText;
+    }
+    // Unchanged it plays.
+    const platform::DecodeResult whole =
+        decoder->Decode(wma.With(std::string::npos, 0, 0), 48000, platform::KeepSamples::No);
+    EXPECT_TRUE(whole.ok) << whole.errorText;
 }
 
 TEST(SoundGenerator, ChirpGlidesAndRejectsBadLengths)

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/GatheringTextStream.h"
 #include "platform/Trace.h"
+#include "support/MemoryLimit.h"
 #include "tests/platform/TempFolder.h"
 
 namespace platform {
@@ -136,6 +139,9 @@ TEST(TextStreamTest, LineEndsAndTheEndOfTheStream)
         {"x\n\n", {"x", ""}},
         {"a\r", {"a"}},                   // CR at the very end
         {"\xe9t\xe9\n", {"\xe9t\xe9"}},    // 8-bit text passes untouched
+        {"\xEF\xBB\xBFTrue\rFalse", {"True", "False"}},  // a byte-order mark is no text
+        {"\xEF\xBB\xBF", {}},
+        {"a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},  // only at the start
     };
     for (const Case& c : cases) {
         auto stream = MemoryTextStream(c.text);
@@ -273,6 +279,78 @@ TEST_F(FilesTest, FaultsOnlyHitTheNamedFile)
     EXPECT_TRUE(RenameFile(Game("\\HelpSys.txt"), Game("\\Help2.txt")));
     EXPECT_FALSE(RenameFile(Game("\\Help2.txt"), Game("\\userdata.txt")));
     EXPECT_EQ(m_folder.Get("Help2.txt"), "ok");
+}
+
+TEST_F(FilesTest, AFileIsReadIntoOneBufferAndOneThatDoesNotFitIsNotRead)
+{
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+    constexpr std::size_t kSize = 48u << 20;
+    std::string contents(kSize, 'x');
+    contents.back() = 'z';
+    m_folder.Put("big.bmp", contents);
+    contents = {};
+    const std::string path = Game("\\big.bmp");
+    const struct {
+        std::size_t room;
+        int answer;  // 0 read whole, 1 not read
+    } cases[] = {{kSize + kSize / 2, 0}, {kSize / 2, 1}};
+    for (const auto& c : cases) {
+        const int answer = memorylimit::RunWithRoom(c.room, [&] {
+            const std::optional<std::string> bytes = ReadWholeFile(path);
+            if (!bytes)
+                return 1;
+            return bytes->size() == kSize && bytes->back() == 'z' ? 0 : 2;
+        });
+        EXPECT_EQ(answer, c.answer) << (c.room >> 20) << " MB to spare";
+    }
+}
+
+// A process id no process has now: that of a child already waited for.
+pid_t FinishedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesOfReplacementsGoAtStart)
+{
+    namespace fs = std::filesystem;
+    const std::string dead = std::to_string(FinishedProcess());
+    const std::string mine = std::to_string(::getpid());
+    const std::string running = std::to_string(::getppid());
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"left by a killed run", "userdata.txt.tw-" + dead + "-3.tmp", true},
+        {"deep in the game", "Info/GlobalReferences/scripts/a.txt.tw-" + dead + "-1.tmp", true},
+        {"an earlier run with this run's id", "HelpSys.txt.tw-" + mine + "-12.tmp", true},
+        {"another run still writing", "GameRunning.txt.tw-" + running + "-1.tmp", false},
+        {"the game's own file", "Info/notes.tmp", false},
+        {"not a process id", "userdata.txt.tw-x1-3.tmp", false},
+        {"no count", "userdata.txt.tw-" + dead + "-.tmp", false},
+        {"no file it replaced", ".tw-" + dead + "-3.tmp", false},
+        {"another ending", "userdata.txt.tw-" + dead + "-3.tmp.bak", false},
+    };
+    for (const auto& c : cases)
+        m_folder.Put(c.name, "part of a save");
+    // A link of that name leads out of the game: neither it nor its file goes.
+    TempFolder outside;
+    outside.Put("precious.txt", "kept");
+    fs::create_symlink(outside.Path() + "/precious.txt",
+                       fs::path(m_folder.Path()) / ("link.txt.tw-" + dead + "-1.tmp"));
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path()), 3);
+    for (const auto& c : cases)
+        EXPECT_EQ(!fs::exists(fs::path(m_folder.Path()) / c.name), c.removed) << c.what;
+    EXPECT_TRUE(fs::is_symlink(fs::path(m_folder.Path()) / ("link.txt.tw-" + dead + "-1.tmp")));
+    EXPECT_EQ(outside.Get("precious.txt"), "kept");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path() + "/nowhere"), 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/FrameBuffer.h"
+#include "platform/Surface.h"
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -124,22 +127,38 @@ TEST(HeadlessWindowTest, EventsReachTheHandlerAndActivationTheProcedure)
     EXPECT_EQ(platform.ActivateApp(true), 5);  // the old procedure stays
 }
 
-TEST(HeadlessWindowTest, KeepsTheLastPresentedFrame)
+TEST(HeadlessWindowTest, KeepsThePresentedSurfaceAndCopiesItWhenAsked)
 {
     HeadlessPlatform platform;
-    std::vector<std::uint32_t> frame(800 * 600, 0x00336699u);
-    frame[0] = 0xFF123456u;  // the unused top byte is dropped
-    GetGameWindow().PresentPixels(frame.data(), 800, 600, 800);
-    const FrameBuffer& shown = platform.Window().LastFrame();
-    EXPECT_EQ(shown.At(0, 0), 0x00123456u);
-    EXPECT_EQ(shown.At(799, 599), 0x00336699u);
+    constexpr std::int64_t kPicture = 800 * 600;
+    auto frame = std::make_shared<Surface>(800, 600, PixelFormat::Xrgb8888);
+    frame->Fill(0x00336699u);
+    frame->SetPixelAt(0, 0, 0xFF123456u);  // the unused top byte is dropped
+    const SurfaceRect whole = frame->Bounds();
+    GetGameWindow().Present(frame, {&whole, 1});
+    EXPECT_EQ(platform.Window().LastFrame().At(0, 0), 0x00123456u);
+    EXPECT_EQ(platform.Window().LastFrame().At(799, 599), 0x00336699u);
+    EXPECT_EQ(platform.Window().PresentedPixels(), kPicture);
 
-    // A smaller frame with a wider pitch covers only its own part.
-    std::vector<std::uint32_t> small(4 * 3, 0x00FF0000u);
-    GetGameWindow().PresentPixels(small.data(), 2, 3, 4);
+    // The window reads the surface itself; only the part said to have
+    // changed counts as sent.
+    const SurfaceRect part{10, 20, 30, 25};
+    frame->FillRect(part, 0x00FF0000u);
+    GetGameWindow().Present(frame, {&part, 1});
+    EXPECT_EQ(platform.Window().LastFrame().At(10, 20), 0x00FF0000u);
+    EXPECT_EQ(platform.Window().PresentedPixels(), kPicture + 100);
+
+    // Another surface is all new: a small 16-bit one shows widened at the top
+    // left, black beyond.
+    auto small = std::make_shared<Surface>(2, 3, PixelFormat::Rgb565);
+    small->Fill(0xF800u);
+    GetGameWindow().Present(small, {});
+    const FrameBuffer shown = platform.Window().LastFrame();
     EXPECT_EQ(shown.At(1, 2), 0x00FF0000u);
-    EXPECT_EQ(shown.At(2, 0), 0x00336699u);
-    EXPECT_EQ(platform.Window().PresentCount(), 2);
+    EXPECT_EQ(shown.At(2, 0), 0u);
+    EXPECT_EQ(shown.At(10, 20), 0u);
+    EXPECT_EQ(platform.Window().PresentCount(), 3);
+    EXPECT_EQ(platform.Window().PresentedPixels(), 2 * kPicture + 100);
 }
 
 TEST(HeadlessPlatformTest, InstallsAndUninstallsItsServices)

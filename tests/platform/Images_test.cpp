@@ -2,6 +2,7 @@
 
 #include "platform/Images.h"
 #include "platform/BmpFixtures.h"
+#include "support/MemoryLimit.h"
 
 using bmpfixtures::Bmp24;
 using bmpfixtures::Bmp8;
@@ -15,13 +16,63 @@ namespace {
 const std::vector<std::uint32_t> kPixels = {0x00FF0000, 0x0000FF00, 0x000000FF,
                                             0x00C8C8C8, 0x00123456, 0x00FFFFFF};
 
-TEST(Images, Reads24BitBitmapTopRowFirst)
+// The same picture stored top row first, as its negative height says.
+std::string TopDown(int width, int height, const std::vector<std::uint32_t>& xrgb)
 {
-    const auto image = DecodeImage(Bmp24(3, 2, kPixels));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 3);
-    EXPECT_EQ(image->height, 2);
-    EXPECT_EQ(image->pixels, kPixels);
+    const std::string bottomUp = Bmp24(width, height, xrgb);
+    const std::size_t rowBytes = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+    std::string bytes = bottomUp.substr(0, 54);
+    bmpfixtures::Put(bytes, 22, static_cast<std::uint32_t>(-height), 4);
+    for (int row = height - 1; row >= 0; --row)
+        bytes += bottomUp.substr(54 + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+    return bytes;
+}
+
+TEST(Images, Reads24BitBitmapTopRowFirstWhicheverWayItIsStored)
+{
+    for (const std::string& file : {Bmp24(3, 2, kPixels), TopDown(3, 2, kPixels)}) {
+        const auto image = DecodeImage(file);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, 3);
+        EXPECT_EQ(image->height, 2);
+        EXPECT_EQ(image->pixels, kPixels);
+    }
+    EXPECT_FALSE(DecodeImage(TopDown(3, 2, kPixels).substr(0, 54 + 12)));  // one row of two
+}
+
+TEST(Images, RefusesPicturesBeyondThePixelBudget)
+{
+    using bmpfixtures::Rle8EndingAtOnce;
+    // A thousand bytes may declare a picture of gigabytes.
+    EXPECT_LT(Rle8EndingAtOnce(5790, 5790).size(), 1100u);
+    EXPECT_FALSE(DecodeImage(Rle8EndingAtOnce(5790, 5790)));
+    EXPECT_FALSE(DecodeImage(Rle8EndingAtOnce(8192, 2049)));
+    const auto atTheBudget = DecodeImage(Rle8EndingAtOnce(8192, 2048));
+    ASSERT_TRUE(atTheBudget);
+    EXPECT_EQ(atTheBudget->pixels.size(), static_cast<std::size_t>(platform::kMaxImagePixels));
+}
+
+TEST(Images, APictureThatDoesNotFitInMemoryIsNotLoaded)
+{
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+    const std::string picture = bmpfixtures::Rle8EndingAtOnce(4096, 4096);
+    constexpr std::size_t kMegabyte = 1 << 20;
+    // 16 MB of palette indexes, then 64 MB in 32 bits, then 64 MB in the
+    // picture kept: the decoder runs out, then the conversion, then the copy.
+    const struct {
+        std::size_t room;
+        int answer;  // 0 decoded whole, 1 not loaded
+    } cases[] = {{8 * kMegabyte, 1}, {48 * kMegabyte, 1}, {136 * kMegabyte, 1}, {600 * kMegabyte, 0}};
+    for (const auto& c : cases) {
+        const int answer = memorylimit::RunWithRoom(c.room, [&] {
+            const auto image = DecodeImage(picture);
+            if (!image)
+                return 1;
+            return image->width == 4096 && image->pixels.size() == 4096u * 4096u ? 0 : 2;
+        });
+        EXPECT_EQ(answer, c.answer) << c.room / kMegabyte << " MB";
+    }
 }
 
 TEST(Images, ReadsPalettedBitmapThroughItsPalette)

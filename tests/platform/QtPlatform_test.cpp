@@ -3,9 +3,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/FrameBuffer.h"
+#include "platform/Surface.h"
 #include "platform/Timers.h"
 #include "platform/Window.h"
 #include "platform/qt/QtPlatform.h"
@@ -29,8 +31,10 @@ TEST_F(QtPlatformTest, WindowShowsPresentedPixels)
     EXPECT_EQ(&window, &platform.Window());
     window.SetCaption("Tumblewick");
     window.Show();
-    std::vector<std::uint32_t> frame(800 * 600, 0x0000FF00u);
-    window.PresentPixels(frame.data(), 800, 600, 800);
+    auto frame = std::make_shared<Surface>(800, 600, PixelFormat::Xrgb8888);
+    frame->Fill(0x0000FF00u);
+    const SurfaceRect whole = frame->Bounds();
+    window.Present(frame, {&whole, 1});
     EXPECT_EQ(platform.ShownFrame().At(400, 300), 0x0000FF00u);
 }
 

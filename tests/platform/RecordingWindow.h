@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FrameBuffer.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
 
@@ -20,20 +21,14 @@ public:
         m_bFullScreen = fullScreen;
         ++m_nFullScreenChanges;
     }
-    void Present(const platform::Surface& frame) override
+    // Keeps a copy of each frame as it was presented, and what changed.
+    void Present(std::shared_ptr<const platform::Surface> frame,
+                 std::span<const platform::SurfaceRect> changed) override
     {
-        std::vector<std::uint32_t> scratch;
-        const platform::XrgbView view = frame.AsXrgb(scratch);
-        PresentPixels(view.pixels, view.width, view.height, view.pitchPixels);
-    }
-    void PresentPixels(const std::uint32_t* xrgb, int width, int height, int pitchPixels) override
-    {
-        m_lastFrame.assign(static_cast<std::size_t>(width) * height, 0);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                m_lastFrame[static_cast<std::size_t>(y * width + x)] =
-                    xrgb[static_cast<std::size_t>(y * pitchPixels + x)];
-        m_nFrameWidth = width;
+        m_lastFrame = platform::FrameBuffer(*frame);
+        m_lastChanged.assign(changed.begin(), changed.end());
+        m_bSameSurface = frame == m_shown;
+        m_shown = std::move(frame);
         ++m_nFramesPresented;
     }
     platform::WindowProcedure SetWindowProcedure(platform::WindowProcedure procedure) override
@@ -43,13 +38,16 @@ public:
     std::int32_t CallWindowProcedure(platform::WindowProcedure, const platform::WindowMessage&) override { return 0; }
     void ShowSystemCursor(bool) override {}
 
-    std::uint32_t FramePixel(int x, int y) const { return m_lastFrame[static_cast<std::size_t>(y * m_nFrameWidth + x)]; }
+    std::uint32_t FramePixel(int x, int y) const { return m_lastFrame.At(x, y); }
 
     bool m_bFullScreen = false;
     int m_nFullScreenChanges = 0;
     int m_nFramesPresented = 0;
-    int m_nFrameWidth = 0;
-    std::vector<std::uint32_t> m_lastFrame;
+    platform::FrameBuffer m_lastFrame;
+    std::vector<platform::SurfaceRect> m_lastChanged;
+    // Whether the last frame was the surface presented before it.
+    bool m_bSameSurface = false;
+    std::shared_ptr<const platform::Surface> m_shown;
     platform::WindowProcedure m_procedure = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/FrameBuffer.h"
 #include "platform/Surface.h"
 
 using platform::PixelFormat;
@@ -154,11 +157,9 @@ TEST(Surface, SixteenBitSurfaceShowsAsXrgbRows)
 {
     Surface surface(3, 2, PixelFormat::Rgb565);
     surface.SetXrgbAt(2, 1, 0x00FFFFFF);
-    std::vector<std::uint32_t> scratch;
-    const platform::XrgbView view = surface.AsXrgb(scratch);
-    ASSERT_EQ(view.width, 3);
-    EXPECT_EQ(view.pixels[1 * view.pitchPixels + 2], 0x00FFFFFFu);
-    EXPECT_EQ(view.pixels[0], 0u);
+    const platform::FrameBuffer shown(surface);
+    EXPECT_EQ(shown.At(2, 1), 0x00FFFFFFu);
+    EXPECT_EQ(shown.At(0, 0), 0u);
 }
 
 // Every 16-bit value, the unused top bit of the 5-5-5 layout too, shows as
@@ -170,12 +171,53 @@ TEST(Surface, EverySixteenBitValueShowsAsItsColour)
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 surface.SetPixelAt(x, y, static_cast<std::uint32_t>(y * 256 + x));
-        std::vector<std::uint32_t> scratch;
-        const platform::XrgbView view = surface.AsXrgb(scratch);
+        const platform::FrameBuffer shown(surface);
         int wrong = 0;
         for (std::uint32_t value = 0; value < 65536; ++value)
-            wrong += view.pixels[(value / 256) * view.pitchPixels + value % 256] != platform::DecodeToXrgb(format, value);
+            wrong += shown.At(static_cast<int>(value % 256), static_cast<int>(value / 256)) !=
+                     platform::DecodeToXrgb(format, value);
         EXPECT_EQ(wrong, 0) << (format == PixelFormat::Rgb565 ? "5-6-5" : "5-5-5");
+    }
+}
+
+// Drawing skips a picture whose stamp it has seen before, so every way of
+// writing must give a new stamp, and reading must not.
+TEST(Surface, StampChangesWithEveryWriteAndOnlyThen)
+{
+    const Surface sprite = MakeSprite(PixelFormat::Xrgb8888);
+    const std::vector<std::uint32_t> xrgb(12, 0x00FF0000u);
+    struct Write {
+        const char* name;
+        void (*write)(Surface& surface, const Surface& sprite, const std::vector<std::uint32_t>& xrgb);
+    };
+    const Write writes[] = {
+        {"SetPixelAt", [](Surface& s, const Surface&, const auto&) { s.SetPixelAt(0, 0, 1); }},
+        {"Fill", [](Surface& s, const Surface&, const auto&) { s.Fill(2); }},
+        {"FillRect", [](Surface& s, const Surface&, const auto&) { s.FillRect({1, 1, 2, 2}, 3); }},
+        {"CopyFromXrgb", [](Surface& s, const Surface&, const auto& x) { s.CopyFromXrgb(x.data(), 4, 3, 4); }},
+        {"BlitCopy onto", [](Surface& s, const Surface& sp, const auto&) { BlitCopy(s, 0, 0, sp, sp.Bounds()); }},
+        {"BlitKeyed onto",
+         [](Surface& s, const Surface& sp, const auto&) { BlitKeyed(s, 1, 0, sp, sp.Bounds(), 13158600u); }},
+        {"Row", [](Surface& s, const Surface&, const auto&) { s.Row(2)[0] = 7; }},
+    };
+    for (const Write& write : writes) {
+        Surface surface(4, 3, PixelFormat::Xrgb8888);
+        const std::uint64_t before = surface.Stamp();
+        // Reading, and drawing from it, keep the stamp.
+        EXPECT_EQ(surface.PixelAt(1, 1), 0u);
+        surface.RunsWithout(0);
+        Surface other(4, 3, PixelFormat::Xrgb8888);
+        BlitKeyed(other, 0, 0, surface, surface.Bounds(), 5);
+        EXPECT_EQ(surface.Stamp(), before) << write.name;
+        EXPECT_NE(other.Stamp(), before) << write.name;
+
+        write.write(surface, sprite, xrgb);
+        EXPECT_NE(surface.Stamp(), before) << write.name;
+        const Surface copy = surface;
+        EXPECT_EQ(copy.Stamp(), surface.Stamp()) << "a copy holds the same pixels";
+        Surface changedCopy = surface;
+        changedCopy.SetPixelAt(3, 2, 9);
+        EXPECT_NE(changedCopy.Stamp(), surface.Stamp()) << write.name;
     }
 }
 

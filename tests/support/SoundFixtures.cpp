@@ -5,6 +5,22 @@
 
 namespace soundtest {
 
+std::string LittleEndian(std::uint64_t value, int bytes)
+{
+    std::string text;
+    for (int i = 0; i < bytes; ++i)
+        text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+std::string WaveFile(std::uint32_t rate, std::uint32_t dataBytes, char sampleByte)
+{
+    return "RIFF" + LittleEndian(36 + dataBytes, 4) + "WAVEfmt " + LittleEndian(16, 4) + LittleEndian(1, 2) +
+           LittleEndian(1, 2) + LittleEndian(rate, 4) + LittleEndian(2 * std::uint64_t{rate}, 4) +
+           LittleEndian(2, 2) + LittleEndian(16, 2) + "data" + LittleEndian(dataBytes, 4) +
+           std::string(dataBytes, sampleByte);
+}
+
 TempFolder::TempFolder()
 {
     std::random_device random;

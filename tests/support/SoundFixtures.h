@@ -1,7 +1,7 @@
 #pragma once
 // Test doubles for sound playback: a clock moved by hand, a dialog service
-// that records boxes, a decoder with scripted lengths and a game folder in a
-// temporary directory.
+// that records boxes, a decoder with scripted lengths, wave files and a game
+// folder in a temporary directory.
 
 #include <cstdint>
 #include <filesystem>
@@ -68,6 +68,11 @@ public:
 private:
     std::map<std::string, double> m_seconds;
 };
+
+// value as so many bytes, least significant first.
+std::string LittleEndian(std::uint64_t value, int bytes);
+// A PCM wave file of 16-bit mono samples declaring the given rate.
+std::string WaveFile(std::uint32_t rate, std::uint32_t dataBytes, char sampleByte = '\0');
 
 // A fresh directory under the system's temporary folder, removed at the end.
 class TempFolder {

@@ -1,0 +1,126 @@
+#include "bench/Process.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/Goals.h"
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ended {
+    bool ok = false;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+};
+
+fs::path ScratchFolder()
+{
+    static const fs::path folder = fs::temp_directory_path() / ("tumblewick-bench-process-" + std::to_string(getpid()));
+    return folder;
+}
+
+fs::path StartScript()
+{
+    const fs::path script = ScratchFolder() / "start.txt";
+    if (!fs::exists(script)) {
+        fs::create_directories(ScratchFolder());
+        std::ofstream(script) << "wait 50\nclose\n";
+    }
+    return script;
+}
+
+// Runs the harness with its output thrown away; its CPU time is the
+// child's own, as the kernel counts it.
+Ended RunReplay(const std::string& replay, const fs::path& game)
+{
+    const std::string gameText = game.string();
+    const std::string scriptText = StartScript().string();
+    std::vector<char*> arguments{const_cast<char*>(replay.c_str()), const_cast<char*>("--game"),
+                                 const_cast<char*>(gameText.c_str()), const_cast<char*>("--script"),
+                                 const_cast<char*>(scriptText.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, replay.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return {};
+    const auto end = std::chrono::steady_clock::now();
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, std::chrono::duration<double>(end - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+void ReplayStart(benchmark::State& state, const std::string& replay, const std::string& gameSource)
+{
+    const fs::path game = StartScript().parent_path() / "game";
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        fs::remove_all(game);
+        fs::copy(gameSource, game, fs::copy_options::recursive);
+        const Ended ended = RunReplay(replay, game);
+        if (!ended.ok) {
+            state.SkipWithError(("tumblewick-replay did not start and close the game: " + replay).c_str());
+            break;
+        }
+        state.SetIterationTime(ended.wallSeconds);
+        wall += ended.wallSeconds;
+        cpu += ended.cpuSeconds;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = wall / runs * 1e3;
+    state.counters["cpu_ms"] = cpu / runs * 1e3;
+    std::error_code ignored;
+    fs::remove_all(game, ignored);
+}
+
+void Register(const std::string& name, const std::string& replay, const std::string& game)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [replay, game](benchmark::State& state) { ReplayStart(state, replay, game); })
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
+}
+
+const bool registered = [] {
+    Register("Process/replay_start/demo", TW_REPLAY_EXE, TW_DEMO_GAME_DIR);
+    Register("Process/replay_start/minimal_game", TW_REPLAY_EXE, TW_MINIMAL_GAME_DIR);
+    Goal("headless replay start (wait 50, close), whole process, demo", {"Process/replay_start/demo", "wall_ms", ""},
+         150, GoalUnit::Milliseconds);
+    return true;
+}();
+
+}  // namespace
+
+void TimeAnotherBuild(const std::string& buildFolder)
+{
+    const fs::path build = buildFolder;
+    Register("Process/replay_start_of/" + build.filename().string(), (build / "tools/replay/tumblewick-replay").string(),
+             (build / "game-demo").string());
+}
+
+}  // namespace bench

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures are decoded through blocks of several megabytes that live for a
+// moment (the file, the decoded picture, its pixels); by default the C
+// library gives such blocks back to the system as soon as they are freed, and
+// the next picture takes its memory afresh, a page fault for every 4 KiB of
+// it. On the development machine faulting pages in was nine tenths of
+// building a screen. The backends ask once, when they start, that freed
+// blocks of up to 32 MiB be kept for the next ones instead.
+
+namespace platform {
+
+void KeepFreedBlocksForReuse();
+
+}  // namespace platform
