@@ -31,15 +31,15 @@ void PlayAreaFrame::LoadObject(const std::string& objType, const std::string& ob
                                std::int16_t& height, const std::string& Children,
                                const GameObjectPtr& derivedObject, const std::string&, GdiHandle DrawingSurfaceNew)
 {
+    m_strDataFileName = dataFileName;
     m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children,
                                 derivedObject, "unused", DrawingSurfaceNew);
     const std::string line = SettingsLine(dataFileName);
-    if (NamesNoFile(line))
-        return;
-    const std::string expanded = m_ptrBaseObject->LoadCurrentDirectory(line);
+    const std::string expanded = NamesNoFile(line) ? "" : m_ptrBaseObject->LoadCurrentDirectory(line);
     if (NamesNoFile(expanded))
-        return;
-    LoadGameSettings(GlobalVariables::g_strAppPath + expanded);
+        NoGameSettings(dataFileName);
+    else
+        LoadGameSettings(GlobalVariables::g_strAppPath + expanded);
 }
 
 // The inner object has already told of a data file that is missing, so it

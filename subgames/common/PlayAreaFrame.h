@@ -9,6 +9,7 @@
 // Two families build on it: CellListPlayArea (shooter, brick game, click
 // game) and PlayAreaObject_Square (the puzzle). A game fills hooks only:
 //   LoadGameSettings(path)  reads the settings file line 6 names
+//   NoGameSettings(data)    line 6 names none (most games need nothing then)
 //   PlayTick()              one tick of the game, while running and not ended
 //
 // Rules every game keeps:
@@ -69,6 +70,9 @@ protected:
     // --- Hooks ---
     // Reads the settings file line 6 of the data file names (a full path).
     virtual void LoadGameSettings(const std::string& path) = 0;
+    // Line 6 of the data file (dataFileName, a full path) names no settings
+    // file; a game that cannot play without one says so here.
+    virtual void NoGameSettings(const std::string& dataFileName) { (void)dataFileName; }
     // "startgame" and "stopgame", as each family starts and stops its game.
     virtual void StartGame() = 0;
     virtual void StopGame() = 0;
@@ -94,6 +98,8 @@ protected:
     void SendResult(bool won);
     // Marks the end; answers false when the game had ended already.
     bool MarkEnded();
+    // The data file the area was loaded from, as given (for its reports).
+    const std::string& DataFileName() const { return m_strDataFileName; }
 
     // Kills a running game timer first, so no timer runs on unanswered.
     void StartGameTimer();
@@ -126,4 +132,5 @@ private:
 
     const PlayAreaKindInfo& m_kind;
     bool m_bEnded = false;
+    std::string m_strDataFileName;
 };

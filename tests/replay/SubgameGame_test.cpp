@@ -8,47 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/replay/FixtureGame.h"
+#include "tests/replay/SubgameFixture.h"
 
 namespace {
 
 using fixturegame::Lines;
 using fixturegame::PixelOf;
+using subgamefixture::kPlay;
+using subgamefixture::kScreen;
 
-constexpr std::uint32_t kPlay = 0x00FF00;
-constexpr std::uint32_t kScreen = 0x0000A0;
-
-class SubgameGame : public fixturegame::FixtureGameTest {
+class SubgameGame : public subgamefixture::SubgameFixtureTest {
 protected:
-    void SetUp() override
-    {
-        CopyGame("subgame-game");
-        fixturegame::PaintPictures(Game(),
-                                   {{"screen-anim", 800, 600, 1},
-                                    {"button-anim", 100, 100, 2},
-                                    {"small-anim", 20, 20, 1},
-                                    {"patient-anim", 400, 100, 1}},
-                                   {{"Play1", {kPlay, kPlay}},
-                                    {"shooterscreen", {kScreen}},
-                                    {"puzzlescreen", {kScreen}},
-                                    {"bricksscreen", {kScreen}},
-                                    {"clicksscreen", {kScreen}}});
-    }
-
-    // From the intro into the room, then a click on the patient's region
-    // (0 to 3, left to right) that starts one sub-game.
-    static std::string EnterSubgame(int region)
-    {
-        return "wait 100\nclick 400 300\nclick " + std::to_string(250 + 100 * region) + " 300\nwait 100\n";
-    }
-
-    // The fixture game has no music, so the one warning that says so is not a problem.
-    Lines Problems() const
-    {
-        Lines lines = TraceLines({"warn", "box"});
-        std::erase(lines, std::string("warn /Info/doodle.wma: is missing; it stays silent"));
-        return lines;
-    }
+    void SetUp() override { CopyAndPaint(); }
 };
 
 struct Subgame {
@@ -69,7 +40,11 @@ TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAg
         EXPECT_EQ(Problems(), Lines{});
         // The pointer is drawn at the clicks; (360, 260) lies on Play1 and off it.
         EXPECT_EQ(PixelOf(Snapshot("entered.bmp"), 360, 260), kPlay);
-        EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        // The puzzle's dealt tiles lie over Play1's place.
+        if (std::string(game.screen) != "puzzlescreen") {
+            EXPECT_EQ(PixelOf(Snapshot("started.bmp"), 360, 260), kScreen);
+        }
+        EXPECT_NE(PixelOf(Snapshot("started.bmp"), 360, 260), kPlay);
         EXPECT_EQ(PixelOf(Snapshot("stopped.bmp"), 360, 260), kPlay);
 
         const std::string screen = game.screen;

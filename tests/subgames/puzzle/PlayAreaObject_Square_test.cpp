@@ -8,53 +8,33 @@
 #include <vector>
 
 #include "engine/GlobalVariables.h"
-#include "tests/subgames/StandInGame.h"
+#include "tests/subgames/puzzle/PuzzleTest.h"
 
 namespace {
 
 using subgametest::Lines;
 using subgametest::StandInCell;
 
-class Puzzle : public subgametest::SubgameTest {
+class Puzzle : public puzzletest::PuzzleTest {
 protected:
-    void SetUp() override
+    // A cell that writes down what reaches it, among the inner object's
+    // children beside the tiles.
+    std::shared_ptr<StandInCell> AddCell(const std::shared_ptr<PlayAreaObject_Square>& area, const std::string& name)
     {
-        SubgameTest::SetUp();
-        WriteAreaData("<CurrentDirectory>\\square.txt");
-        WriteLines("Info/area/square.txt", {"<CurrentDirectory>\\tile\\data.txt", "90 seconds", "3.5", "2.5",
-                                            "abc", "-4", "piece1", "", "Piece 3"});
-    }
-
-    std::shared_ptr<PlayAreaObject_Square> TurnedOn()
-    {
-        auto area = Load(std::make_shared<PlayAreaObject_Square>());
-        area->TurnOn();
-        screen->messages.clear();
-        return area;
-    }
-
-    static void Send(const std::shared_ptr<PlayAreaObject_Square>& area, const std::string& message)
-    {
-        bool isValid = true;
-        area->HandleMessage(message, nullptr, false, isValid);
-        EXPECT_TRUE(isValid);
-    }
-
-    // A tile as a started game adds it: among the inner object's children.
-    std::shared_ptr<StandInCell> AddTile(const std::shared_ptr<PlayAreaObject_Square>& area, const std::string& name)
-    {
-        auto tile = std::make_shared<StandInCell>();
+        auto cell = std::make_shared<StandInCell>();
         std::int16_t width = 0;
         std::int16_t height = 0;
-        tile->LoadObject("Square", name, "\\Info\\cell\\data.txt", 1, area, width, height, "nothing", tile, "unused",
+        cell->LoadObject("cell", name, "\\Info\\cell\\data.txt", 1, area, width, height, "nothing", cell, "unused",
                          0);
-        area->GetChildren()->Add(tile, name);
-        return tile;
+        area->GetChildren()->Add(cell, name);
+        return cell;
     }
 };
 
 TEST_F(Puzzle, TheSettingsFileGivesTheNumbersAtTheStartOfItsLinesAndEveryPieceName)
 {
+    WriteLines("Info/area/square.txt", {"<CurrentDirectory>\\tile\\data.txt", "90 seconds", "3.5", "2.5", "abc",
+                                        "-4", "piece1", "", "Piece 3"});
     auto area = Load(std::make_shared<PlayAreaObject_Square>());
     EXPECT_EQ(area->TileDataFile(), "<CurrentDirectory>\\tile\\data.txt");
     EXPECT_EQ(area->TimeLimit(), 90);
@@ -116,16 +96,17 @@ TEST_F(Puzzle, TheThreeWords)
 
 TEST_F(Puzzle, StopAndEndTakeTheTilesAwayAndRelease)
 {
-    auto area = TurnedOn();
-    Send(area, "startgame");
-    std::weak_ptr<StandInCell> tile = AddTile(area, "Square1");
+    auto area = Dealt();
+    EXPECT_EQ(area->GetChildren()->Count(), 8u);
+    std::weak_ptr<CellObject_Square> tile = area->Tiles().front();
     Send(area, "stopgame");
     EXPECT_EQ(area->GetChildren()->Count(), 0u);
     EXPECT_TRUE(tile.expired());
 
-    Send(area, "startgame");
-    tile = AddTile(area, "Square1");  // the name is free again
-    EXPECT_EQ(area->GetChildren()->Count(), 1u);
+    Send(area, "startgame");  // the names are free again
+    ASSERT_EQ(area->GetChildren()->Count(), 8u);
+    EXPECT_EQ(area->GetChildren()->At(0)->GetObjectName(), "Square1");
+    tile = area->Tiles().front();
     area->EndGame(true);
     EXPECT_EQ(area->GetChildren()->Count(), 0u);
     EXPECT_TRUE(tile.expired());
@@ -133,13 +114,14 @@ TEST_F(Puzzle, StopAndEndTakeTheTilesAwayAndRelease)
 
 TEST_F(Puzzle, ATurnOnAfterAnInterruptedGameDropsItsTiles)
 {
-    auto area = TurnedOn();
-    Send(area, "startgame");
-    std::weak_ptr<StandInCell> tile = AddTile(area, "Square1");
+    auto area = Dealt();
+    std::weak_ptr<CellObject_Square> tile = area->Tiles().front();
     area->TurnOff();  // the screen left without a stop
     area->TurnOn();
     EXPECT_EQ(area->GetChildren()->Count(), 0u);
     EXPECT_TRUE(tile.expired());
+    Send(area, "startgame");
+    EXPECT_EQ(area->GetChildren()->Count(), 8u);
 }
 
 TEST_F(Puzzle, OneResult)
@@ -159,15 +141,17 @@ TEST_F(Puzzle, TheMouseReachesTheTilesWhileAGameRuns)
     auto area = TurnedOn();
     area->Letxpos(30);
     area->Letypos(40);
+    Draws(puzzletest::kInOrder);
     Send(area, "startgame");
-    auto tile = AddTile(area, "Square1");
+    Ticks(area, 1);  // the tiles at home, away from the point
+    auto tile = AddCell(area, "cell1");
     for (const char* action : {"handmouseclick", "handmousedown", "handmouseup", "handmouseover", "handmousewheel"})
         area->UpdateGameObject(100, 200, action);
-    EXPECT_EQ(*tile->calls, (Lines{"Square1 handmouseclick 40 120", "Square1 handmousedown 40 120",
-                                   "Square1 handmouseup 40 120", "Square1 handmouseover 40 120"}));
+    EXPECT_EQ(*tile->calls, (Lines{"cell1 handmouseclick 40 120", "cell1 handmousedown 40 120",
+                                   "cell1 handmouseup 40 120", "cell1 handmouseover 40 120"}));
 
     Send(area, "stopgame");
-    tile = AddTile(area, "Square1");
+    tile = AddCell(area, "cell1");
     area->UpdateGameObject(100, 200, "handmouseclick");
     EXPECT_EQ(*tile->calls, Lines{});
 }

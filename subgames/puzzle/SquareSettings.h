@@ -1,0 +1,36 @@
+#pragma once
+// The puzzle's settings file: the tiles' data file, the time limit, the
+// board's size, pitch and top-left corner, then the piece names. Read apart
+// from the play area so that a file that makes no board is told once, at
+// load, and the reader can be fuzzed on its own.
+//
+//   line 1          data file of every tile, kept as written
+//   lines 2 to 6    time limit (s), board size n, pitch, x and y of the
+//                   top-left tile: the number each line starts with, 0 when
+//                   none, rounded half to even
+//   line 7 onwards  piece names, piece 1 first, to the end of the file,
+//                   blank lines too; compared exactly with a tile's state
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+
+struct SquareSettings {
+    std::string strTileDataFile;
+    std::int32_t nTimeLimit = 0;
+    std::int16_t nBoardSize = 0;
+    std::int16_t nPitch = 0;
+    std::int16_t nOriginX = 0;
+    std::int16_t nOriginY = 0;
+    std::vector<std::string> cPieceNames;
+};
+
+struct SquareSettingsRead {
+    SquareSettings settings;
+    // Why these settings make no board; empty when they make one.
+    std::string problem;
+};
+
+SquareSettingsRead ReadSquareSettings(platform::TextStream& stream);
