@@ -59,6 +59,12 @@ protected:
                 photo.push_back((std::uint32_t(x) << 16) | (std::uint32_t(y) << 8) | 100u);
         folder.Put("photo.bmp", bmpfixtures::Bmp24(100, 60, photo));
         folder.Put("fake.jpg", "plain text");
+        std::vector<std::uint32_t> large;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 1000; ++x)
+                large.push_back((std::uint32_t(x % 256) << 16) | (std::uint32_t(y % 256) << 8) | 7u);
+        folder.Put("large.bmp", bmpfixtures::Bmp24(1000, 600, large));
+        folder.Put("fits.bmp", Flat(774, 468, 0x123456));
     }
 
     std::string Game() const { return folder.Path() + "/game"; }
@@ -160,6 +166,65 @@ TEST_F(WizardReplay, RefusalsKeepTheStageAndWriteNothing)
                      "field m_nNextPoint 4"}));
     EXPECT_FALSE(Exists(std::string(kPerson) + "face.bmp"));
     EXPECT_FALSE(Exists(std::string(kPerson) + "doctor.bmp"));
+}
+
+TEST_F(WizardReplay, UndoTakesTheLastPointOrBothOfTwoAndTheHundredthClickIsRefused)
+{
+    std::string script = "press Picture1(13)\npick photo.bmp\npress Picture1(5)\npress Picture1(3)\n";
+    const int undoAfter[] = {0, 1, 2, 5};
+    for (const int points : undoAfter) {
+        for (int i = 0; i < points; ++i)
+            script += "click " + std::to_string(5 + i) + " " + std::to_string(140 + i % 3) + "\n";
+        script += "press Picture1(5)\ninspect\npress Picture1(13)\n";
+    }
+    for (int i = 0; i < 100; ++i)
+        script += "click " + std::to_string(i % 90) + " " + std::to_string(131 + i % 50) + "\n";
+    script += "inspect\n";
+    ASSERT_EQ(Run(script), 0);
+    EXPECT_EQ(TraceOf({"field m_nNextPoint", "beep"}),
+              (Lines{"field m_nNextPoint 1", "field m_nNextPoint 1", "field m_nNextPoint 1", "field m_nNextPoint 5",
+                     "beep", "field m_nNextPoint 100"}));
+}
+
+TEST_F(WizardReplay, ScrollingReachesTheLastRowsAndColumnsAndLeavesTheCutAlone)
+{
+    const std::string start = "press Picture1(13)\npick large.bmp\npress Picture1(5)\npress Picture1(3)\n";
+    ASSERT_EQ(Run(start + "inspect\nscroll VScroll1 7\nscroll HScroll1 12\ninspect\nscroll VScroll1 0\ninspect\n"
+                          "press Picture1(1)\npick fits.bmp\npress Picture1(5)\npress Picture1(3)\ninspect\n"),
+              0);
+    EXPECT_EQ(TraceOf({"control Image1", "control HScroll1", "control VScroll1"}),
+              (Lines{"control HScroll1 enabled 0 12", "control Image1 0 131 1000 600", "control VScroll1 enabled 0 7",
+                     "control HScroll1 enabled 12 12", "control Image1 -240 -9 1000 600",
+                     "control VScroll1 enabled 7 7", "control HScroll1 enabled 12 12",
+                     "control Image1 -240 131 1000 600", "control VScroll1 enabled 0 7",
+                     "control HScroll1 disabled 0 0", "control Image1 0 131 774 468",
+                     "control VScroll1 disabled 0 0"}));
+
+    const std::string outline = "click 100 200\nclick 160 200\nclick 160 260\nclick 100 260\n";
+    ASSERT_EQ(Run(start + outline + "press Picture1(3)\n"), 0);
+    const std::string unscrolled = folder.Get("game/" + std::string(kPerson) + "face.bmp");
+    ASSERT_FALSE(unscrolled.empty());
+    // The same photo pixels clicked with the photo 20 pixels further left.
+    ASSERT_EQ(Run(start + "click 100 200\nscroll HScroll1 1\nclick 140 200\nclick 140 260\nclick 80 260\n"
+                          "inspect\npress Picture1(3)\n"),
+              0);
+    EXPECT_EQ(TraceOf({"field outline"}), (Lines{"field outline 100,69 160,69 160,129 100,129"}));
+    EXPECT_EQ(folder.Get("game/" + std::string(kPerson) + "face.bmp"), unscrolled);
+}
+
+TEST_F(WizardReplay, GoingBackEmptiesTheOutlineAndClosingEarlyLeavesPersonalizationOff)
+{
+    ASSERT_EQ(Run("press Picture1(13)\npick photo.bmp\npress Picture1(5)\npress Picture1(3)\n"
+                  "click 10 141\nclick 42 141\nclick 42 173\npress Picture1(3)\n"
+                  "press Picture1(1)\ninspect\n"
+                  "close\ninspect\npress Picture1(13)\ninspect\nclose\nclose\n"),
+              0);
+    EXPECT_EQ(TraceOf({"inspect", "field m_nNextPoint", "field m_strPictureFile"}),
+              (Lines{"inspect frmPartitionPicture enabled", "field m_nNextPoint 1", "inspect QuorrinPrompt enabled",
+                     "inspect frmSelectPicture enabled", "field m_strPictureFile " + folder.Path() + "/photo.bmp"}));
+    EXPECT_TRUE(Exists(std::string(kPerson) + "face.bmp"));
+    EXPECT_FALSE(Exists(std::string(kPerson) + "doctor.bmp"));
+    EXPECT_EQ(folder.Get("game/personalize.txt").substr(0, 3), "Off");
 }
 
 }  // namespace
