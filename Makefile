@@ -1,6 +1,8 @@
 # The two commands of the README, and the builds CI adds. Every build uses
 # Ninja, as the developers' own builds do, so that a build folder made by
-# hand and one made here never disagree about the generator.
+# hand and one made here never disagree about the generator. TW_WERROR=ON (as
+# .ci/run sets) makes every warning an error; each configure states it, so a
+# build folder never keeps CI's choice for a later plain build.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -8,25 +10,29 @@ FUZZ_SECONDS ?= 20
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 GAME ?=
+TW_WERROR ?= OFF
+CONFIGURE = cmake -G Ninja -DTW_WARNINGS_AS_ERRORS=$(TW_WERROR)
 
 .PHONY: run test test-sanitize soak fuzz bench clean
 
+# The replay harness too, so that the README's replay command works after
+# either command.
 run:
-	scripts/install-deps.sh run
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target tumblewick
+	scripts/install-deps.sh --stamp-dir $(BUILD) run
+	$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tumblewick tumblewick-replay
 	$(BUILD)/app/tumblewick $(GAME)
 
 test:
-	scripts/install-deps.sh test
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	scripts/install-deps.sh --stamp-dir $(BUILD) test
+	$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
-	scripts/install-deps.sh test
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
+	scripts/install-deps.sh --stamp-dir $(SAN_BUILD) test
+	$(CONFIGURE) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -36,27 +42,27 @@ SOAK_MINUTES ?= 120
 SOAK_SEED ?= 1
 SOAK_MARK ?= 10
 soak:
-	scripts/install-deps.sh test
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
+	scripts/install-deps.sh --stamp-dir $(SAN_BUILD) test
+	$(CONFIGURE) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target tumblewick-replay tumblewick-soakgen demo_game
 	scripts/soak.sh $(SAN_BUILD) $(SOAK_MINUTES) $(SOAK_SEED) $(SOAK_MARK)
 
 # The libFuzzer targets (clang), each run on its kept regression inputs and
 # then fuzzed for FUZZ_SECONDS from its seed corpus.
 fuzz:
-	scripts/install-deps.sh fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	scripts/install-deps.sh --stamp-dir $(FUZZ_BUILD) fuzz
+	CC=clang CXX=clang++ $(CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTW_BUILD_FUZZ=ON -DTW_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tw_fuzz
 	scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The benchmarks in a Release build without FFmpeg (so that valgrind can run
 # the walkthrough); BENCH_ARGS go to the benchmark program, e.g.
-# BENCH_ARGS=--benchmark_filter=Sprites. Release at -O2: g++ 12 at -O3 warns
-# falsely (-Wrestrict) inside std::string's operator+.
+# BENCH_ARGS=--benchmark_filter=Sprites. Release at -O2, the level the game
+# itself is built with.
 bench:
-	scripts/install-deps.sh bench
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	scripts/install-deps.sh --stamp-dir $(BENCH_BUILD) bench
+	$(CONFIGURE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
 	  -DTW_WITH_FFMPEG=OFF -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
 	$(BENCH_BUILD)/bench/tumblewick-bench $(BENCH_ARGS)

@@ -1,12 +1,13 @@
 // tumblewick [GAME_FOLDER]: opens the launcher of the game in GAME_FOLDER (by
 // default the demo game the build copies beside the program); its Play
 // starts the game.
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "frontend/FrontEnd.h"
+#include "frontend/GameFolder.h"
 #include "frontend/Settings.h"
+#include "platform/Dialogs.h"
 #include "platform/Media.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
@@ -23,12 +24,13 @@ int main(int argc, char** argv)
         std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
         return 2;
     }
-    const std::string dir = argc == 2 ? argv[1] : TW_DEFAULT_GAME_DIR;
-    if (!std::filesystem::is_directory(dir)) {
-        std::cerr << "tumblewick: no game folder " << dir << '\n';
+    const std::string folder = frontend::ProgramFolderFrom(argc == 2 ? argv[1] : TW_DEFAULT_GAME_DIR);
+    if (const auto refusal = frontend::WhyNotAGameFolder(folder)) {
+        std::cerr << "tumblewick: " << *refusal << '\n';
+        platform::GetDialogs().MessageBox(*refusal, platform::kDefaultMessageBoxTitle,
+                                          platform::MessageBoxButtons::Ok);
         return 2;
     }
-    const std::string folder = frontend::ProgramFolderFrom(dir);
 
 #ifdef TW_WITH_FFMPEG
     platform::RegisterFfmpegSoundDecoder();

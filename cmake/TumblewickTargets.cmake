@@ -1,11 +1,19 @@
-# Shared settings for the project's own targets: warnings as errors, the
+# Shared settings for the project's own targets: the warnings, the
 # repository root as the include root ("engine/GameObject.h").
 
 # gcc's -Wshadow=local has no clang spelling; clang's -Wshadow is the nearest.
+# Warnings become errors only where TW_WARNINGS_AS_ERRORS asks (CI does): a
+# user's or packager's build, with another compiler or optimisation level that
+# may warn falsely, must not fail on a warning.
+# g++ 12 at -O3 (Release) warns falsely about overlapping copies inside
+# std::string's operator+ (gcc bug 105329); only there is -Wrestrict off.
+set(tw_gcc12_release $<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>)
 function(tw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     $<IF:$<CXX_COMPILER_ID:Clang>,-Wshadow,-Wshadow=local>
-    -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+    -Wnon-virtual-dtor -Woverloaded-virtual
+    $<${tw_gcc12_release}:-Wno-restrict>
+    $<$<BOOL:${TW_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
 # tw_library(NAME <target> SOURCES <files...> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])

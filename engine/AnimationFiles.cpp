@@ -25,8 +25,6 @@ constexpr std::size_t kRegionRecordLines = 5;
 // Name, interval, loop word and directive file; the frame-set lines follow.
 constexpr std::size_t kAnimationHeaderLines = 4;
 
-bool IsNothing(std::string_view line) { return Text::EqualsNoCase(line, "nothing"); }
-
 // Reads numbers for one coordinate line, noting the first fault.
 class CoordinateReader {
 public:
@@ -160,11 +158,12 @@ FrameCoordinate ParseFrameCoordinate(std::string_view line, FrameAxis axis)
 
 void BaseGameObject::LoadAnimationFile(const std::string& fileName)
 {
+    m_LoadedFiles.animations = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
     m_strPictureName = LoadCurrentDirectory(file->ReadLine());
-    if (IsNothing(m_strPictureName)) {
+    if (Text::IsNothing(m_strPictureName)) {
         file->Close();
         return;
     }
@@ -189,6 +188,7 @@ void BaseGameObject::LoadAnimationFile(const std::string& fileName)
 
 void BaseGameObject::LoadAnimationFrames(const std::string& fileName)
 {
+    m_LoadedFiles.frames = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     while (!file->AtEndOfStream()) {
         const std::optional<DataRecords::Record> record = DataRecords::ReadRecord(*file, kFrameRecordLines, fileName);
@@ -201,7 +201,7 @@ void BaseGameObject::LoadAnimationFrames(const std::string& fileName)
             continue;
         }
         const std::string regionsFile = LoadCurrentDirectory((*record)[1]);
-        if (IsNothing(regionsFile)) {
+        if (Text::IsNothing(regionsFile)) {
             frame->RegionName = "nothing";
         } else {
             frame->RegionName = frame->Name;

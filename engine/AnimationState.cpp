@@ -75,7 +75,7 @@ std::vector<std::string> AnimationState::GetCurrAnimationPos() const
 
 void AnimationState::LoadFileDirective(const std::string& fileName)
 {
-    if (Text::EqualsNoCase(fileName, "nothing") || Text::EqualsNoCase(fileName, "unused"))
+    if (Text::IsNothing(fileName) || Text::EqualsNoCase(fileName, "unused"))
         return;
     std::string path = GlobalVariables::g_strAppPath + "\\" + fileName;
     // A missing file shows its box and reads as empty: the animation then

@@ -16,6 +16,7 @@
 //   BaseGameObjectDrawing.cpp   drawing and hit tests
 //   BaseGameObjectMessages.cpp  messages, script statements and starting scripts
 //   BaseGameObjectVerify.cpp    the self-check
+//   BaseGameObjectReports.cpp   reports of names the object is asked for and lacks
 //
 // Ownership: children are held strongly in Children; Parent and the kind are
 // weak, so no strong cycle exists. Walks over children that can run scripts
@@ -23,7 +24,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AnimationFrame.h"
@@ -119,6 +122,11 @@ public:
     // range saturates.
     static std::int32_t GetFramePosition(std::int32_t position, std::int32_t code);
 
+    // Reports, once per verb, each action line of a script whose verb no
+    // object knows (the line is skipped when the script runs). fileName is
+    // the script's file, for the report.
+    static void ReportUnknownVerbs(const ScriptState& script, const std::string& fileName);
+
 private:
     friend class BaseGameObjectTestAccess;
 
@@ -184,6 +192,16 @@ private:
     std::string IncrementStateName(const std::string& stateName);
     std::string GetCurrentRootState();
 
+    // Whether word is a verb of the script statements (any case).
+    static bool KnowsVerb(std::string_view word);
+
+    // --- Reports (BaseGameObjectReports.cpp) ---
+    // The kinds of name an object can be asked for.
+    enum class NameKind { State, Sound, Animation, Script, Frame };
+    // Reports a name the object was asked for and does not have, once per
+    // kind and name, naming the file that should hold it.
+    void ReportMissingName(NameKind kind, const std::string& name);
+
     // --- Self-check (BaseGameObjectVerify.cpp) ---
     bool VerifySoundState(const std::string& name);
     bool VerifyAnimationFrame(const std::string& name);
@@ -241,4 +259,11 @@ private:
     std::string m_strCurrentRegion;
     bool m_bObjectOn = false;
     std::shared_ptr<DShowObj> m_ptrDShowObj;
+    // The files the object was loaded from, for reports; empty when it has none.
+    struct LoadedFiles {
+        std::string data, states, animations, frames, sounds, scripts;
+    };
+    LoadedFiles m_LoadedFiles;
+    // Kind and folded name of every missing name reported already.
+    std::set<std::string> m_cReportedNames;
 };

@@ -14,6 +14,7 @@
 #include "engine/AnimationFrame.h"
 #include "engine/BaseGameObject.h"
 #include "engine/BitmapObject.h"
+#include "engine/Field.h"
 #include "engine/GlobalVariables.h"
 #include "engine/Numbers.h"
 #include "engine/Region.h"
@@ -22,10 +23,6 @@
 #include "platform/Gdi.h"
 
 namespace {
-
-// The playing field every DirectDraw blit is clipped to by hand.
-constexpr std::int32_t kFieldWidth = 800;
-constexpr std::int32_t kFieldHeight = 600;
 
 // Positions, sizes and texture corners come from data files and may lie
 // anywhere in the 32-bit range: their sums are taken wide and saturate.
@@ -36,7 +33,7 @@ std::int32_t Sum(std::int64_t a, std::int64_t b)
 
 bool NamesAPicture(const std::string& pictureName)
 {
-    return !pictureName.empty() && !Text::EqualsNoCase(pictureName, "nothing");
+    return !pictureName.empty() && !Text::IsNothing(pictureName);
 }
 
 // In DirectDraw mode the object keeps no picture device context: the read
@@ -193,7 +190,7 @@ std::string BaseGameObject::FindCurrentRegion(std::int16_t X, std::int16_t Y)
             localY = y;
         }
     }
-    if (!hitFrame || Text::EqualsNoCase(hitFrame->RegionName, "nothing")) {
+    if (!hitFrame || Text::IsNothing(hitFrame->RegionName)) {
         m_strCurrentRegion.clear();
         return "";
     }

@@ -11,6 +11,7 @@
 #include "engine/BaseGameObject.h"
 #include "engine/DShowObj.h"
 #include "engine/DataRecords.h"
+#include "engine/Field.h"
 #include "engine/FileUtilities.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr std::size_t kStateRecordLines = 6;
 constexpr std::size_t kSoundRecordLines = 4;
 constexpr std::size_t kScriptRecordLines = 3;
-
-bool IsNothing(std::string_view line) { return Text::EqualsNoCase(line, "nothing"); }
 
 // The directory above one with its trailing backslash: "\Info\rooms\hall\"
 // gives "\Info\rooms\"; empty when there is none.
@@ -164,7 +163,7 @@ private:
 
 void RefuseChildrenFileLoop(const std::string& path)
 {
-    platform::GetDialogs().MessageBox("The children file " + path +
+    platform::GetDialogs().MessageBox("The children file " + platform::ShownPath(path) +
                                           " lists itself, directly or through the objects it names;"
                                           " it is not read again there.",
                                       g_strAppTitle, platform::MessageBoxButtons::Ok);
@@ -197,8 +196,8 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
 
     // The object takes the size of the first frame of its frames file.
     if (m_cAnimationFrames.IsEmpty()) {
-        m_nWidth = 800;
-        m_nHeight = 600;
+        m_nWidth = kFieldWidth;
+        m_nHeight = kFieldHeight;
     } else {
         const AnimationFrame& first = *m_cAnimationFrames.At(0);
         const bool noFrameSetSize = first.FrameSetWidth == 0 && first.FrameSetHeight == 0;
@@ -214,7 +213,7 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
 
 void BaseGameObject::LoadChildrenObjects(const std::string& fileName, GdiHandle surface)
 {
-    if (IsNothing(fileName))
+    if (Text::IsNothing(fileName))
         return;
     const std::string path = g_strAppPath + fileName;
     const ChildrenFileGuard guard(path);
@@ -289,6 +288,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     // An object made in code rather than from a description has no data file.
     if (fileName.empty())
         return;
+    m_LoadedFiles.data = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     if (!file->IsOpen())
         return;
@@ -300,7 +300,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
             break;
         }
         const std::string path = LoadCurrentDirectory(file->ReadLine());
-        if (!IsNothing(path))
+        if (!Text::IsNothing(path))
             (this->*loader)(g_strAppPath + path);
         ++lineNumber;
     }
@@ -310,6 +310,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
 
 void BaseGameObject::LoadObjectStates(const std::string& fileName)
 {
+    m_LoadedFiles.states = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(*file, kStateRecordLines, fileName, DataRecords::NothingForm::Allowed,
                              [&](const DataRecords::Record& record) {
@@ -326,6 +327,7 @@ void BaseGameObject::LoadObjectStates(const std::string& fileName)
 
 void BaseGameObject::LoadSoundStates(const std::string& fileName)
 {
+    m_LoadedFiles.sounds = fileName;
     m_ptrDShowObj = std::make_shared<DShowObj>();
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
@@ -371,6 +373,7 @@ void BaseGameObject::ApplySoundOptions(const std::shared_ptr<SoundState>& sound,
 
 void BaseGameObject::LoadScriptStates(const std::string& fileName)
 {
+    m_LoadedFiles.scripts = fileName;
     auto file = OpenTextStream(fileName, OpenMode::ForReading, Create::No);
     DataRecords::ReadRecords(
         *file, kScriptRecordLines, fileName, DataRecords::NothingForm::NotAllowed,
@@ -399,6 +402,7 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
                                     LoadSubscript(include, lines);
                                 });
                 scriptFile->Close();
+                ReportUnknownVerbs(*script, scriptPath);
             }
             m_cScriptStates.Add(script, key);
         });

@@ -30,18 +30,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// The rest of a message from its third word on, joined again.
-std::string RestFromThirdWord(const Words& words)
-{
-    std::string rest;
-    for (std::size_t i = 2; i < words.size(); ++i) {
-        if (!rest.empty())
-            rest += '_';
-        rest += words[i];
-    }
-    return rest;
-}
-
 bool IsNamed(const GameObjectPtr& object, std::string_view name)
 {
     return object && Text::EqualsNoCase(object->GetObjectName(), name);
@@ -124,7 +112,7 @@ struct BaseGameObject::MessageHandling {
     static bool HandRestToChildren(BaseGameObject& self, Picks picks, const Message& message, bool verifyMode,
                                    bool& isValid)
     {
-        const std::string rest = RestFromThirdWord(message.words);
+        const std::string rest = GlobalVariables::JoinWords(message.words, 2, "_");
         const GameObjectPtr sender = Sender(self);
         bool found = false;
         for (const GameObjectPtr& child : self.m_cChildren->Snapshot()) {
@@ -223,7 +211,7 @@ struct BaseGameObject::MessageHandling {
         if (!Text::EqualsNoCase(message.Target(), "doctor"))
             return;
         if (GameObjectPtr doctor = GlobalVariables::GetGlobalObject("doctor"))
-            doctor->HandleMessage(RestFromThirdWord(message.words), Sender(self), verifyMode, isValid);
+            doctor->HandleMessage(GlobalVariables::JoinWords(message.words, 2, "_"), Sender(self), verifyMode, isValid);
     }
 
     static void PassUp(BaseGameObject& self, const Message& message, bool verifyMode, bool& isValid)
@@ -274,15 +262,20 @@ struct BaseGameObject::MessageHandling {
     // Runs every script of that name, with the kind as the script's object.
     static void RunScripts(BaseGameObject& self, const std::string& scriptName, std::string_view actionValue)
     {
-        if (Text::EqualsNoCase(scriptName, "nothing"))
+        if (Text::IsNothing(scriptName))
             return;
         auto keepAlive = self.KeepAlive();
         const GameObjectPtr scriptObject = self.Outer();
         const ScriptVariables variables = MakeActionVariables(actionValue);
         // A script may release this object, which empties the table.
+        bool found = false;
         for (const std::shared_ptr<ScriptState>& script : self.m_cScriptStates.Snapshot())
-            if (script && Text::EqualsNoCase(script->GetName(), scriptName))
+            if (script && Text::EqualsNoCase(script->GetName(), scriptName)) {
+                found = true;
                 script->Execute(variables, scriptObject);
+            }
+        if (!found)
+            self.ReportMissingName(NameKind::Script, scriptName);
     }
 
     // --- Script statements ---
@@ -388,6 +381,8 @@ const BaseGameObject::MessageHandling::Verb* BaseGameObject::MessageHandling::Fi
             return &verb;
     return nullptr;
 }
+
+bool BaseGameObject::KnowsVerb(std::string_view word) { return MessageHandling::FindVerb(word) != nullptr; }
 
 void BaseGameObject::NotifyChild(const std::string& message, const std::string& className)
 {

@@ -75,7 +75,7 @@ void BaseGameObject::LoadPicture()
 
 void BaseGameObject::CreateSurfaceFromPicture(bool restore)
 {
-    if (Text::EqualsNoCase(m_strPictureName, "nothing"))
+    if (Text::IsNothing(m_strPictureName))
         return;
     FreePictureHandles();
     const std::string path = g_strAppPath + m_strPictureName;
@@ -112,7 +112,7 @@ void BaseGameObject::CreateSurfaceFromPicture(bool restore)
 
 void BaseGameObject::CheckPicture()
 {
-    if (Text::EqualsNoCase(m_strPictureName, "nothing"))
+    if (Text::IsNothing(m_strPictureName))
         m_hPictureHandle = 0;
 }
 

@@ -14,7 +14,8 @@
 // Names the object does not have (a state naming an unknown animation,
 // sound or frame, the previous sound "unchanged", a tick with no animation
 // running) skip the step that needs them: these steps run inside timer
-// callbacks, where a failure would end the game.
+// callbacks, where a failure would end the game. The names the data gave
+// are reported (BaseGameObjectReports.cpp).
 #include <array>
 #include <string>
 #include <string_view>
@@ -83,8 +84,13 @@ std::string BaseGameObject::ProcessState(const std::string& state)
             break;
         }
     }
-    if (!next)
+    if (!next) {
+        // Every object is asked for "default" when it is made, also one that
+        // has no states or starts in another state its children line names.
+        if (!Text::EqualsNoCase(state, "default"))
+            ReportMissingName(NameKind::State, state);
         return "nothing";
+    }
     if (m_ptrCurrObjState)
         m_strPrevSoundState = m_ptrCurrObjState->GetSoundState();
     m_ptrCurrObjState = next;
@@ -158,13 +164,13 @@ void BaseGameObject::PlaySoundState(const std::string& name)
         return;
     // The previous name may be "unchanged", which names no sound: then
     // nothing is stopped.
-    if (!Text::EqualsNoCase(m_strPrevSoundState, "nothing"))
+    if (!Text::IsNothing(m_strPrevSoundState))
         StopSoundState(m_strPrevSoundState);
-    if (Text::EqualsNoCase(name, "nothing"))
+    if (Text::IsNothing(name))
         return;
     std::shared_ptr<SoundState> sound = FindByKey(m_cSoundStates, name);
     if (!sound) {
-        platform::Report(m_strObjectName, "has no sound \"" + name + "\"");
+        ReportMissingName(NameKind::Sound, name);
         return;
     }
     sound->PlaySound();
@@ -183,7 +189,7 @@ void BaseGameObject::StartAnimationState(const std::string& name)
 {
     if (Text::EqualsNoCase(name, "unchanged"))
         return;
-    if (Text::EqualsNoCase(name, "nothing")) {
+    if (Text::IsNothing(name)) {
         KillAnimationTimer();
         return;
     }
@@ -197,7 +203,7 @@ void BaseGameObject::StartAnimationState(const std::string& name)
     m_strCurrAnimationState = name;
     std::shared_ptr<AnimationState> animation = FindByKey(m_cAnimationStates, name);
     if (!animation) {
-        platform::Report(m_strObjectName, "has no animation \"" + name + "\"");
+        ReportMissingName(NameKind::Animation, name);
         return;
     }
     animation->Reset();
@@ -216,9 +222,12 @@ void BaseGameObject::SetCurrentFrameSet(const std::vector<std::string>& frameNam
 {
     FrameList frames;
     frames.reserve(frameNames.size());
-    for (const std::string& frameName : frameNames)
+    for (const std::string& frameName : frameNames) {
         if (std::shared_ptr<AnimationFrame> frame = FindByKey(m_cAnimationFrames, frameName))
             frames.push_back(std::move(frame));
+        else
+            ReportMissingName(NameKind::Frame, frameName);
+    }
     m_cCurrentFrameSet = std::move(frames);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/AnimationState.h"
 #include "engine/BaseGameObject.h"
 #include "engine/Command.h"
+#include "engine/Field.h"
 #include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
 #include "engine/ObjState.h"
@@ -20,12 +21,6 @@
 #include "engine/Text.h"
 
 namespace {
-
-// The play field every frame must fit in.
-constexpr std::int32_t kFieldWidth = 800;
-constexpr std::int32_t kFieldHeight = 600;
-
-bool IsNothing(std::string_view name) { return Text::EqualsNoCase(name, "nothing"); }
 
 bool FitsField(const AnimationFrame& frame)
 {
@@ -88,7 +83,7 @@ void BaseGameObject::Verify()
 
 bool BaseGameObject::VerifySoundState(const std::string& name)
 {
-    if (IsNothing(name))
+    if (Text::IsNothing(name))
         return true;
     bool answer = false;
     for (const auto& sound : m_cSoundStates) {
@@ -113,7 +108,7 @@ bool BaseGameObject::VerifyAnimationFrame(const std::string& name)
 
 bool BaseGameObject::VerifyAnimationState(const std::string& name)
 {
-    if (IsNothing(name))
+    if (Text::IsNothing(name))
         return true;
     bool answer = false;
     for (const auto& animation : m_cAnimationStates) {
@@ -132,7 +127,7 @@ bool BaseGameObject::VerifyAnimationState(const std::string& name)
 
 bool BaseGameObject::VerifyScriptState(const std::string& name)
 {
-    if (IsNothing(name))
+    if (Text::IsNothing(name))
         return true;
     auto self = KeepAlive();
     bool answer = false;
@@ -202,7 +197,7 @@ bool BaseGameObject::StateExists(const std::string& name) { return FindLastState
 bool BaseGameObject::StateHasNoScript(const std::string& name)
 {
     auto state = FindLastState(m_cObjStates, name);
-    return state && IsNothing(state->GetScriptState());
+    return state && Text::IsNothing(state->GetScriptState());
 }
 
 bool BaseGameObject::StateAnimationEnds(const std::string& name)

@@ -47,7 +47,7 @@ void ReadRecords(platform::TextStream& file, std::size_t count, std::string_view
     if (file.AtEndOfStream())
         return;
     std::string firstLine = file.ReadLine();
-    if (form == NothingForm::Allowed && Text::EqualsNoCase(firstLine, "nothing"))
+    if (form == NothingForm::Allowed && Text::IsNothing(firstLine))
         return;
     if (auto record = CompleteRecord(file, std::move(firstLine), count, fileName))
         take(*record);

@@ -10,7 +10,7 @@ namespace {
 
 void ShowNotFound(std::string_view path)
 {
-    platform::GetDialogs().MessageBox("File " + std::string(path) + " not found",
+    platform::GetDialogs().MessageBox("File " + platform::ShownPath(path) + " not found",
                                       platform::kDefaultMessageBoxTitle, platform::MessageBoxButtons::Ok);
 }
 

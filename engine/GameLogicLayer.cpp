@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Field.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
 #include "engine/SoundState.h"
@@ -17,11 +18,10 @@ using namespace GlobalVariables;
 
 namespace {
 
-constexpr int kFieldWidth = 800;
-constexpr int kFieldHeight = 600;
 // Hundredths of a decibel under full volume.
 constexpr std::int32_t kMusicVolume = -400;
 constexpr const char* kScreenListFile = "\\Info\\screens.txt";
+constexpr const char* kIntroScreen = "introscreen";
 constexpr const char* kSavedGameFile = "userdata.txt";
 constexpr const char* kMusicFile = "\\info\\doodle.wma";
 
@@ -81,7 +81,11 @@ void GameLogicLayer::Initialize(GdiHandle surface)
 void GameLogicLayer::TurnOn()
 {
     m_bHoldsAnything = true;
-    m_ptrCurrentScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("introscreen") : nullptr;
+    m_ptrCurrentScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen(kIntroScreen) : nullptr;
+    // A listed screen that could not be made has been reported by the factory.
+    if (m_ptrScreenKeeper && !m_ptrScreenKeeper->DoesScreenExist(kIntroScreen))
+        platform::Report(g_strAppPath + kScreenListFile,
+                         "lists no screen \"" + std::string(kIntroScreen) + "\"; the game shows nothing");
     StartMusic();
     if (const GameObjectPtr screen = m_ptrCurrentScreen) {
         screen->TurnOn();
@@ -107,6 +111,7 @@ void GameLogicLayer::TurnOn()
     m_ptrCursorObject = GetGlobalObject("handcursor");
     if (m_ptrCursorObject && m_ptrCursorsScreen)
         m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
+    ShowSystemPointerUnlessCursorDrawn();
 
     m_nDrawTimerID = platform::GetTimers().SetTimer(kDrawIntervalMs, &DrawTimerProc);
 }
@@ -278,6 +283,11 @@ void GameLogicLayer::ShowSystemPointer(bool show)
 {
     if (g_hGameWindow)
         g_hGameWindow->ShowSystemCursor(show);
+}
+
+void GameLogicLayer::ShowSystemPointerUnlessCursorDrawn()
+{
+    ShowSystemPointer(!m_ptrCursorObject || !m_ptrCursorsScreen);
 }
 
 void GameLogicLayer::PauseSound()

@@ -94,6 +94,9 @@ private:
     void SaveHelpFlags();
     void ReleaseEverything();
     void ShowSystemPointer(bool show);
+    // The system pointer shows exactly while the game draws no cursor object
+    // of its own, so that the player never plays without a pointer.
+    void ShowSystemPointerUnlessCursorDrawn();
     void StartMusic();
     void DrawDirectX();
     void DrawWindowMode();

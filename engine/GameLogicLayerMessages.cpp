@@ -26,17 +26,6 @@ const std::string& WordAt(const std::vector<std::string>& words, std::size_t ind
     return index < words.size() ? words[index] : none;
 }
 
-std::string JoinFrom(const std::vector<std::string>& words, std::size_t first)
-{
-    std::string joined;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        if (!joined.empty())
-            joined += '_';
-        joined += words[i];
-    }
-    return joined;
-}
-
 constexpr std::int16_t kProblemSeverity = 20;
 
 }  // namespace
@@ -170,6 +159,7 @@ void GameLogicLayer::ChangeCursor(const Words& words, const std::string&, const 
             m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
         m_ptrCursorObject->TurnOn();
     }
+    ShowSystemPointerUnlessCursorDrawn();
     m_bCursorChanged = true;
 }
 
@@ -199,7 +189,7 @@ void GameLogicLayer::HandleToolMessage(const Words& words, const std::string&, c
 void GameLogicLayer::SendToScreen(const Words& words, const std::string& message, const GameObjectPtr&)
 {
     const std::string& name = WordAt(words, 1);
-    const std::string rest = JoinFrom(words, 2);
+    const std::string rest = JoinWords(words, 2, "_");
     if (Text::EqualsNoCase(name, "tools"))
         return Send(m_ptrToolsScreen, rest);
     if (Text::EqualsNoCase(name, "cursors"))

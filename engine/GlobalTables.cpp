@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/BaseGameObject.h"
 #include "engine/DataRecords.h"
 #include "engine/FileUtilities.h"
 #include "engine/GameLogicLayer.h"
@@ -52,6 +53,7 @@ constexpr const char* kSecondSetSafe[] = {
 // Copies each script's variant over its active file. The copy goes through
 // a temporary file and a rename, so a failed copy never leaves an active
 // script cut short; a missing variant leaves the active script as it was.
+// A game that has neither file of a script does not use it and is not told.
 void InstallPatientScriptSet(std::span<const char* const> scripts, bool normalModeScripts)
 {
     const char* variant = normalModeScripts ? "NormalMode.txt" : "SafeMode.txt";
@@ -61,7 +63,8 @@ void InstallPatientScriptSet(std::span<const char* const> scripts, bool normalMo
         const std::string to = folder + script + ".txt";
         const std::optional<std::string> contents = platform::ReadWholeFile(from);
         if (!contents) {
-            platform::Report(from, "is missing; the active script stays as it was");
+            if (platform::FileExists(to))
+                platform::Report(from, "is missing; the active script stays as it was");
             continue;
         }
         if (!platform::ReplaceFileContents(to, *contents))
@@ -101,6 +104,7 @@ void AddGlobalScript(const DataRecords::Record& record, const std::string& listN
     auto file = OpenTextStream(path, OpenMode::ForReading, Create::No);
     ParseScriptFile(*script, *file, path, AppendSubscriptLines);
     file->Close();
+    BaseGameObject::ReportUnknownVerbs(*script, path);
     g_cGlobalScriptStates->Add(script, record[0]);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Field.h"
 #include "engine/GlobalVariables.h"
 #include "platform/Dialogs.h"
 #include "platform/DirectDraw.h"
@@ -21,8 +22,6 @@ std::shared_ptr<platform::DirectX7> CreateDirectX7()
 
 namespace {
 
-constexpr int kFieldWidth = 800;
-constexpr int kFieldHeight = 600;
 constexpr std::int32_t kSpriteKeyColor = static_cast<std::int32_t>(platform::MakeColorRef(200, 200, 200));
 constexpr int kGraphicsFailureExitCode = 1;
 

@@ -84,7 +84,7 @@ void IntelliTesterObj::Record()
     std::unique_ptr<platform::TextStream> file =
         GlobalVariables::OpenTextStream(path, platform::OpenMode::ForWriting, GlobalVariables::Create::Yes);
     if (!file->IsOpen()) {
-        platform::GetDialogs().MessageBox("The file " + path + " cannot be written", kTitle,
+        platform::GetDialogs().MessageBox("The file " + platform::ShownPath(path) + " cannot be written", kTitle,
                                           platform::MessageBoxButtons::Ok);
         return;
     }

@@ -27,6 +27,17 @@ std::vector<std::string> SplitWords(std::string_view text, std::string_view deli
     return words;
 }
 
+std::string JoinWords(const std::vector<std::string>& words, std::size_t first, std::string_view delimiter)
+{
+    std::string joined;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        if (!joined.empty())
+            joined += delimiter;
+        joined += words[i];
+    }
+    return joined;
+}
+
 AppPathSplit SplitAtAppPath(std::string_view path)
 {
     if (!g_strAppPath.empty() && Text::StartsWithNoCase(path, g_strAppPath))

@@ -12,6 +12,9 @@ namespace GlobalVariables {
 
 // The non-empty parts of text between delimiters, in order.
 std::vector<std::string> SplitWords(std::string_view text, std::string_view delimiter);
+// The words from index first on, joined again by delimiter (the rest of a
+// message after its leading words); empty when there are none.
+std::string JoinWords(const std::vector<std::string>& words, std::size_t first, std::string_view delimiter);
 
 std::string GetRelativeDirectory(std::string_view path);
 std::string ExpandDirectoryMacros(std::string_view currentDirectory, std::string_view path);

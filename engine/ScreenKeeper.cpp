@@ -11,6 +11,7 @@
 #include "engine/ObjectFactory.h"
 #include "engine/Text.h"
 #include "platform/Files.h"
+#include "platform/GatheringTextStream.h"
 #include "platform/Trace.h"
 
 namespace {
@@ -43,28 +44,6 @@ bool IsNeverDropped(const GameObjectPtr& screen)
     return Text::EqualsNoCase(screen->GetObjectName(), "cursors") ||
            Text::EqualsNoCase(screen->GetObjectName(), "tools");
 }
-
-// A text stream that gathers what is written, so that the saved game can
-// be replaced in one crash-safe step.
-class GatheringStream final : public platform::TextStream {
-public:
-    bool AtEndOfStream() const override { return true; }
-    std::string ReadLine() override { return {}; }
-    std::string ReadAll() override { return {}; }
-    void Write(std::string_view text) override { m_text += text; }
-    void WriteLine(std::string_view text) override
-    {
-        m_text += text;
-        m_text += "\r\n";
-    }
-    bool Close() override { return true; }
-    bool IsOpen() const override { return true; }
-
-    const std::string& Text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
 
 std::string SavedGamePath(const std::string& fileName)
 {
@@ -165,7 +144,7 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& screenName)
     auto entry = std::make_shared<ScreenCacheEntry>();
     entry->m_ptrGameObject = screen;
     if (!m_ScreenCache.Add(entry, screen->GetObjectName()))
-        platform::Report(info->m_strScreenFilePath,
+        platform::Report(GlobalVariables::g_strAppPath + info->m_strScreenFilePath,
                          "a screen named \"" + screen->GetObjectName() + "\" is cached already; this one is not");
     return screen;
 }
@@ -330,7 +309,8 @@ void ScreenKeeper::ReadMementos(platform::TextStream& stream, const std::string&
 bool ScreenKeeper::SaveGame(const std::string& fileName)
 {
     SaveAllScreens();
-    GatheringStream saved;
+    // Gathered first, so that the saved game is replaced in one crash-safe step.
+    platform::GatheringTextStream saved;
     saved.WriteLine("begin");
     for (const std::shared_ptr<GameObjectMemento>& memento : m_Mementos)
         if (!IsNeverSaved(*memento))

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "platform/Files.h"
 #include "platform/Media.h"
+#include "platform/Trace.h"
 
 SoundState::SoundState() = default;
 
@@ -25,8 +26,13 @@ void SoundState::Initialize(std::string& soundfile, SoundScope scope)
 {
     soundfile = GlobalVariables::UseWmaExtension(soundfile);
     m_strSound = soundfile;
-    // Without a way to play sounds, every sound counts as missing.
-    const bool exists = platform::FileExists(soundfile) && platform::GetMedia().Available();
+    // Without a way to play sounds, every sound counts as missing; only a
+    // game that could be heard is told of a file it lacks.
+    const bool canPlay = platform::GetMedia().Available();
+    const bool exists = canPlay && platform::FileExists(soundfile);
+    if (canPlay && !exists)
+        platform::Report(soundfile, m_strName.empty() ? std::string("is missing; it stays silent")
+                                                      : "is missing; the sound \"" + m_strName + "\" stays silent");
     m_bFileExists = exists;
     if (m_bHasParent || !exists)
         return;

@@ -104,7 +104,7 @@ void TellFolderNotWritable(std::string_view path)
     if (g_bToldFolderNotWritable)
         return;
     g_bToldFolderNotWritable = true;
-    platform::GetDialogs().MessageBox("The file " + std::string(path) +
+    platform::GetDialogs().MessageBox("The file " + platform::ShownPath(path) +
                                           " could not be written. The game goes on, but it cannot keep "
                                           "anything in its folder.",
                                       g_strAppTitle, platform::MessageBoxButtons::Ok);

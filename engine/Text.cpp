@@ -45,4 +45,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+bool IsNothing(std::string_view word) { return EqualsNoCase(word, "nothing"); }
+
 }  // namespace Text

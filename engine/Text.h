@@ -15,5 +15,7 @@ bool ContainsNoCase(std::string_view text, std::string_view sought);
 // 0-based position of the first occurrence at or after from, or npos.
 std::size_t FindNoCase(std::string_view text, std::string_view sought, std::size_t from = 0);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+// Whether a word of the data is "nothing", its word for none.
+bool IsNothing(std::string_view word);
 
 }  // namespace Text

@@ -21,7 +21,13 @@ bool Is(const std::optional<std::string>& line, std::string_view word)
 
 std::string ProgramFolderFrom(const std::string& dir)
 {
-    std::string folder = std::filesystem::absolute(dir).lexically_normal().string();
+    // A path that cannot be made absolute (an empty one) stays as given and
+    // is refused as no folder.
+    std::error_code problem;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, problem);
+    if (problem)
+        return dir;
+    std::string folder = absolute.lexically_normal().string();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;

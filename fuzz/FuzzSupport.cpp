@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
+
+#include "engine/KeyedCollection.h"
+#include "engine/ScriptState.h"
+#include "engine/SoundState.h"
 
 namespace fuzz {
 
@@ -61,6 +66,19 @@ void ScratchFolder::WriteParts(const std::filesystem::path& relativeFolder, std:
         at = end + 1;
     }
     platform::ForgetCachedListings();
+}
+
+void MakeGlobalTables(const std::string& programFolder)
+{
+    GlobalVariables::g_strAppPath = programFolder;
+    platform::ConfineFilesTo(programFolder);
+    GlobalVariables::g_strAppTitle = "Tumblewick";
+    GlobalVariables::g_bUseDirectX = false;
+    GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
+    GlobalVariables::g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
+    GlobalVariables::g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
+    GlobalVariables::g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
+    GlobalVariables::g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
 }
 
 }  // namespace fuzz

@@ -93,6 +93,10 @@ private:
     std::string m_path;
 };
 
+// The five global tables made empty for a game in programFolder, and its
+// files confined to that folder, as at start-up (GDI drawing).
+void MakeGlobalTables(const std::string& programFolder);
+
 // Stops the run with a message when a property the reader promises fails;
 // libFuzzer then keeps the input like any crash.
 [[noreturn]] void Fail(std::string_view what);

@@ -5,26 +5,9 @@
 #include "engine/Text.h"
 #include "engine/UserActionObj.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/GatheringTextStream.h"
 
 namespace {
-
-// A stream that keeps what is written, to read it back.
-class CapturingStream final : public platform::TextStream {
-public:
-    bool AtEndOfStream() const override { return true; }
-    std::string ReadLine() override { return {}; }
-    std::string ReadAll() override { return {}; }
-    void Write(std::string_view text) override { written += text; }
-    void WriteLine(std::string_view text) override
-    {
-        written += text;
-        written += "\r\n";
-    }
-    bool Close() override { return true; }
-    bool IsOpen() const override { return true; }
-
-    std::string written;
-};
 
 // The words may come back in the case of the code table ("MouseClick" is
 // written as "mc", read as "mouseclick").
@@ -47,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UserActionObj action;
         if (!action.Load(*file))
             continue;
-        CapturingStream saved;
+        platform::GatheringTextStream saved;
         action.Save(saved);
-        auto reread = platform::MemoryTextStream(saved.written);
+        auto reread = platform::MemoryTextStream(saved.Text());
         UserActionObj again;
         fuzz::Check(again.Load(*reread), "a saved action does not read back whole");
         fuzz::Check(SameAction(again, action), "a saved action reads back different");

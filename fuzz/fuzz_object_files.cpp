@@ -10,12 +10,8 @@
 #include <string>
 
 #include "engine/GlobalVariables.h"
-#include "engine/KeyedCollection.h"
 #include "engine/ObjectFactory.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/Files.h"
 #include "subgames/RegisterAllObjectKinds.h"
 
 namespace {
@@ -23,19 +19,6 @@ namespace {
 constexpr std::array<const char*, 10> kFiles = {"desc.txt",   "data.txt",    "states.txt",  "anim.txt",
                                                 "frames.txt", "sounds.txt",  "scripts.txt", "script.txt",
                                                 "children.txt", "regions.txt"};
-
-void MakeGlobalTables(const std::string& programFolder)
-{
-    GlobalVariables::g_strAppPath = programFolder;
-    platform::ConfineFilesTo(programFolder);
-    GlobalVariables::g_strAppTitle = "Tumblewick";
-    GlobalVariables::g_bUseDirectX = false;
-    GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
-    GlobalVariables::g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
-    GlobalVariables::g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
-    GlobalVariables::g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
-    GlobalVariables::g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
-}
 
 }  // namespace
 
@@ -46,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = (RegisterAllObjectKinds(), true);
     (void)registered;
     engine.Reset();
-    MakeGlobalTables(folder.Path());
+    fuzz::MakeGlobalTables(folder.Path());
     folder.WriteParts(std::filesystem::path("Info") / "obj", kFiles, fuzz::AsText(data, size));
 
     try {

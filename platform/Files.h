@@ -19,6 +19,10 @@ namespace platform {
 // Under a confinement (below) a path leading outside the folder resolves to
 // the empty path, which every operation here takes as a missing file.
 std::string ResolvePath(std::string_view gamePath);
+// The host path to show a person in a message or a report: ResolvePath's,
+// but also for a path the confinement refuses, so that the message still
+// names the file it is about.
+std::string ShownPath(std::string_view gamePath);
 // Where a game path really leads: its host path with symbolic links
 // followed and "." and ".." gone, so that two spellings of one file compare
 // equal. Nothing when its folder is missing.
@@ -62,11 +66,14 @@ public:
     virtual std::string ReadLine() = 0;  // empty at the end of the stream
     virtual std::string ReadAll() = 0;
     virtual void Write(std::string_view text) = 0;
-    virtual void WriteLine(std::string_view text) = 0;  // text followed by CR LF
+    virtual void WriteLine(std::string_view text) = 0;  // text followed by kLineEnd
     // Flushes and closes; answers false when anything written was lost.
     virtual bool Close() = 0;
     virtual bool IsOpen() const = 0;
 };
+
+// What WriteLine puts after each line.
+inline constexpr std::string_view kLineEnd = "\r\n";
 
 enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 

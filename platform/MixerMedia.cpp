@@ -207,7 +207,7 @@ public:
         m_voice.state = Voice::State::Stopped;
         if (m_voice.sound)
             return {true, {}, false};
-        return {false, "Cannot play the file " + std::string(gamePath) + ": " + loaded.entry->errorText,
+        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + loaded.entry->errorText,
                 loaded.fromCache};
     }
 

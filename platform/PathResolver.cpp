@@ -113,9 +113,9 @@ std::string JoinHost(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-}  // namespace
-
-std::string ResolvePath(std::string_view gamePath)
+// The host path for a game path, found by case alone: confinement is
+// ResolvePath's business.
+std::string MatchHostSpelling(std::string_view gamePath)
 {
     std::string path(gamePath);
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -140,8 +140,18 @@ std::string ResolvePath(std::string_view gamePath)
         }
         resolved = JoinHost(resolved, name);
     }
+    return resolved;
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view gamePath)
+{
+    std::string resolved = MatchHostSpelling(gamePath);
     return hostfiles::MayUse(gamePath, resolved) ? resolved : std::string();
 }
+
+std::string ShownPath(std::string_view gamePath) { return MatchHostSpelling(gamePath); }
 
 void ForgetCachedListings()
 {

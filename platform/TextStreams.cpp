@@ -108,7 +108,7 @@ public:
     void WriteLine(std::string_view text) override
     {
         Write(text);
-        Write("\r\n");
+        Write(kLineEnd);
     }
 
     bool Close() override

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Files.h"
+
 namespace platform {
 
 namespace {
@@ -97,12 +99,12 @@ void TracePick(std::string_view title, std::string_view filter)
 
 void Report(std::string_view file, std::string_view problem)
 {
-    // The full path on standard error helps whoever runs the game; the trace
-    // line gets the path with the program folder cut off.
-    std::fprintf(stderr, "tumblewick: %.*s: %.*s\n", static_cast<int>(file.size()), file.data(),
-                 static_cast<int>(problem.size()), problem.data());
+    // The full host path on standard error helps whoever runs the game; the
+    // trace line gets it with the program folder cut off.
+    const std::string path = ShownPath(file);
+    std::fprintf(stderr, "tumblewick: %s: %.*s\n", path.c_str(), static_cast<int>(problem.size()), problem.data());
     std::fflush(stderr);
-    std::string line(file);
+    std::string line(path);
     line += ": ";
     line += problem;
     Emit("warn", line);

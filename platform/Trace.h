@@ -31,7 +31,8 @@ void TraceOpen(std::string_view address);
 void TraceBeep();
 // An open-file dialog: its title and its filter pieces joined by "|".
 void TracePick(std::string_view title, std::string_view filter);
-// A problem with a file: one line on standard error and a "warn" trace line.
+// A problem with a file: one line on standard error and a "warn" trace line,
+// both naming the file by its host path.
 void Report(std::string_view file, std::string_view problem);
 
 }  // namespace platform

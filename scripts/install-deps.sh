@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a make target needs, only those missing.
-# Usage: scripts/install-deps.sh build|run|test|bench|fuzz ...
+# Usage: scripts/install-deps.sh [--stamp-dir DIR] build|run|test|bench|fuzz ...
+#
+# With a stamp folder (make passes its build folder) a check that found every
+# package installed is remembered there until dpkg's database next changes,
+# so that a later start calls no package tool at all and needs no root and no
+# network.
 set -euo pipefail
 
-build_pkgs=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
+build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev qt6-multimedia-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
 # Liberation Sans has the metrics of the Arial the front-end windows are laid out for.
 run_pkgs=(qt6-qpa-plugins fonts-liberation2)
 test_pkgs=(libgtest-dev libgmock-dev)
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
 fuzz_pkgs=(clang libclang-rt-14-dev)
+
+dpkg_status=${TW_DPKG_STATUS:-/var/lib/dpkg/status}
+
+stamp_dir=
+if [ "${1:-}" = --stamp-dir ]; then
+  stamp_dir=${2:?install-deps: --stamp-dir needs a folder}
+  shift 2
+fi
 
 wanted=()
 for what in "$@"; do
@@ -23,16 +36,36 @@ for what in "$@"; do
   esac
 done
 
+# One stamp for each choice of sets; it holds the packages it vouches for,
+# so that a changed list in this script is checked again.
+stamp=
+if [ -n "$stamp_dir" ]; then
+  stamp="$stamp_dir/.install-deps-$(IFS=-; echo "$*")"
+  if [ -f "$stamp" ] && [ "$stamp" -nt "$dpkg_status" ] && [ "$(cat "$stamp")" = "${wanted[*]}" ]; then
+    exit 0
+  fi
+fi
+
+remember() {
+  [ -n "$stamp" ] || return 0
+  mkdir -p "$stamp_dir" 2>/dev/null && printf '%s' "${wanted[*]}" >"$stamp" 2>/dev/null || true
+}
+
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$pkg")
+    case " ${missing[*]} " in *" $pkg "*) ;; *) missing+=("$pkg") ;; esac
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  remember
+  exit 0
+fi
 
 echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Through env, as sudo would drop a variable set before it.
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+remember

@@ -18,11 +18,13 @@ soakgen="$build/tools/soak/tumblewick-soakgen"
 for program in "$replay" "$soakgen"; do
   [ -x "$program" ] || { echo "soak: $program is missing" >&2; exit 1; }
 done
-[ -d "$build/game-demo" ] || { echo "soak: $build/game-demo is missing" >&2; exit 1; }
+# The demo as built, never as played: a saved game would change the start.
+demo="$build/game-demo-unplayed"
+[ -d "$demo" ] || { echo "soak: $demo is missing" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tw-soak-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cp -r "$build/game-demo" "$work/game"
+cp -r "$demo" "$work/game"
 "$soakgen" --seed "$seed" --minutes "$minutes" --mark-every "$mark" --plant "$work/game" >"$work/script.txt"
 echo "soak: seed $seed, $minutes virtual minutes, $(grep -c . "$work/script.txt") script lines"
 

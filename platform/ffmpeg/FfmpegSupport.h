@@ -1,5 +1,6 @@
 #pragma once
-// Small RAII owners and error texts for the FFmpeg objects used here.
+// Small RAII owners and error texts for the FFmpeg objects of the decoder
+// and of the sound generator (tools/soundgen).
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -403,6 +403,19 @@ private:
 
 std::unique_ptr<FormView> QtFormBackend::MakeView(Form& form) { return std::make_unique<QtFormView>(form); }
 
+bool CloseAShownFormWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<FormWidget*>(widget);
+        if (window == nullptr || !window->isVisible())
+            continue;
+        window->close();
+        // The window's owner may have ended the program here already.
+        return !window->isVisible();
+    }
+    return false;
+}
+
 namespace {
 
 // The offscreen platform warns of every window operation it cannot carry

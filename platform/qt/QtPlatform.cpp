@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtForms.h"
 #include "platform/qt/QtGameWindow.h"
+#include "platform/qt/QtSignalWatch.h"
 
 namespace platform {
 
@@ -29,6 +31,10 @@ struct QtPlatform::Parts {
     QTimer wakeUp;
     std::optional<int> quitBeforeRun;
     bool running = false;
+    // A termination signal ends the game as closing its window does.
+    QtSignalWatch signalWatch{[this](int signal) { EndOnSignal(signal); }};
+    QTimer endAfterSignal;
+    int endSignal = 0;
 
     void ArmWakeUp()
     {
@@ -40,6 +46,42 @@ struct QtPlatform::Parts {
         const std::int64_t wait = std::max<std::int64_t>(0, *next - clock.NowMs());
         wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
     }
+
+    void EndOnSignal(int signal)
+    {
+        endSignal = signal;
+        endAfterSignal.start(0);
+    }
+
+    // The shutdown runs only from the main event loop with no box open, so
+    // the game code that opened a box (or runs beneath a nested loop) has
+    // finished first; an open box is answered as its close box answers it.
+    void TryToEnd()
+    {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            endAfterSignal.start(kEndRetryMs);
+            return;
+        }
+        if (!running || QThread::currentThread()->loopLevel() > 1) {
+            endAfterSignal.start(kEndRetryMs);
+            return;
+        }
+        // Before the game shows, the front end's windows are closed one at
+        // a time as the system closes them, each as its own close does (the
+        // launcher's saves its settings and ends the program), until one
+        // ends the program or the game window takes over.
+        if (CloseAShownFormWindow()) {
+            endAfterSignal.start(kEndRetryMs);
+            return;
+        }
+        // A window with a game refuses the close and runs the shutdown,
+        // which ends the program; one without lets the loop end here.
+        if (window.close())
+            QCoreApplication::exit(128 + endSignal);
+    }
+
+    static constexpr int kEndRetryMs = 10;
 };
 
 QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
@@ -48,6 +90,8 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
     parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
     QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });
+    parts.endAfterSignal.setSingleShot(true);
+    QObject::connect(&parts.endAfterSignal, &QTimer::timeout, [&parts] { parts.TryToEnd(); });
     parts.timers.SetScheduleListener([&parts] { parts.ArmWakeUp(); });
     QObject::connect(&parts.application, &QGuiApplication::applicationStateChanged,
                      [&parts](Qt::ApplicationState state) {

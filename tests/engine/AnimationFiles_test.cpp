@@ -197,7 +197,7 @@ TEST_F(AnimationFiles, RegionsFiles)
     EXPECT_EQ(Warnings("region \"head\": Y2 \"x\" is not a number").size(), 1u);
     EXPECT_EQ(Warnings("ends inside the record \"lone\"").size(), 1u);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + Full("\\Info\\o\\gone.txt") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + Shown("\\Info\\o\\gone.txt") + " not found");
 }
 
 TEST_F(AnimationFiles, PictureInWindowMode)

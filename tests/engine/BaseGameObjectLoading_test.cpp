@@ -169,7 +169,7 @@ TEST_F(ObjectLoading, ScriptsWithIncludesAndGlobalScripts)
     // "mtp subscriptions" is an include line naming the missing file
     // "subscriptions"; the lone "subscript" names none and brings in nothing.
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + Full("subscriptions") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + Shown("subscriptions") + " not found");
     EXPECT_EQ(Warnings("unknown global script \"globalscript_gone\"").size(), 1u);
     EXPECT_EQ(Warnings("second script \"click\"").size(), 1u);
 }
@@ -202,11 +202,11 @@ TEST_F(ObjectLoading, MissingFilesAreToldAndLoadNothing)
     for (const auto& box : Boxes())
         texts.push_back(box.text);
     const std::vector<std::string> expected = {
-        "File " + Full("\\Info\\rooms\\hall\\s.txt") + " not found",
-        "File " + Full("\\Info\\rooms\\hall\\a.txt") + " not found",
-        "File " + Full("\\Info\\rooms\\hall\\w.txt") + " not found",
-        "File " + Full("\\Info\\rooms\\hall\\c.txt") + " not found",
-        "File " + Full("\\Info\\k.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\s.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\a.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\w.txt") + " not found",
+        "File " + Shown("\\Info\\rooms\\hall\\c.txt") + " not found",
+        "File " + Shown("\\Info\\k.txt") + " not found",
     };
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(object->Getwidth(), 800);
@@ -242,7 +242,7 @@ TEST_F(ObjectLoading, ChildrenFileLines)
     EXPECT_EQ(kid->calls, (std::vector<std::string>{"xpos 4", "state default", "visible on"}));
     EXPECT_EQ(Warnings("second child \"kid\"").size(), 1u);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + Full("\\Info\\rooms\\hall\\none.txt") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + Shown("\\Info\\rooms\\hall\\none.txt") + " not found");
 }
 
 TEST_F(ObjectLoading, AChildrenFileThatListsItselfIsRefused)

@@ -421,8 +421,9 @@ TEST_F(ObjectStates, UnknownSoundsAndAnimationsAreReportedAndSkipped)
     EXPECT_EQ(owl->GetCurrentState(), "hoot");
     EXPECT_EQ(owl->GetTimerID(), 0);
     EXPECT_EQ(Access::CurrentSound(*owl), "");
-    EXPECT_EQ(trace.lines, (Names{"warn owl: has no sound \"nosuchsound\"",
-                                  "warn owl: has no animation \"nosuchanimation\""}));
+    // An object made in code has no files: its name stands for them.
+    EXPECT_EQ(trace.lines, (Names{"warn owl: \"owl\" has no sound \"nosuchsound\"; it is not played",
+                                  "warn owl: \"owl\" has no animation \"nosuchanimation\"; it is not started"}));
     headless.AdvanceMs(1000);
     EXPECT_EQ(owl->GetCurrentState(), "hoot");
 }

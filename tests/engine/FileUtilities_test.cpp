@@ -19,7 +19,8 @@ TEST_F(FileHelpers, MissingFileShowsTheNotFoundBoxAndReadsAsEnded)
     auto stream = OpenTextStream(path, OpenMode::ForReading, Create::No);
 
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + path + " not found");
+    // The box names the host path, with one kind of separator.
+    EXPECT_EQ(Boxes()[0].text, "File " + folder.Path() + "/Info/nothere.txt not found");
     EXPECT_EQ(Boxes()[0].title, platform::kDefaultMessageBoxTitle);
     EXPECT_EQ(Boxes()[0].buttons, platform::MessageBoxButtons::Ok);
     // A reader that goes on regardless meets the end of the stream.
@@ -37,7 +38,7 @@ TEST_F(FileHelpers, AFolderOfThatNameIsNoFile)
     EXPECT_FALSE(DoesFileExist(""));
     OpenTextStream(At("Info"), OpenMode::ForReading, Create::No);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + At("Info") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + folder.Path() + "/Info not found");
 }
 
 TEST_F(FileHelpers, CreateMakesAMissingFileWithoutAMessage)

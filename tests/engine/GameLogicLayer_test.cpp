@@ -238,6 +238,39 @@ TEST_F(LogicLayer, TheMusicPausesAndStartsAgainWithTheActivation)
     EXPECT_EQ(SoundsPlayed(), 2);
 }
 
+TEST_F(LogicLayer, TheSystemPointerShowsWhileTheGameDrawsNoCursorObject)
+{
+    struct Case {
+        const char* name;
+        bool handCursor;    // the global object "handcursor" exists
+        bool cursorScreen;  // the screen list has "cursors"
+        std::vector<std::string> messages;
+        bool pointerShown;
+    };
+    const Case cases[] = {
+        {"the hand cursor", true, true, {}, false},
+        {"no cursor object", false, true, {}, true},
+        {"no cursor screen", true, false, {}, true},
+        {"a tool with a cursor", true, true, {"cursor_tweezers"}, false},
+        {"a tool without one", true, true, {"cursor_scalpel"}, true},
+        {"the hand again", true, true, {"cursor_scalpel", "cursor_hand"}, false},
+    };
+    for (const Case& c : cases) {
+        g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
+        AddGlobal("tweezerscursor");
+        if (c.handCursor)
+            AddGlobal("handcursor");
+        ListScreens(c.cursorScreen ? std::vector<std::string>{"introscreen", "cursors"}
+                                   : std::vector<std::string>{"introscreen"});
+        if (layer)
+            layer->Release();
+        Start();
+        for (const std::string& message : c.messages)
+            Say(message);
+        EXPECT_EQ(headless.Window().IsSystemCursorShown(), c.pointerShown) << c.name;
+    }
+}
+
 TEST_F(LogicLayer, TurnOffSavesTheGameAndTheHelpFlagsThenReleaseDropsEverything)
 {
     Start();

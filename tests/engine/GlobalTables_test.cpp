@@ -62,8 +62,8 @@ TEST_F(GlobalTables, ATwoLevelChildrenFileSharesTheGlobalObject)
     EXPECT_EQ(cursor->Getypos(), 7);
 
     const std::vector<std::string> expected = {
-        "File " + Full("\\Info\\GlobalReferences\\scripts\\gone.txt") + " not found",
-        "File " + Full("\\Info\\GlobalReferences\\doctor\\missing\\desc.txt") + " not found",
+        "File " + Shown("\\Info\\GlobalReferences\\scripts\\gone.txt") + " not found",
+        "File " + Shown("\\Info\\GlobalReferences\\doctor\\missing\\desc.txt") + " not found",
     };
     EXPECT_EQ(BoxTexts(), expected);
     EXPECT_TRUE(Warnings().empty());
@@ -120,9 +120,9 @@ TEST_F(GlobalTables, ObjectList)
     g_bReleasingGlobals = false;
     EXPECT_EQ(Warnings("second global object \"hammer\"").size(), 1u);
     EXPECT_EQ(Warnings("unknown object kind \"playareashooter\"").size(), 1u);
-    std::vector<std::string> missing = {"File " + Full("\\Info\\globalsoundstates.txt") + " not found",
-                                        "File " + Full("\\Info\\globalscriptstates.txt") + " not found",
-                                        "File " + Full("\\Info\\none.txt") + " not found"};
+    std::vector<std::string> missing = {"File " + Shown("\\Info\\globalsoundstates.txt") + " not found",
+                                        "File " + Shown("\\Info\\globalscriptstates.txt") + " not found",
+                                        "File " + Shown("\\Info\\none.txt") + " not found"};
     EXPECT_EQ(BoxTexts(), missing);
 }
 
@@ -156,14 +156,25 @@ TEST_F(PatientScripts, TheChosenVariantReplacesTheActiveScript)
 
 TEST_F(PatientScripts, AMissingVariantIsReportedInCopyOrderAndChangesNothing)
 {
-    WriteScript("GrapesPatientIllnessState.txt", "active");
+    for (const char* script : {"GrapesPatientIllnessState", "AntibioticPatientSecondToLastIllnessState",
+                               "antiseptantPatientIllnessState"})
+        WriteScript(script + std::string(".txt"), "active");
     InstallSecondPatientScriptSet(false);
     EXPECT_EQ(Active("GrapesPatientIllnessState"), "active\r\n");
     const auto warnings = Warnings("is missing; the active script stays as it was");
-    ASSERT_EQ(warnings.size(), 8u);
-    // The safe set copies the grapes script fourth.
-    EXPECT_NE(warnings[3].find("GrapesPatientIllnessStateSafeMode.txt"), std::string::npos);
-    EXPECT_NE(warnings[7].find("AntibioticPatientSecondToLastIllnessStateSafeMode.txt"), std::string::npos);
+    // Only the scripts the game has are told of, in the safe set's order.
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("antiseptantPatientIllnessStateSafeMode.txt"), std::string::npos);
+    EXPECT_NE(warnings[1].find("GrapesPatientIllnessStateSafeMode.txt"), std::string::npos);
+    EXPECT_NE(warnings[2].find("AntibioticPatientSecondToLastIllnessStateSafeMode.txt"), std::string::npos);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(PatientScripts, AGameWithoutPatientScriptsIsNotToldOfTheirVariants)
+{
+    InstallSecondPatientScriptSet(true);
+    InstallFirstPatientScriptSet(false);
+    EXPECT_TRUE(Warnings().empty());
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/IntelliTesterObj.h"
 #include "engine/UserActionObj.h"
 #include "platform/Files.h"
+#include "platform/GatheringTextStream.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -113,27 +114,13 @@ const std::string kFinished = "Tumblewick: IntelliTester has finished playing";
 
 TEST(UserActionObj, SavesTheSevenLineRecord)
 {
-    std::string written;
-    class Sink : public platform::TextStream {
-    public:
-        explicit Sink(std::string& out) : m_out(out) {}
-        bool AtEndOfStream() const override { return true; }
-        std::string ReadLine() override { return {}; }
-        std::string ReadAll() override { return {}; }
-        void Write(std::string_view text) override { m_out += text; }
-        void WriteLine(std::string_view text) override { (m_out += text) += "\r\n"; }
-        bool Close() override { return true; }
-        bool IsOpen() const override { return true; }
-
-    private:
-        std::string& m_out;
-    } sink(written);
+    platform::GatheringTextStream sink;
 
     UserActionObj click{"mouseclick", "MouseClick", 5, 120, 300};
     UserActionObj other{"tap", "mousemove", -2, -1, 32767};
     click.Save(sink);
     other.Save(sink);
-    EXPECT_EQ(written, Record("mc", "mc", 5, 120, 300) + Record("tap", "mm", -2, -1, 32767));
+    EXPECT_EQ(sink.Text(), Record("mc", "mc", 5, 120, 300) + Record("tap", "mm", -2, -1, 32767));
 }
 
 TEST_F(IntelliTesterTest, AsksForTheModeUntilItIsPlayOrRecord)
@@ -291,7 +278,7 @@ TEST_F(IntelliTesterTest, MissingActionFileLeavesItIdle)
     ExpectIdle();
     Tick(3);
     EXPECT_TRUE(layer->received.empty());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Tumblewick: File " + folder.Path() + "\\nothere.txt not found"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Tumblewick: File " + folder.Path() + "/nothere.txt not found"});
 }
 
 TEST_F(IntelliTesterTest, RepeatStopsWhenTheFileIsGone)
@@ -385,6 +372,6 @@ TEST_F(IntelliTesterTest, RecordFileThatCannotBeMadeIsToldAndLeavesItIdle)
     Answer({"record", "rec.txt"});
     tester->RunTester();
     ExpectIdle();
-    const std::string path = folder.Path() + "\\nofolder\\rec.txt";
+    const std::string path = folder.Path() + "/nofolder/rec.txt";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"IntelliTester: The file " + path + " cannot be written"});
 }

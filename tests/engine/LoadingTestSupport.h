@@ -78,6 +78,15 @@ protected:
 
     // A game path ("\Info\a.txt") as the full path the loaders take.
     std::string Full(const std::string& gamePath) const { return folder.Path() + gamePath; }
+    // The same path as messages show it: the host path, "/" between folders.
+    std::string Shown(const std::string& gamePath) const
+    {
+        std::string shown = Full(gamePath);
+        for (char& c : shown)
+            if (c == '\\')
+                c = '/';
+        return shown;
+    }
 
     // Writes a file by game path; lines are joined with CR LF.
     void Write(const std::string& gamePath, const std::vector<std::string>& lines) const

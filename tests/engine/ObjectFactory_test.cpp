@@ -107,7 +107,7 @@ TEST_F(ObjectFactory, AMissingOrShortDescriptionMakesNoObject)
 {
     EXPECT_EQ(Create("\\Info\\none.txt"), nullptr);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "File " + Full("\\Info\\none.txt") + " not found");
+    EXPECT_EQ(Boxes()[0].text, "File " + Shown("\\Info\\none.txt") + " not found");
 
     Write("\\Info\\short.txt", {"probe", "p", "0", "0", "0", "0", "d.txt", "nothing"});
     EXPECT_EQ(Create("\\Info\\short.txt"), nullptr);

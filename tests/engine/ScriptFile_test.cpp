@@ -7,8 +7,8 @@
 
 #include "engine/ScriptFile.h"
 #include "engine/ScriptState.h"
+#include "platform/Files.h"
 #include "platform/Trace.h"
-#include "support/InMemoryTextStream.h"
 
 using Lines = std::vector<std::string>;
 
@@ -34,9 +34,10 @@ TEST(ScriptFile, IncludesAreFollowedOneLevelDeep)
 {
     IncludeFiles includes;
     includes.files["<CurrentDirectory>\\common.txt"] = {"mtp_shared", "SubScript deeper.txt"};
-    InMemoryTextStream file("begin\r\nsubscript <CurrentDirectory>\\common.txt\r\n\r\nmtp_own\r\nend\r\n");
+    const auto file =
+        platform::MemoryTextStream("begin\r\nsubscript <CurrentDirectory>\\common.txt\r\n\r\nmtp_own\r\nend\r\n");
 
-    const Lines lines = GatherScriptLines(file, includes.Reader());
+    const Lines lines = GatherScriptLines(*file, includes.Reader());
 
     EXPECT_EQ(lines, (Lines{"begin", "mtp_shared", "SubScript deeper.txt", "", "mtp_own", "end"}));
     EXPECT_EQ(includes.asked, Lines{"<CurrentDirectory>\\common.txt"});
@@ -46,9 +47,9 @@ TEST(ScriptFile, IncludeWordAnywhereInTheLine)
 {
     IncludeFiles includes;
     // An action whose message holds the word is read as an include line.
-    InMemoryTextStream file("begin\nmtp subscriptions\nSUBSCRIPT\nend");
+    const auto file = platform::MemoryTextStream("begin\nmtp subscriptions\nSUBSCRIPT\nend");
 
-    const Lines lines = GatherScriptLines(file, includes.Reader());
+    const Lines lines = GatherScriptLines(*file, includes.Reader());
 
     EXPECT_EQ(lines, (Lines{"begin", "end"}));
     // The lone keyword names no file and brings in nothing.
@@ -57,8 +58,8 @@ TEST(ScriptFile, IncludeWordAnywhereInTheLine)
 
 TEST(ScriptFile, EmptyFileGivesNoLines)
 {
-    InMemoryTextStream file("");
-    EXPECT_TRUE(GatherScriptLines(file, nullptr).empty());
+    const auto file = platform::MemoryTextStream("");
+    EXPECT_TRUE(GatherScriptLines(*file, nullptr).empty());
 }
 
 namespace {
@@ -107,19 +108,19 @@ TEST(ScriptFile, AScriptNestedTooDeepIsReportedByFileAndLine)
     };
     for (const DeepCase& c : cases) {
         RecordingReports reports;
-        InMemoryTextStream file(c.text);
+        const auto file = platform::MemoryTextStream(c.text);
         ScriptState script;
-        ParseScriptFile(script, file, "/game\\Info\\deep.txt", includes.Reader());
+        ParseScriptFile(script, *file, "/game\\Info\\deep.txt", includes.Reader());
         ASSERT_EQ(reports.lines.size(), 1u) << c.name;
-        EXPECT_EQ(reports.lines[0].rfind("/game\\Info\\deep.txt: nests blocks and conditions more than 256 deep ", 0),
+        EXPECT_EQ(reports.lines[0].rfind("/game/Info/deep.txt: nests blocks and conditions more than 256 deep ", 0),
                   0u)
             << reports.lines[0];
         EXPECT_NE(reports.lines[0].find(c.where), std::string::npos) << c.name << ": " << reports.lines[0];
     }
 
     RecordingReports reports;
-    InMemoryTextStream whole(Repeated("begin", kMostScriptNesting));
+    const auto whole = platform::MemoryTextStream(Repeated("begin", kMostScriptNesting));
     ScriptState script;
-    ParseScriptFile(script, whole, "whole.txt", includes.Reader());
+    ParseScriptFile(script, *whole, "whole.txt", includes.Reader());
     EXPECT_EQ(reports.lines, Lines{});
 }

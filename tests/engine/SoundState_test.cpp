@@ -205,7 +205,11 @@ TEST_F(SoundStateTest, MissingFileIsSilentNeverPlayingAndShowsNoBox)
     EXPECT_FALSE(owner->player->HasGraph());
     EXPECT_TRUE(m_dialogs.boxes.empty());
     EXPECT_TRUE(m_decoder.decodes.empty());
-    EXPECT_TRUE(m_trace.lines.empty());
+    // Each sound reports its missing file once, when it is set up; playing
+    // it adds nothing.
+    ASSERT_EQ(m_trace.lines.size(), 2u);
+    for (const std::string& line : m_trace.lines)
+        EXPECT_TRUE(line.starts_with("warn ") && line.ends_with("/info/gone.wma: is missing; it stays silent")) << line;
 }
 
 TEST_F(SoundStateTest, UndecodableFileShowsOneBoxAndCountsAsNotPlaying)

@@ -4,6 +4,7 @@
 #include "engine/KeyedCollection.h"
 #include "engine/Module1.h"
 #include "engine/PathUtilities.h"
+#include "engine/Text.h"
 
 using GlobalVariables::SplitWords;
 using Words = std::vector<std::string>;
@@ -15,6 +16,25 @@ TEST(SplitWords, DropsEmptyParts)
     EXPECT_EQ(SplitWords("_cs__hall_", "_"), (Words{"cs", "hall"}));
     EXPECT_EQ(SplitWords("hall", "_"), Words{"hall"});
     EXPECT_EQ(SplitWords("a b  c", " "), (Words{"a", "b", "c"}));
+}
+
+TEST(JoinWords, GivesTheRestOfAMessageAgain)
+{
+    const Words words = SplitWords("toobj_doctor_cs__hall_", "_");
+    EXPECT_EQ(GlobalVariables::JoinWords(words, 2, "_"), "cs_hall");
+    EXPECT_EQ(GlobalVariables::JoinWords(words, 0, " "), "toobj doctor cs hall");
+    EXPECT_EQ(GlobalVariables::JoinWords(words, 3, "_"), "hall");
+    EXPECT_EQ(GlobalVariables::JoinWords(words, 4, "_"), "");
+    EXPECT_EQ(GlobalVariables::JoinWords(words, 9, "_"), "");
+}
+
+TEST(Text, NothingIsTheWholeWordInAnyCase)
+{
+    EXPECT_TRUE(Text::IsNothing("nothing"));
+    EXPECT_TRUE(Text::IsNothing("NoThInG"));
+    EXPECT_FALSE(Text::IsNothing("nothing "));
+    EXPECT_FALSE(Text::IsNothing("nothings"));
+    EXPECT_FALSE(Text::IsNothing(""));
 }
 
 TEST(Module1, FindLast)

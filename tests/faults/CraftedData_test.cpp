@@ -110,12 +110,12 @@ const CraftedCase kCases[] = {
      [](const fs::path& game, const fs::path&) {
          WriteFile(game / kIntro / "enter.txt", Nested("if action = *mouseclick", "endif", 20000));
      },
-     "introscreen\\enter.txt: nests blocks and conditions more than 256 deep at line 257"},
+     "introscreen/enter.txt: nests blocks and conditions more than 256 deep at line 257"},
     {"50,000 nested blocks",
      [](const fs::path& game, const fs::path&) {
          WriteFile(game / kIntro / "enter.txt", Nested("begin", "end", 50000));
      },
-     "introscreen\\enter.txt: nests blocks and conditions more than 256 deep at line 257"},
+     "introscreen/enter.txt: nests blocks and conditions more than 256 deep at line 257"},
     {"a door that tells itself twice to press",
      [](const fs::path& game, const fs::path&) {
          const std::string line = "mtp toobj_patientroomdoor_runscript_press\r\n";
@@ -128,12 +128,12 @@ const CraftedCase kCases[] = {
          WriteFile(game / kDoor / "children.txt", "<CurrentDirectory>\\.\\desc.txt\r\n"
                                                   "<CurrentDirectory>\\.\\desc.txt xpos_10\r\n");
      },
-     "patientroomdoor\\.\\children.txt lists itself"},
+     "patientroomdoor/./children.txt lists itself"},
     {"an object name of 100 MB",
      [](const fs::path& game, const fs::path&) {
          ReplaceLine(game / kDoor / "desc.txt", 2, [](std::ostream& out) { WriteLongLine(out, 100); });
      },
-     "patientroomdoor\\desc.txt: line 2 is longer than 64 KiB; it is cut there"},
+     "patientroomdoor/desc.txt: line 2 is longer than 64 KiB; it is cut there"},
     {"a data path up and out of the game folder",
      [](const fs::path& game, const fs::path& outside) {
          std::string upAndOut = "<CurrentDirectory>";
@@ -147,7 +147,7 @@ const CraftedCase kCases[] = {
          fs::remove(game / kHall / "children.txt");
          fs::create_symlink(outside / "secret.txt", game / kHall / "children.txt");
      },
-     "floor1hall1\\children.txt: leads outside the game folder"},
+     "floor1hall1/children.txt: leads outside the game folder"},
 };
 
 class CraftedData : public ::testing::Test {

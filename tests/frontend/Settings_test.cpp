@@ -125,10 +125,10 @@ TEST_F(SettingsFiles, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
     EXPECT_FALSE(frontend::WriteSettingsFile(folder.Path(), "DialogMode.txt", "On"));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "The file " + folder.Path() +
-                                   "\\personalize.txt could not be written. The game goes on, but it cannot keep "
+                                   "/personalize.txt could not be written. The game goes on, but it cannot keep "
                                    "anything in its folder.");
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(),
-                         "warn " + folder.Path() + "\\DialogMode.txt: could not be written"),
+                         "warn " + folder.Path() + "/DialogMode.txt: could not be written"),
               1);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
     EXPECT_EQ(GlobalVariables::g_strDifficulty, "Hard");

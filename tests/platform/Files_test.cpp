@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/GatheringTextStream.h"
 #include "platform/Trace.h"
 #include "tests/platform/TempFolder.h"
 
@@ -167,7 +168,7 @@ TEST_F(FilesTest, ALineLongerThanTheBoundIsCutThereAndReportedOnce)
     EXPECT_EQ(ReadLines(*stream), (std::vector<std::string>{"first", atTheBound, std::string(kLongestTextLine, 'b'),
                                                             std::string(kLongestTextLine, 'c'), "last"}));
     EXPECT_EQ(reports.lines,
-              std::vector<std::string>{Game("\\long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
+              std::vector<std::string>{Game("/long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
 }
 
 TEST(TextStreamTest, ReadAllGivesTheRestAsItStands)
@@ -176,6 +177,23 @@ TEST(TextStreamTest, ReadAllGivesTheRestAsItStands)
     EXPECT_EQ(stream->ReadLine(), "one");
     EXPECT_EQ(stream->ReadAll(), "two\rthree");
     EXPECT_TRUE(stream->AtEndOfStream());
+}
+
+TEST(TextStreamTest, GatheredTextReadsBackLineForLine)
+{
+    GatheringTextStream gathered;
+    gathered.WriteLine("first");
+    gathered.Write("se");
+    gathered.WriteLine("cond");
+    gathered.WriteLine("");
+    EXPECT_TRUE(gathered.AtEndOfStream());
+    EXPECT_TRUE(gathered.Close());
+    gathered.WriteLine("after the close");
+    EXPECT_FALSE(gathered.IsOpen());
+
+    EXPECT_EQ(gathered.Text(), "first\r\nsecond\r\n\r\n");
+    auto reread = MemoryTextStream(gathered.Text());
+    EXPECT_EQ(ReadLines(*reread), (std::vector<std::string>{"first", "second", ""}));
 }
 
 TEST(TextStreamTest, UnopenedStreamIsAtItsEndAndTakesNoWrites)

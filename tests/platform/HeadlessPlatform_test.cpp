@@ -184,8 +184,9 @@ TEST(TraceTest, LinesCutTheProgramFolderInAnyCase)
     Report("/Games/TW\\Info\\a.txt", "bad line 3");
     const std::string stderrText = testing::internal::GetCapturedStderr();
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"message cs_hall", "screen hall1", "sound \\info\\doodle.wma",
-                                                     "end ", "warn \\Info\\a.txt: bad line 3"}));
-    EXPECT_NE(stderrText.find("/Games/TW\\Info\\a.txt: bad line 3\n"), std::string::npos);
+                                                     "end ", "warn /Info/a.txt: bad line 3"}));
+    // Standard error names the host path, with one kind of separator.
+    EXPECT_NE(stderrText.find("/Games/TW/Info/a.txt: bad line 3\n"), std::string::npos);
     EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1);
 }
 

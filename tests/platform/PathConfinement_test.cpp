@@ -84,7 +84,7 @@ TEST_F(PathConfinement, PathsLeadingOutOfTheGameFolderAreMissing)
     }
     // One report for each path refused, however often it is asked for.
     ASSERT_EQ(m_reports.lines.size(), 4u);
-    EXPECT_EQ(m_reports.lines[0], Game("\\..\\secret.txt") +
+    EXPECT_EQ(m_reports.lines[0], Game("/../secret.txt") +
                                       ": leads outside the game folder (through \"..\" or a symbolic link);"
                                       " it is not used and counts as missing");
 }

@@ -1,6 +1,7 @@
 // Smoke tests of the Qt backend; ctest runs them on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -53,6 +54,16 @@ TEST_F(QtPlatformTest, QuitBeforeRunEndsTheRunAtOnce)
     QtPlatform platform(m_argc, m_argv);
     GetEventLoop().Quit(2);
     EXPECT_EQ(GetEventLoop().Run(), 2);
+}
+
+// With no game in the window a termination signal ends the event loop; one
+// that comes before the loop runs waits for it.
+TEST_F(QtPlatformTest, ASignalWithNoGameEndsTheEventLoop)
+{
+    QtPlatform platform(m_argc, m_argv);
+    platform.Window().Show();
+    std::raise(SIGTERM);
+    EXPECT_EQ(platform.Run(), 128 + SIGTERM);
 }
 
 }  // namespace

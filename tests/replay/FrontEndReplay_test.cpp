@@ -351,7 +351,7 @@ TEST_F(FrontEndReplay, LinksOpenAsGivenOnlyWhenTheyAreSafe)
         "Tom & Jerry <b>Vets</b>\r\n");
     EXPECT_EQ(Run("inspect\npress Label2\npress Label3\npress Picture1(3)\nclose\n"), 0);
     EXPECT_EQ(TraceOf({"open"}), Lines{});
-    EXPECT_EQ(Count("warn \\Info\\FrontEnd\\links.txt: the "), 3);
+    EXPECT_EQ(Count("warn /Info/FrontEnd/links.txt: the "), 3);
     EXPECT_TRUE(TraceHas("control Label2 plain Tom & Jerry <b>Vets</b>"));
     EXPECT_TRUE(TraceHas("control Label3 plain"));
 }
@@ -386,12 +386,12 @@ TEST_F(FrontEndReplay, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn)
 {
     EXPECT_EQ(Run("press Picture1(1)\npress optEasy\npress Picture1(1)\nclose\n", "--fail-files '*'"), 0);
     EXPECT_EQ(Count("box "), 1);
-    EXPECT_TRUE(TraceHas("box Tumblewick|The file \\GameMode.txt could not be written. The game goes on, but it "
+    EXPECT_TRUE(TraceHas("box Tumblewick|The file /GameMode.txt could not be written. The game goes on, but it "
                          "cannot keep anything in its folder."));
     EXPECT_EQ(Count("window frmDifficultyMenu shown"), 1);
     EXPECT_TRUE(TraceHas("window Figmont_Game_Screen shown"));
-    EXPECT_TRUE(TraceHas("warn \\DialogMode.txt: could not be written"));
-    EXPECT_TRUE(TraceHas("warn \\GameRunning.txt: could not be written"));
+    EXPECT_TRUE(TraceHas("warn /DialogMode.txt: could not be written"));
+    EXPECT_TRUE(TraceHas("warn /GameRunning.txt: could not be written"));
     EXPECT_EQ(Trace().back(), "end");
     for (const char* name : {"GameMode.txt", "DialogMode.txt", "DifficultyLevel.txt", "GameRunning.txt"})
         EXPECT_FALSE(GameFile(name)) << name;
@@ -400,7 +400,7 @@ TEST_F(FrontEndReplay, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn)
     Put("DialogMode.txt", "On\r\n");
     Put("GameMode.txt", "Normal\r\n");
     EXPECT_EQ(Run("press Picture1(1)\nclose\n", "--fail-files gamerunning.txt"), 0);
-    EXPECT_EQ(TraceOf({"box"}), (Lines{"box Tumblewick|The file \\GameRunning.txt could not be written. The game "
+    EXPECT_EQ(TraceOf({"box"}), (Lines{"box Tumblewick|The file /GameRunning.txt could not be written. The game "
                                        "goes on, but it cannot keep anything in its folder."}));
     EXPECT_EQ(GameFile("DifficultyLevel.txt"), "Normal\r\n");
 }
@@ -411,7 +411,7 @@ TEST_F(FrontEndReplay, SafeModeChosenHoldsForTheRunWhenItCannotBeKept)
     Put("GameRunning.txt", "On\r\n");
     Put("DialogMode.txt", "");
     EXPECT_EQ(Run("press Picture1(1)\npress Picture1(1)\nclose\n", "--fail-files GameMode.txt"), 0);
-    EXPECT_EQ(Count("box Tumblewick|The file \\GameMode.txt could not be written."), 1);
+    EXPECT_EQ(Count("box Tumblewick|The file /GameMode.txt could not be written."), 1);
     EXPECT_EQ(GameFile("GameMode.txt"), "Normal\r\n");
     EXPECT_EQ(InstalledScript(), "safe\r\n");
 }

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "tests/platform/TempFolder.h"
 
@@ -26,14 +28,24 @@ TEST(LoadingReplay, MissingFilesOfTheGlobalObjectsShowAsBoxes)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
     const std::string trace = folder.Get("trace.txt");
-    const std::string scriptBox = "box Tumblewick|File \\Info\\GlobalReferences\\scripts\\gone.txt not found\n";
-    const std::string objectBox = "box Tumblewick|File \\Info\\GlobalReferences\\doctor\\missing\\desc.txt not found\n";
+    const std::string scriptBox = "box Tumblewick|File /Info/GlobalReferences/scripts/gone.txt not found\n";
+    const std::string objectBox = "box Tumblewick|File /Info/GlobalReferences/doctor/missing/desc.txt not found\n";
     const auto scriptAt = trace.find(scriptBox);
     const auto objectAt = trace.find(objectBox);
     EXPECT_NE(scriptAt, std::string::npos) << trace;
     EXPECT_NE(objectAt, std::string::npos) << trace;
     EXPECT_LT(scriptAt, objectAt);  // global scripts load before global objects
-    EXPECT_EQ(trace.find("warn"), std::string::npos) << trace;
+    // Beyond the boxes only what the game lacks is reported: its sound file,
+    // the intro screen and the music.
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("warn "))
+            continue;
+        EXPECT_TRUE(line.find("ding.wma: is missing") != std::string::npos ||
+                    line.find("no screen \"introscreen\"") != std::string::npos ||
+                    line.find("doodle.wma: is missing") != std::string::npos)
+            << line;
+    }
     EXPECT_EQ(folder.Get("game/GameRunning.txt"), "Off\r\n");
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "tests/platform/TempFolder.h"
 
@@ -37,7 +39,17 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string Trace() const { return folder.Get("trace.txt"); }
+    // The trace without its reports, which tell what this bare game lacks:
+    // the intro screen and, where sounds can be played, the music.
+    std::string Trace() const
+    {
+        std::istringstream trace(folder.Get("trace.txt"));
+        std::string kept;
+        for (std::string line; std::getline(trace, line);)
+            if (!line.starts_with("warn "))
+                kept += line + "\n";
+        return kept;
+    }
 
     platform::testing::TempFolder folder;
 };

@@ -1,15 +1,22 @@
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Catalogue.h"
 
+#include "support/CheckedInList.h"
+
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -77,6 +84,60 @@ TEST(ArtGen, SnapMakesPartialAlphaOpaqueAndKeepsTheKeyFree) {
   EXPECT_EQ(sprite.pixel(0, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
   EXPECT_EQ(sprite.pixel(1, 0) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
   EXPECT_NE(sprite.pixel(2, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+}
+
+// Antialiased edges whose colour lies exactly on a half step when taken back
+// from premultiplied alpha: these came out one step apart on processors of
+// different makers while the conversion was left to Qt. Halves round up.
+TEST(ArtGen, PartlyCoveredPixelsTakeTheSameColourOnEveryMachine) {
+  struct Case {
+    QRgb premultiplied;
+    QRgb opaque;
+  };
+  const Case cases[] = {
+      {qRgba(29, 27, 44, 170), qRgb(44, 41, 66)},  // 43.5, 40.5, 66
+      {qRgba(6, 6, 3, 6), qRgb(255, 255, 128)},    // 255, 255, 127.5
+      {qRgba(1, 0, 0, 1), qRgb(255, 0, 0)},
+      {qRgba(100, 50, 0, 255), qRgb(100, 50, 0)},
+  };
+  QImage drawing(std::size(cases), 1, QImage::Format_ARGB32_Premultiplied);
+  for (int x = 0; x < drawing.width(); ++x) drawing.setPixel(x, 0, cases[x].premultiplied);
+  const QImage sprite = ArtGen::SnapToKey(drawing);
+  for (int x = 0; x < drawing.width(); ++x) {
+    EXPECT_EQ(sprite.pixel(x, 0), cases[x].opaque) << "case " << x << ": 0x" << std::hex << sprite.pixel(x, 0);
+  }
+}
+
+// Every channel at every partial alpha is taken back to its nearest colour,
+// never one step off.
+TEST(ArtGen, EveryPartlyCoveredChannelGoesBackToItsNearestColour) {
+  QImage drawing(255, 254, QImage::Format_ARGB32_Premultiplied);
+  drawing.fill(Qt::transparent);
+  for (int alpha = 1; alpha < 255; ++alpha) {
+    for (int value = 0; value <= alpha; ++value) drawing.setPixel(value, alpha - 1, qRgba(value, 0, value, alpha));
+  }
+  const QImage sprite = ArtGen::SnapToKey(drawing);
+  for (int alpha = 1; alpha < 255; ++alpha) {
+    for (int value = 0; value <= alpha; ++value) {
+      const int colour = qRed(sprite.pixel(value, alpha - 1));
+      // |colour - value * 255 / alpha| <= 1/2
+      ASSERT_LE(2 * std::abs(colour * alpha - value * 255), alpha) << "alpha " << alpha << ", value " << value;
+    }
+  }
+}
+
+// Every picture the build drew into the demo game, against the checksums kept
+// in the tree: when the walkthrough's golden frames differ, this tells a
+// changed picture from a change in the engine's drawing.
+TEST(ArtGen, EveryDrawnPictureMatchesItsKeptChecksum) {
+  checkedlist::Entries made;
+  for (const ArtGen::Picture& picture : ArtGen::Catalogue()) {
+    QFile file(QDir(QStringLiteral(TW_DEMO_GAME_DIR)).filePath(picture.path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "not drawn by the build: " << picture.path.toStdString();
+    made[picture.path.toStdString()] =
+        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().toStdString();
+  }
+  checkedlist::ExpectSameAsList(std::filesystem::path(TW_FIXTURES_DIR) / "demo-media" / "pictures.sha256", made);
 }
 
 // Reads the demo's animation and frames files the simple way (every path is

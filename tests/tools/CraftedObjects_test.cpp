@@ -38,7 +38,7 @@ TEST(CraftedObjects, PlantedInTheDemoTheyAreReportedAndPlayGoesOn)
         reports.push_back(line);
     }
     ASSERT_EQ(reports.size(), 2u) << ::testing::PrintToString(reports);
-    EXPECT_NE(reports[0].find("knotdoor\\press.txt: nests blocks and conditions"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("knotdoor/press.txt: nests blocks and conditions"), std::string::npos) << reports[0];
     EXPECT_NE(reports[1].find("\"toobj_echodoor_runscript_press\" is dropped"), std::string::npos) << reports[1];
     EXPECT_NE(folder.Get("trace.txt").find("screen floor1room1\n"), std::string::npos);
 

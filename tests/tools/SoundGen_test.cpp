@@ -17,7 +17,9 @@
 #include "tools/soundgen/SoundMix.h"
 
 #ifdef TW_WITH_FFMPEG
+#include "platform/MixerMedia.h"
 #include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#include "support/CheckedInList.h"
 #include "tools/soundgen/RecipeWriter.h"
 #endif
 
@@ -234,6 +236,31 @@ TEST(DemoSounds, TheBuildWritesEverySoundTheDataNames)
 {
     for (const std::string& sound : SoundsTheDemoNames())
         EXPECT_TRUE(std::filesystem::is_regular_file(platform::ResolvePath(TW_DEMO_GAME_DIR + sound))) << sound;
+}
+
+// The length of every sound the build synthesised, decoded as the game plays
+// it, against the lengths kept in the tree: the walkthrough's timing rests on
+// them. The encoder's float maths may differ in its last bits from one
+// processor to another, so the bytes are not compared.
+TEST(DemoSounds, EverySynthesisedSoundKeepsItsKeptLength)
+{
+    std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const RecipeFile recipes = ParseRecipes(text.str());
+    ASSERT_TRUE(recipes.ok());
+    const int rate = platform::MixerSettings{}.sampleRate;
+    auto decoder = platform::MakeFfmpegSoundDecoder();
+    checkedlist::Entries made;
+    for (const soundgen::SoundRecipe& sound : recipes.sounds) {
+        const platform::DecodeResult decoded =
+            decoder->Decode(soundgen::OutputHostPath(TW_DEMO_GAME_DIR, sound.outputPath), rate, platform::KeepSamples::No);
+        ASSERT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
+        std::string name = sound.outputPath;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        made[name] = std::to_string(decoded.sound.frameCount);
+    }
+    checkedlist::ExpectSameAsList(std::filesystem::path(TW_FIXTURES_DIR) / "demo-media" / "sound-frames.txt", made);
 }
 
 TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)

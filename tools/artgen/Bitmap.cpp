@@ -6,26 +6,49 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace ArtGen {
 
+namespace {
+
+// The colour of a premultiplied channel at partial alpha, rounded to nearest
+// with halves up. Exact integer arithmetic: Qt's own conversion takes a SIMD
+// path whose approximate reciprocal of alpha differs between processor makers
+// in its last bits, so a channel lying exactly on a half (29 at alpha 170 is
+// 43.5) came out one step apart on different machines.
+int Unpremultiplied(int channel, int alpha) {
+  return std::min(255, (channel * 255 + alpha / 2) / alpha);
+}
+
+QRgb OpaqueColour(QRgb pixel, QImage::Format format) {
+  const int alpha = qAlpha(pixel);
+  if (alpha == 255 || format == QImage::Format_ARGB32) return pixel | 0xFF000000u;
+  return qRgb(Unpremultiplied(qRed(pixel), alpha), Unpremultiplied(qGreen(pixel), alpha),
+              Unpremultiplied(qBlue(pixel), alpha));
+}
+
+}  // namespace
+
 QImage SnapToKey(const QImage& drawing) {
-  const QImage argb = drawing.convertToFormat(QImage::Format_ARGB32);
+  // Straight or premultiplied ARGB is read as it is, so that no conversion of
+  // Qt's decides a colour.
+  const bool readable = drawing.format() == QImage::Format_ARGB32 ||
+                        drawing.format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage argb = readable ? drawing : drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage sprite(argb.size(), QImage::Format_RGB32);
   const QRgb key = Palette::Key.rgb();
   for (int y = 0; y < argb.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     auto* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
     for (int x = 0; x < argb.width(); ++x) {
-      QRgb pixel = in[x];
-      if (qAlpha(pixel) == 0) {
+      if (qAlpha(in[x]) == 0) {
         out[x] = key;
         continue;
       }
-      QRgb opaque = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+      QRgb opaque = OpaqueColour(in[x], argb.format());
       if ((opaque & 0xFFFFFF) == (key & 0xFFFFFF)) opaque = qRgb(201, 200, 200);
       out[x] = opaque;
     }

@@ -7,7 +7,8 @@ namespace ArtGen {
 
 // Turns an ARGB drawing into a sprite: a pixel that is fully transparent
 // becomes exactly the colour key, every other pixel becomes opaque in its own
-// (unpremultiplied) colour. Edges therefore never mix with the key, and the
+// colour, taken back from premultiplied alpha exactly (halves round up), so
+// that every machine draws the same pictures. Edges therefore never mix with the key, and the
 // engine's key test leaves no grey halo. An opaque pixel that happens to equal
 // the key is nudged by one step of red so that it stays visible.
 QImage SnapToKey(const QImage& drawing);

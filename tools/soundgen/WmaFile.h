@@ -1,5 +1,6 @@
 #pragma once
-// Writing synthesised samples as a WMA version 2 (.wma) file.
+// Writing synthesised samples as a WMA version 2 (.wma) file in an ASF
+// container, encoded with FFmpeg; only the build tools write sounds.
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace soundgen {
 
 constexpr int kDefaultBitRate = 64000;
 
-// Answers the error text, empty on success.
+// Replaces the file at a host path. Answers the error text, empty on success.
 std::string WriteWma(const std::string& path, const Samples& samples, int bitRate = kDefaultBitRate);
 
 }  // namespace soundgen
