@@ -8,6 +8,7 @@
 #include "frontend/wizard/frmEditDoctorCursor.h"
 #include "frontend/wizard/frmPartitionPicture.h"
 #include "frontend/wizard/frmSelectPicture.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 
 namespace frontend {
@@ -47,6 +48,23 @@ void WizardStage::ShowLauncher()
 {
     App().Launcher().Show();
     App().Launcher().Enable();
+}
+
+void WizardStage::LeaveForLauncher()
+{
+    Hide();
+    Disable();
+    ShowLauncher();
+}
+
+void WizardStage::PressTitleButton(std::int16_t Index)
+{
+    if (Index >= 11)
+        Form_Unload();
+    else if (Index >= 9)
+        platform::GetDesktop().Beep();
+    else
+        Minimise();
 }
 
 void WizardStage::Tell(const std::string& text)

@@ -55,6 +55,11 @@ protected:
     // every highlight off.
     void LoadLook(int firstTitle);
     void ShowLauncher();
+    // The close: this window hidden and disabled, the launcher shown.
+    void LeaveForLauncher();
+    // The title pairs from index 7: close (11, 12), maximise (9, 10; it only
+    // beeps), minimise (7, 8).
+    void PressTitleButton(std::int16_t Index);
     // A box titled with the application title.
     static void Tell(const std::string& text);
     // The game path of a file below the program folder.
@@ -64,6 +69,9 @@ protected:
 private:
     PhotoWizard& m_wizard;
 };
+
+// The look of each stage's line under its title.
+inline const platform::TextLook kStepLook = Arial(9.0, Weight::Normal, kPaleYellow);
 
 // The file's name without its folder, for the messages.
 std::string FileNameOf(std::string_view path);

@@ -7,8 +7,6 @@ namespace frontend {
 
 namespace {
 
-const platform::TextLook kStepLook = Arial(9.0, Weight::Normal, kPaleYellow);
-
 platform::TextLook ReminderLook()
 {
     platform::TextLook look = Arial(14.25, Weight::Normal, kPaleYellow);
@@ -48,9 +46,7 @@ void frmDone::FinishPersonalization()
 void frmDone::Form_Unload()
 {
     GlobalVariables::g_bPersonalize = true;
-    Hide();
-    Disable();
-    ShowLauncher();
+    LeaveForLauncher();
 }
 
 void frmDone::PressButton(std::int16_t Index)

@@ -11,12 +11,6 @@
 
 namespace frontend {
 
-namespace {
-
-const platform::TextLook kStepLook = Arial(9.0, Weight::Normal, kPaleYellow);
-
-}  // namespace
-
 frmEditDoctorCursor::frmEditDoctorCursor(PhotoWizard& wizard, FrontEnd& frontEnd)
     : WizardStage(wizard, frontEnd, "frmEditDoctorCursor", 5280, 6090, 18)
 {
@@ -129,9 +123,7 @@ void frmEditDoctorCursor::PreviousStage()
 
 void frmEditDoctorCursor::Form_Unload()
 {
-    Hide();
-    Disable();
-    ShowLauncher();
+    LeaveForLauncher();
 }
 
 void frmEditDoctorCursor::PressButton(std::int16_t Index)
@@ -142,12 +134,8 @@ void frmEditDoctorCursor::PressButton(std::int16_t Index)
         MoveFaceRight();
     else if (Index >= 13)
         MoveFaceLeft();
-    else if (Index >= 11)
-        Form_Unload();
-    else if (Index >= 9)
-        platform::GetDesktop().Beep();
     else if (Index >= 7)
-        Minimise();
+        PressTitleButton(Index);
     else if (Index >= 5)
         MoveFaceUp();
     else if (Index >= 3)

@@ -10,8 +10,6 @@ namespace frontend {
 
 namespace {
 
-const platform::TextLook kStepLook = Arial(9.0, Weight::Normal, kPaleYellow);
-
 // The window's inner size and the area the photo shows in: below the
 // labels (41 + 17 + 73 pixels) and left of and above the scroll bars.
 constexpr int kWindowWidth = 795;
@@ -253,21 +251,15 @@ void frmPartitionPicture::ProcessCommand(const std::string& command)
 
 void frmPartitionPicture::Form_Unload()
 {
-    Hide();
-    Disable();
-    ShowLauncher();
+    LeaveForLauncher();
 }
 
 void frmPartitionPicture::PressButton(std::int16_t Index)
 {
     if (Index >= 13)
         ProcessCommand("ResetLines");
-    else if (Index >= 11)
-        Form_Unload();
-    else if (Index >= 9)
-        platform::GetDesktop().Beep();
     else if (Index >= 7)
-        Minimise();
+        PressTitleButton(Index);
     else if (Index >= 5)
         ProcessCommand("UndoLine");
     else if (Index >= 3)

@@ -9,8 +9,6 @@ namespace frontend {
 
 namespace {
 
-const platform::TextLook kStepLook = Arial(9.0, Weight::Normal, kPaleYellow);
-
 platform::OpenFileRequest PhotoRequest()
 {
     return {"Personalize " + GlobalVariables::g_strAppTitle,
@@ -115,19 +113,13 @@ void frmSelectPicture::PreviousStage()
 
 void frmSelectPicture::Form_Unload()
 {
-    Hide();
-    Disable();
-    ShowLauncher();
+    LeaveForLauncher();
 }
 
 void frmSelectPicture::PressButton(std::int16_t Index)
 {
-    if (Index >= 11)
-        Form_Unload();
-    else if (Index >= 9)
-        platform::GetDesktop().Beep();
-    else if (Index >= 7)
-        Minimise();
+    if (Index >= 7)
+        PressTitleButton(Index);
     else if (Index >= 5)
         ChoosePicture();
     else if (Index >= 3)
