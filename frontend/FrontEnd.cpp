@@ -9,6 +9,7 @@
 #include "frontend/frmDifficultyMenu.h"
 #include "frontend/frmOptionsMenu.h"
 #include "frontend/frmSafeMode.h"
+#include "frontend/wizard/PhotoWizard.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
@@ -22,6 +23,8 @@ FrontEnd::FrontEnd(std::string programFolder, platform::GameWindow& gameWindow)
     m_options = std::make_unique<frmOptionsMenu>(*this);
     m_difficulty = std::make_unique<frmDifficultyMenu>(*this);
     m_safeMode = std::make_unique<frmSafeMode>(*this);
+    m_photoWizard = std::make_unique<PhotoWizard>(*this);
+    m_wizard = m_photoWizard.get();
 }
 
 FrontEnd::~FrontEnd() = default;

@@ -26,6 +26,7 @@ class QuorrinPrompt;
 class frmOptionsMenu;
 class frmDifficultyMenu;
 class frmSafeMode;
+class PhotoWizard;
 
 // Shows and enables the first stage of the photo wizard.
 class WizardEntry {
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<frmOptionsMenu> m_options;
     std::unique_ptr<frmDifficultyMenu> m_difficulty;
     std::unique_ptr<frmSafeMode> m_safeMode;
+    std::unique_ptr<PhotoWizard> m_photoWizard;
 };
 
 }  // namespace frontend

@@ -204,8 +204,6 @@ void QuorrinPrompt::ShowOptionsMenu()
 
 void QuorrinPrompt::ShowPersonalizeWizard()
 {
-    // FIXME: the photo wizard is not built yet; until it is, its button
-    // leaves the launcher as it is rather than hide it for good.
     WizardEntry* wizard = App().Wizard();
     if (!wizard)
         return;

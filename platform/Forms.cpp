@@ -338,6 +338,12 @@ void Form::SetBackColour(ControlId control, std::uint32_t xrgb)
     Changed(control);
 }
 
+void Form::SetClip(ControlId control, std::optional<ControlRect> clip)
+{
+    Mutable(control).clip = clip;
+    Changed(control);
+}
+
 void Form::BringToFront(ControlId control)
 {
     m_stacking.erase(std::remove(m_stacking.begin(), m_stacking.end(), control), m_stacking.end());
@@ -396,6 +402,8 @@ ControlId Form::HitIn(ControlId container, int x, int y) const
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const ControlState& state = Control(*it);
         if (!state.visible || !state.enabled || state.spec.kind == ControlKind::Line || !state.spec.rect.Contains(x, y))
+            continue;
+        if (state.clip && !state.clip->Contains(x, y))
             continue;
         if (state.spec.kind == ControlKind::Frame) {
             const ControlId inner = HitIn(*it, x - state.spec.rect.left, y - state.spec.rect.top);

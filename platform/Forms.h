@@ -101,6 +101,9 @@ struct ControlState {
     std::shared_ptr<const Image> picture;  // picture boxes and displays
     PictureFit fit = PictureFit::TopLeft;
     std::uint32_t backXrgb = 0;  // picture boxes
+    // Picture displays and boxes: only this part of the container shows the
+    // control and takes its input.
+    std::optional<ControlRect> clip;
 };
 
 enum class WindowShow { Hidden, Shown, Minimised };
@@ -206,6 +209,8 @@ public:
     // as they are now.
     void SetPicturePixels(ControlId control, const Surface& pixels, PictureFit fit = PictureFit::TopLeft);
     void SetBackColour(ControlId control, std::uint32_t xrgb);
+    // The part of the container (pixels) the picture shows in; none: all.
+    void SetClip(ControlId control, std::optional<ControlRect> clip);
     void BringToFront(ControlId control);
     void SendToBack(ControlId control);
 

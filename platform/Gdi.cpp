@@ -196,52 +196,47 @@ std::shared_ptr<Surface> NewBitmapPixels(int width, int height, NewPixels conten
     return pixels->IsEmpty() ? nullptr : pixels;
 }
 
-// Fills the pixels whose centres lie inside the polygon, row by row.
+struct Crossing {
+    double x;
+    int direction;
+};
+
+// Where the polygon's edges cross the line through the centres of row y's
+// pixels, left to right.
+void RowCrossings(const std::vector<GdiPoint>& points, int y, std::vector<Crossing>& crossings)
+{
+    const double centreY = y + 0.5;
+    crossings.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const GdiPoint& a = points[i];
+        const GdiPoint& b = points[(i + 1) % points.size()];
+        if (a.y == b.y)
+            continue;
+        const double low = std::min(a.y, b.y);
+        const double high = std::max(a.y, b.y);
+        if (centreY < low || centreY >= high)
+            continue;
+        const double x = a.x + (centreY - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
+        crossings.push_back({x, b.y > a.y ? 1 : -1});
+    }
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+}
+
+// The count after passing a crossing, and whether it means inside.
+int Passed(PolygonFillMode fillMode, int winding, const Crossing& crossing)
+{
+    return winding + (fillMode == PolygonFillMode::Winding ? crossing.direction : 1);
+}
+bool IsInside(PolygonFillMode fillMode, int winding)
+{
+    return fillMode == PolygonFillMode::Winding ? winding != 0 : (winding & 1) != 0;
+}
+
+// Fills the pixels whose centres lie inside the polygon.
 void FillPolygon(Surface& out, const Region& region, std::uint32_t pixel)
 {
-    const auto& points = region.points;
-    int top = out.Height();
-    int bottom = 0;
-    for (const GdiPoint& point : points) {
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
-    }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, out.Height());
-    struct Crossing {
-        double x;
-        int direction;
-    };
-    std::vector<Crossing> crossings;
-    for (int y = top; y < bottom; ++y) {
-        const double centreY = y + 0.5;
-        crossings.clear();
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const GdiPoint& a = points[i];
-            const GdiPoint& b = points[(i + 1) % points.size()];
-            if (a.y == b.y)
-                continue;
-            const double low = std::min(a.y, b.y);
-            const double high = std::max(a.y, b.y);
-            if (centreY < low || centreY >= high)
-                continue;
-            const double x = a.x + (centreY - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y);
-            crossings.push_back({x, b.y > a.y ? 1 : -1});
-        }
-        std::sort(crossings.begin(), crossings.end(),
-                  [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
-        int winding = 0;
-        for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-            winding += region.fillMode == PolygonFillMode::Winding ? crossings[i].direction : 1;
-            const bool inside = region.fillMode == PolygonFillMode::Winding ? winding != 0 : (winding & 1) != 0;
-            if (!inside)
-                continue;
-            // Pixel x is inside when its centre x + 0.5 lies in [from, to).
-            const int first = static_cast<int>(std::ceil(crossings[i].x - 0.5));
-            const int last = static_cast<int>(std::ceil(crossings[i + 1].x - 0.5)) - 1;
-            out.FillRect({first, y, last + 1, y + 1}, pixel);
-        }
-    }
+    for (const SurfaceRect& run : PolygonRuns(region.points, region.fillMode, 0, out.Height()))
+        out.FillRect(run, pixel);
 }
 
 }  // namespace
@@ -443,6 +438,39 @@ GdiHandle CreatePolygonRgn(std::span<const GdiPoint> points, PolygonFillMode fil
     if (points.size() < 3)
         return 0;
     return Table().Add(Region{{points.begin(), points.end()}, fillMode});
+}
+
+std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFillMode fillMode, int top,
+                                     int bottom)
+{
+    std::vector<SurfaceRect> runs;
+    if (points.size() < 3)
+        return runs;
+    const std::vector<GdiPoint> polygon(points.begin(), points.end());
+    int highest = std::numeric_limits<int>::max();
+    int lowest = std::numeric_limits<int>::min();
+    for (const GdiPoint& point : polygon) {
+        highest = std::min(highest, point.y);
+        lowest = std::max(lowest, point.y);
+    }
+    top = std::max(top, highest);
+    bottom = std::min(bottom, lowest);
+    std::vector<Crossing> crossings;
+    for (int y = top; y < bottom; ++y) {
+        RowCrossings(polygon, y, crossings);
+        int winding = 0;
+        for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+            winding = Passed(fillMode, winding, crossings[i]);
+            if (!IsInside(fillMode, winding))
+                continue;
+            // Pixel x is inside when its centre x + 0.5 lies in [from, to).
+            const int first = static_cast<int>(std::ceil(crossings[i].x - 0.5));
+            const int last = static_cast<int>(std::ceil(crossings[i + 1].x - 0.5)) - 1;
+            if (last >= first)
+                runs.push_back({first, y, last + 1, y + 1});
+        }
+    }
+    return runs;
 }
 
 bool FillRgn(GdiHandle dc, GdiHandle region, GdiHandle brush)

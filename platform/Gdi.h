@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/Display.h"
 #include "platform/Surface.h"
@@ -110,6 +111,11 @@ enum class PolygonFillMode { Alternate = 1, Winding = 2 };
 // and bottom edges outside.
 GdiHandle CreatePolygonRgn(std::span<const GdiPoint> points, PolygonFillMode fillMode);
 bool FillRgn(GdiHandle dc, GdiHandle region, GdiHandle brush);
+// The pixels of rows top to bottom - 1 that FillRgn paints for the polygon
+// region of these points, as runs one row high, top row first and left to
+// right; for code that needs a region larger than a bitmap may be.
+std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFillMode fillMode, int top,
+                                     int bottom);
 
 // Display settings (ChangeDisplaySettings): test a mode, set it, or (no mode)
 // go back to the mode stored in the system.

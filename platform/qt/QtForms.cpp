@@ -61,6 +61,8 @@ public:
         }
         m_fit = state.fit;
         m_back = ColourOf(state.backXrgb);
+        m_clipped = state.clip.has_value();
+        m_corner = QPoint(state.spec.rect.left, state.spec.rect.top);
         update();
     }
 
@@ -72,10 +74,13 @@ protected:
             painter.fillRect(rect(), m_back);
         if (m_image.isNull())
             return;
+        // Clipped, the widget lies at the shown part; the picture's corner
+        // is the control's.
+        const QPoint corner = m_clipped ? m_corner - pos() : QPoint(0, 0);
         if (m_fit == PictureFit::Stretch)
             painter.drawImage(rect(), m_image);
         else
-            painter.drawImage(QPoint(0, 0), m_image);
+            painter.drawImage(corner, m_image);
     }
 
 private:
@@ -84,6 +89,8 @@ private:
     QImage m_image;
     PictureFit m_fit = PictureFit::TopLeft;
     QColor m_back = Qt::black;
+    bool m_clipped = false;
+    QPoint m_corner;  // the control's corner in the container
 };
 
 // A line drawn pixel by pixel, so that what is shown is exactly what the
@@ -330,6 +337,13 @@ private:
         const ControlRect& rect = state.spec.rect;
         if (state.spec.kind != ControlKind::Line)
             widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+        if (state.clip) {
+            // The widget covers only the shown part; the picture keeps its
+            // place by drawing from the control's own corner.
+            const QRect shown = widget->geometry().intersected(
+                QRect(state.clip->left, state.clip->top, state.clip->width, state.clip->height));
+            widget->setGeometry(shown.isEmpty() ? QRect(rect.left, rect.top, 0, 0) : shown);
+        }
         widget->setEnabled(state.enabled);
         switch (state.spec.kind) {
         case ControlKind::PictureBox:

@@ -370,15 +370,16 @@ TEST_F(FrontEndReplay, TheTitleButtonsMinimiseBeepAndTheNextCommandRestores)
 
 TEST_F(FrontEndReplay, ThePersonalizeButtonLiesBetweenPlayAndMoreGames)
 {
-    EXPECT_EQ(Run("hover Picture1(13)\ninspect\npress Picture1(14)\nhover window\ninspect\n"), 0);
+    EXPECT_EQ(Run("hover Picture1(13)\ninspect\nhover window\ninspect\npress Picture1(14)\n"), 0);
     const Lines pictures = TraceOf({"control Picture1(1)", "control Picture1(3)", "control Picture1(13)",
                                     "control Picture1(14)"});
     EXPECT_EQ(pictures, (Lines{"control Picture1(1) shown 88 112", "control Picture1(3) shown 88 328",
                                "control Picture1(13) hidden 88 220", "control Picture1(14) shown 89 221",
                                "control Picture1(1) shown 88 112", "control Picture1(3) shown 88 328",
                                "control Picture1(13) shown 88 220", "control Picture1(14) hidden 89 221"}));
-    // Until the photo wizard is there, its button leaves the launcher shown.
-    EXPECT_EQ(Count("window"), 1);
+    // Its lit twin opens the photo wizard in the launcher's place.
+    EXPECT_EQ(TraceOf({"window"}), (Lines{"window QuorrinPrompt shown", "window QuorrinPrompt hidden",
+                                          "window frmSelectPicture shown"}));
 }
 
 TEST_F(FrontEndReplay, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn)

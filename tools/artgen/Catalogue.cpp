@@ -163,6 +163,37 @@ void AddFrontEnd(std::vector<Picture>& pictures) {
       pictures.push_back(Single(folder + button.name + (lit ? "_lit.bmp" : ".bmp"), 265, 97,
                                 [sign, colour, lit](QPainter& p) { DrawFrontEndButton(p, QSizeF(265, 97), sign, colour, lit); }));
   }
+  // The photo wizard's buttons, each at its own size.
+  struct WizardButton {
+    const char* name;
+    int width;
+    int height;
+    ButtonSign sign;
+    QColor colour;
+  };
+  const std::array wizardButtons{
+      WizardButton{"previous1", 153, 65, ButtonSign::Play, Palette::Blue},
+      WizardButton{"next1", 137, 65, ButtonSign::Play, Palette::Green},
+      WizardButton{"select", 273, 105, ButtonSign::Photo, Palette::Purple},
+      WizardButton{"previous2", 153, 65, ButtonSign::Play, Palette::Blue},
+      WizardButton{"next2", 153, 65, ButtonSign::Play, Palette::Green},
+      WizardButton{"undo", 153, 65, ButtonSign::Options, Palette::Orange},
+      WizardButton{"clear", 153, 65, ButtonSign::Options, Palette::Purple},
+      WizardButton{"previous3", 137, 65, ButtonSign::Play, Palette::Blue},
+      WizardButton{"next3", 129, 65, ButtonSign::Play, Palette::Green},
+      WizardButton{"up", 89, 49, ButtonSign::Play, Palette::Orange},
+      WizardButton{"right", 89, 49, ButtonSign::Play, Palette::Orange},
+      WizardButton{"down", 89, 49, ButtonSign::Play, Palette::Orange},
+      WizardButton{"left", 81, 49, ButtonSign::Play, Palette::Orange},
+      WizardButton{"done", 153, 65, ButtonSign::Ok, Palette::Green}};
+  for (const WizardButton& button : wizardButtons) {
+    const ButtonSign sign = button.sign;
+    const QColor colour = button.colour;
+    const QSizeF size(button.width, button.height);
+    for (bool lit : {false, true})
+      pictures.push_back(Single(folder + button.name + (lit ? "_lit.bmp" : ".bmp"), button.width, button.height,
+                                [sign, colour, lit, size](QPainter& p) { DrawFrontEndButton(p, size, sign, colour, lit); }));
+  }
   struct Title {
     const char* name;
     TitleSymbol symbol;

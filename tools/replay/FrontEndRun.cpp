@@ -294,6 +294,12 @@ struct FrontEndDriver::Parts {
                 if (!state.spec.caption.empty())
                     text += " " + state.spec.caption;
                 break;
+            case platform::ControlKind::PictureDisplay: {
+                const platform::ControlRect place = window.WindowRect(control);
+                text = std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+                       std::to_string(place.width) + " " + std::to_string(place.height);
+                break;
+            }
             case platform::ControlKind::HorizontalScrollBar:
             case platform::ControlKind::VerticalScrollBar:
                 text = std::string(state.enabled ? "enabled " : "disabled ") + std::to_string(state.value) + " " +

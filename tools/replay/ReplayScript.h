@@ -41,6 +41,7 @@
 //                           control NAME on|off                     (option buttons, check boxes)
 //                           control NAME plain|marked CAPTION       (labels; marked: underlined, italic)
 //                           control NAME enabled|disabled VALUE MAX (scroll bars)
+//                           control NAME X Y W H                    (picture displays)
 //                           field NAME VALUE                        (the window's own values)
 // A control that is not shown, a disabled window, a disabled bar or a value
 // out of range is a script error.

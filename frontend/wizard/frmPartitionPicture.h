@@ -1,0 +1,63 @@
+#pragma once
+// Stage 2 of the photo wizard: the photo at its natural size, scrolled in a
+// 774-by-468 area under the button band; each click on it adds an outline
+// point and a line from the point before. Next cuts the face out, writes
+// face.bmp and opens stage 3.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/wizard/FaceCut.h"
+#include "frontend/wizard/PhotoWizard.h"
+#include "platform/Images.h"
+
+namespace frontend {
+
+// One outline point: where it was clicked, in photo pixels (32-bit, so a
+// photo of any allowed size can be outlined), and its line element.
+struct PolygonLine {
+    platform::ControlId PolygonLine = 0;
+    OutlinePoint point;
+};
+
+class frmPartitionPicture final : public WizardStage {
+public:
+    frmPartitionPicture(PhotoWizard& wizard, FrontEnd& frontEnd);
+
+    void ResetLines();
+    void LoadImage(std::shared_ptr<const platform::Image> photo);
+    void ProcessCommand(const std::string& command);
+    void PressButton(std::int16_t Index) override;
+    std::vector<std::pair<std::string, std::string>> Fields() const override;
+
+private:
+    void Design() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void ControlMouseDown(platform::ControlId control, platform::MouseButton button, float x, float y) override;
+    void ControlChanged(platform::ControlId control) override;
+
+    void Form_Resize();
+    void AddPoint(float x, float y);
+    void UndoLine();
+    void Cut();
+    // Moves the photo to its place for the scroll offsets, the lines with it.
+    void PlacePhoto();
+    void ShiftLines(int dx, int dy);
+    void RemoveLine(int index);
+
+    const std::int32_t m_nScrollStep = 20;
+    std::int32_t m_nScrollX = 0;
+    std::int32_t m_nScrollY = 0;
+    std::int16_t m_nNextPoint = 1;
+    std::vector<PolygonLine> m_ptrOutline;  // entry 0 unused
+    std::shared_ptr<const platform::Image> m_photo;
+    platform::ControlId m_image1 = 0;
+    platform::ControlId m_hScroll = 0;
+    platform::ControlId m_vScroll = 0;
+    platform::ControlId m_lineTemplate = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,136 @@
+#include "frontend/wizard/frmSelectPicture.h"
+
+#include "engine/GlobalVariables.h"
+#include "frontend/wizard/frmPartitionPicture.h"
+#include "platform/Desktop.h"
+#include "platform/PhotoFile.h"
+
+namespace frontend {
+
+namespace {
+
+platform::OpenFileRequest PhotoRequest()
+{
+    return {"Personalize " + GlobalVariables::g_strAppTitle,
+            {{"All Image Files (*.jpg, *.jpeg, *.bmp, *.gif)", "*.jpg;*.jpeg;*.bmp;*.gif"},
+             {"JPEG Files (*.jpg, *.jpeg)", "*.jp*g"},
+             {"Bitmap Files (*.bmp)", "*.bmp"},
+             {"GIF Files (*.gif)", "*.gif"}}};
+}
+
+// The message for a photo that cannot be used; none when it can.
+std::string PhotoRefusal(platform::PhotoProblem problem, const std::string& path)
+{
+    switch (problem) {
+    case platform::PhotoProblem::None:
+        return {};
+    case platform::PhotoProblem::TooLarge:
+        return "The picture " + FileNameOf(path) + " is too large. Please choose one of at most 64 MB and 40 megapixels.";
+    case platform::PhotoProblem::NotAPicture:
+        break;
+    }
+    return "The file " + FileNameOf(path) + " is not a picture that can be used. Please choose a JPEG, bitmap or GIF file.";
+}
+
+}  // namespace
+
+frmSelectPicture::frmSelectPicture(PhotoWizard& wizard, FrontEnd& frontEnd)
+    : WizardStage(wizard, frontEnd, "frmSelectPicture", 5670, 5295, 12)
+{
+}
+
+void frmSelectPicture::Design()
+{
+    AddLabel("Label1", {120, 0, 5535, 735}, "Stage 1 of 4", kTitleLook);
+    AddLabel("Label4", {120, 600, 5655, 255}, "Select a Picture", kStepLook);
+    AddPictureButton(5, "select", {840, 960, 4095, 1575});
+    platform::ControlSpec preview;
+    preview.kind = platform::ControlKind::PictureDisplay;
+    preview.name = "Image1";
+    preview.rect = {112, 160, 160, 120};
+    m_image1 = AddControl(preview);
+    AddPictureButton(1, "previous1", {600, 4200, 2295, 975});
+    AddPictureButton(3, "next1", {3240, 4200, 2055, 975});
+    AddTitleButtons(7);
+    platform::ControlSpec edge;
+    edge.kind = platform::ControlKind::Line;
+    edge.name = "Line2";
+    const platform::ControlId line2 = AddControl(edge);
+    form().SetLine(line2, {377, 0, 377, 353}, 0x00404040u);
+    AddLineTemplate();
+}
+
+void frmSelectPicture::Form_Load()
+{
+    form().SetCaption("Personalize " + GlobalVariables::g_strAppTitle);
+    LoadLook(7);
+    // This window shows its template line.
+    if (const auto lines50 = form().Find("Lines(50)")) {
+        form().SetVisible(*lines50, true);
+        form().SetLine(*lines50, {0, 0, 33, 1}, 0x00808080u);
+    }
+}
+
+void frmSelectPicture::ChoosePicture()
+{
+    const std::optional<std::string> chosen = platform::GetDesktop().ChooseFileToOpen(PhotoRequest());
+    if (!chosen)
+        return;
+    const platform::PhotoRead photo = platform::ReadPhotoFile(*chosen);
+    if (photo.problem != platform::PhotoProblem::None) {
+        Tell(PhotoRefusal(photo.problem, *chosen));
+        return;
+    }
+    m_strPictureFile = *chosen;
+    form().SetPicture(m_image1, photo.image, platform::PictureFit::Stretch);
+}
+
+void frmSelectPicture::NextStage()
+{
+    if (m_strPictureFile.empty()) {
+        Tell("Please select a picture first.");
+        return;
+    }
+    // The file may have changed since it was chosen.
+    const platform::PhotoRead photo = platform::ReadPhotoFile(m_strPictureFile);
+    if (photo.problem != platform::PhotoProblem::None) {
+        Tell(PhotoRefusal(platform::PhotoProblem::NotAPicture, m_strPictureFile));
+        return;
+    }
+    Hide();
+    frmPartitionPicture& stage2 = Wizard().PartitionPicture();
+    stage2.ResetLines();
+    stage2.Show();
+    stage2.Enable();
+    stage2.LoadImage(photo.image);
+}
+
+void frmSelectPicture::PreviousStage()
+{
+    Hide();
+    ShowLauncher();
+}
+
+void frmSelectPicture::Form_Unload()
+{
+    LeaveForLauncher();
+}
+
+void frmSelectPicture::PressButton(std::int16_t Index)
+{
+    if (Index >= 7)
+        PressTitleButton(Index);
+    else if (Index >= 5)
+        ChoosePicture();
+    else if (Index >= 3)
+        NextStage();
+    else if (Index >= 1)
+        PreviousStage();
+}
+
+std::vector<std::pair<std::string, std::string>> frmSelectPicture::Fields() const
+{
+    return {{"m_strPictureFile", m_strPictureFile.empty() ? "none" : m_strPictureFile}};
+}
+
+}  // namespace frontend

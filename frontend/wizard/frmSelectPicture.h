@@ -1,0 +1,32 @@
+#pragma once
+// Stage 1 of the photo wizard: the player picks a photo, which is read at
+// once and previewed; Next reads it again and opens stage 2 with it.
+
+#include <memory>
+#include <string>
+
+#include "frontend/wizard/PhotoWizard.h"
+#include "platform/Images.h"
+
+namespace frontend {
+
+class frmSelectPicture final : public WizardStage {
+public:
+    frmSelectPicture(PhotoWizard& wizard, FrontEnd& frontEnd);
+
+    void ChoosePicture();
+    void NextStage();
+    void PreviousStage();
+    void PressButton(std::int16_t Index) override;
+    std::vector<std::pair<std::string, std::string>> Fields() const override;
+
+private:
+    void Design() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    std::string m_strPictureFile;
+    platform::ControlId m_image1 = 0;
+};
+
+}  // namespace frontend
