@@ -5,6 +5,7 @@
 # Warnings become errors only where TW_WARNINGS_AS_ERRORS asks (CI does): a
 # user's or packager's build, with another compiler or optimisation level that
 # may warn falsely, must not fail on a warning.
+# The option is off by default; .ci/run turns it on through make (TW_WERROR=ON).
 # g++ 12 at -O3 (Release) warns falsely about overlapping copies inside
 # std::string's operator+ (gcc bug 105329); only there is -Wrestrict off.
 set(tw_gcc12_release $<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>)
@@ -12,8 +13,10 @@ function(tw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     $<IF:$<CXX_COMPILER_ID:Clang>,-Wshadow,-Wshadow=local>
     -Wnon-virtual-dtor -Woverloaded-virtual
-    $<${tw_gcc12_release}:-Wno-restrict>
-    $<$<BOOL:${TW_WARNINGS_AS_ERRORS}>:-Werror>)
+    $<${tw_gcc12_release}:-Wno-restrict>)
+  # CMake's own switch, so that `cmake --compile-no-warning-error` can still
+  # lift it from a build folder configured with the option on.
+  set_property(TARGET ${target} PROPERTY COMPILE_WARNING_AS_ERROR ${TW_WARNINGS_AS_ERRORS})
 endfunction()
 
 # tw_library(NAME <target> SOURCES <files...> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
