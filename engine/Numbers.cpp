@@ -63,7 +63,9 @@ double LeadingNumber(std::string_view text)
             return 0.0;
         return number.front() == '-' ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
     }
-    return error == std::errc() ? value : 0.0;
+    // from_chars takes "inf", "infinity" and "nan" as numbers: words such as
+    // "Info" are no decimal number here.
+    return error == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 std::int16_t RoundToInt16(double value)

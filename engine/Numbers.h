@@ -14,7 +14,7 @@ namespace Numbers {
 std::optional<double> Parse(std::string_view text);
 
 // The decimal number at the start of a text, after any blanks: "12abc" gives
-// 12, "-2.5 m" -2.5, "abc" and "" 0. Settings lines are read this way, so a
+// 12, "-2.5 m" -2.5, "abc", "Info", "nan" and "" 0. Settings lines are read this way, so a
 // note after the number does not spoil it.
 double LeadingNumber(std::string_view text);
 

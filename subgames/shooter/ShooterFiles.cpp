@@ -1,7 +1,6 @@
 #include "subgames/shooter/ShooterFiles.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Numbers.h"
 
@@ -21,14 +20,6 @@ std::vector<std::string_view> Tokens(std::string_view text)
         start = text.find_first_not_of(kWhiteSpace, end);
     }
     return tokens;
-}
-
-// Words such as "Info" or "nan" are no decimal number, though the number
-// reader takes their first letters for infinity or not-a-number.
-double Coordinate(std::string_view token)
-{
-    const double value = Numbers::LeadingNumber(token);
-    return std::isfinite(value) ? value : 0.0;
 }
 
 bool IsBlank(std::string_view line)
@@ -52,8 +43,8 @@ std::vector<Formation> ReadFormations(std::string_view text)
         if (i + 1 == tokens.size())
             break;
         CoordObject point;
-        point.X = Coordinate(tokens[i]);
-        point.Y = Coordinate(tokens[++i]);
+        point.X = Numbers::LeadingNumber(tokens[i]);
+        point.Y = Numbers::LeadingNumber(tokens[++i]);
         current.push_back(point);
     }
     return formations;
