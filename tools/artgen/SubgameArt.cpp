@@ -48,6 +48,17 @@ Picture Row(const QString& path, QSizeF size, int frames, std::function<void(QPa
 
 // --- Shared shapes ---
 
+// A sky from blue at the top to pale at the bottom, from (0, 0); leaves the
+// outline off.
+void DrawDaySky(QPainter& painter, qreal width, qreal height) {
+  QLinearGradient sky(0, 0, 0, height);
+  sky.setColorAt(0, Palette::Sky);
+  sky.setColorAt(1, Palette::WallUpper);
+  UseOutline(painter, 0);
+  painter.setBrush(sky);
+  painter.drawRect(QRectF(0, 0, width, height));
+}
+
 void DrawEyes(QPainter& painter, QPointF centre, qreal apart, qreal size) {
   for (int side : {-1, 1}) {
     FillShape(painter, Palette::White, 2);
@@ -194,12 +205,7 @@ void DrawPuzzleBackdrop(QPainter& painter, QSizeF) {
 // The picture the tiles are cut from: the kitten, well again, with its ball
 // of wool. The bottom-right ninth is the hole of the board.
 void DrawPuzzleScene(QPainter& painter) {
-  QLinearGradient sky(0, 0, 0, kBoardSide);
-  sky.setColorAt(0, Palette::Sky);
-  sky.setColorAt(1, Palette::WallUpper);
-  UseOutline(painter, 0);
-  painter.setBrush(sky);
-  painter.drawRect(0, 0, kBoardSide, kBoardSide);
+  DrawDaySky(painter, kBoardSide, kBoardSide);
   painter.setBrush(Palette::Green);
   painter.drawRect(0, 270, kBoardSide, 90);
   DrawStar(painter, QPointF(48, 48), 30, Palette::Yellow);
@@ -251,12 +257,7 @@ void DrawPuzzleHelp(QPainter& painter, QSizeF size) {
 // --- The brick game ---
 
 void DrawBricksBackdrop(QPainter& painter, QSizeF) {
-  QLinearGradient sky(0, 0, 0, kFieldHeight);
-  sky.setColorAt(0, Palette::Sky);
-  sky.setColorAt(1, Palette::WallUpper);
-  UseOutline(painter, 0);
-  painter.setBrush(sky);
-  painter.drawRect(0, 0, kFieldWidth, kFieldHeight);
+  DrawDaySky(painter, kFieldWidth, kFieldHeight);
   FillShape(painter, Palette::White, 3);  // clouds
   for (const QPointF& cloud : {QPointF(470, 80), QPointF(680, 150), QPointF(560, 300)}) {
     QPainterPath puff;
