@@ -1,6 +1,7 @@
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Catalogue.h"
 
+#include "platform/Surface.h"
 #include "support/CheckedInList.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,38 @@ TEST(ArtGen, SnapMakesPartialAlphaOpaqueAndKeepsTheKeyFree) {
   EXPECT_EQ(sprite.pixel(0, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
   EXPECT_EQ(sprite.pixel(1, 0) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
   EXPECT_NE(sprite.pixel(2, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+}
+
+// At 16 bits the engine compares the colour key as a 16-bit pixel value,
+// which the key (200, 200, 200) shares with every colour of channels 200 to
+// 207 (green 200 to 203 in 5-6-5): such a drawn pixel was a hole in a sprite
+// there. Each is moved the fewest steps out of that range, and nothing else is.
+TEST(ArtGen, NoDrawnPixelIsTakenForTheKeyAtSixteenBits) {
+  QImage drawing(16 * 16, 16, QImage::Format_ARGB32);
+  for (int b = 0; b < 16; ++b)
+    for (int g = 0; g < 16; ++g)
+      for (int r = 0; r < 16; ++r) drawing.setPixel(g * 16 + r, b, qRgb(196 + r, 196 + g, 196 + b));
+  const QImage sprite = ArtGen::SnapToKey(drawing);
+  for (const platform::PixelFormat format : {platform::PixelFormat::Rgb565, platform::PixelFormat::Rgb555}) {
+    const std::uint32_t key = platform::EncodeXrgb(format, kKey & 0xFFFFFF);
+    for (int y = 0; y < sprite.height(); ++y)
+      for (int x = 0; x < sprite.width(); ++x)
+        ASSERT_NE(platform::EncodeXrgb(format, sprite.pixel(x, y) & 0xFFFFFF), key) << x << "," << y;
+  }
+  struct Case {
+    QRgb drawn;
+    QRgb kept;
+  };
+  const Case cases[] = {
+      {qRgb(200, 200, 200), qRgb(199, 200, 200)}, {qRgb(207, 207, 207), qRgb(208, 207, 207)},
+      {qRgb(203, 201, 206), qRgb(203, 199, 206)}, {qRgb(201, 204, 202), qRgb(199, 204, 202)},
+      {qRgb(199, 200, 200), qRgb(199, 200, 200)}, {qRgb(200, 208, 200), qRgb(200, 208, 200)},
+  };
+  QImage few(std::size(cases), 1, QImage::Format_ARGB32);
+  for (int x = 0; x < few.width(); ++x) few.setPixel(x, 0, cases[x].drawn);
+  const QImage snapped = ArtGen::SnapToKey(few);
+  for (int x = 0; x < few.width(); ++x)
+    EXPECT_EQ(snapped.pixel(x, 0), cases[x].kept) << "case " << x << ": 0x" << std::hex << snapped.pixel(x, 0);
 }
 
 // Antialiased edges whose colour lies exactly on a half step when taken back

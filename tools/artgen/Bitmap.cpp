@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,33 @@ QRgb OpaqueColour(QRgb pixel, QImage::Format format) {
               Unpremultiplied(qBlue(pixel), alpha));
 }
 
+// In 16-bit mode (5-6-5 or 5-5-5) the colour key is compared as a 16-bit
+// pixel value, which the key shares with every colour whose channels have the
+// key's top five bits: a drawn pixel of such a colour is a hole in a sprite
+// there. It is moved to the nearest colour outside that range, the channel
+// closest to the range's edge stepped just beyond it.
+QRgb OutsideKeyRange(QRgb colour, QRgb key) {
+  int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+  const int keys[] = {qRed(key), qGreen(key), qBlue(key)};
+  int nearest = 0;
+  int nearestTo = 0;
+  int distance = 256;
+  for (int i = 0; i < 3; ++i) {
+    const int low = keys[i] & ~7;
+    if (channels[i] < low || channels[i] > low + 7) return colour;
+    const int below = low - 1, above = low + 8;
+    for (const int to : {below, above}) {
+      if (to >= 0 && to <= 255 && std::abs(channels[i] - to) < distance) {
+        distance = std::abs(channels[i] - to);
+        nearest = i;
+        nearestTo = to;
+      }
+    }
+  }
+  channels[nearest] = nearestTo;
+  return qRgb(channels[0], channels[1], channels[2]);
+}
+
 }  // namespace
 
 QImage SnapToKey(const QImage& drawing) {
@@ -48,9 +76,7 @@ QImage SnapToKey(const QImage& drawing) {
         out[x] = key;
         continue;
       }
-      QRgb opaque = OpaqueColour(in[x], argb.format());
-      if ((opaque & 0xFFFFFF) == (key & 0xFFFFFF)) opaque = qRgb(201, 200, 200);
-      out[x] = opaque;
+      out[x] = OutsideKeyRange(OpaqueColour(in[x], argb.format()), key);
     }
   }
   return sprite;

@@ -9,8 +9,10 @@ namespace ArtGen {
 // becomes exactly the colour key, every other pixel becomes opaque in its own
 // colour, taken back from premultiplied alpha exactly (halves round up), so
 // that every machine draws the same pictures. Edges therefore never mix with the key, and the
-// engine's key test leaves no grey halo. An opaque pixel that happens to equal
-// the key is nudged by one step of red so that it stays visible.
+// engine's key test leaves no grey halo. An opaque pixel that the engine would
+// take for the key, at 32 bits or at 16 (where every colour with the key's
+// top five bits of each channel is the key), is moved by the fewest steps of
+// one channel to a colour that stays visible in every mode.
 QImage SnapToKey(const QImage& drawing);
 
 // Writes a 24-bit bottom-up BMP (BITMAPINFOHEADER, no compression). Returns

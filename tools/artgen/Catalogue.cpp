@@ -2,6 +2,7 @@
 
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Drawing.h"
+#include "tools/artgen/FrontEndArt.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/SubgameArt.h"
 
@@ -152,68 +153,12 @@ void AddPeople(std::vector<Picture>& pictures) {
                             [](QPainter& p) { DrawToolIcon(p, QRectF(4, 4, 24, 24), "medicalbook"); }));
 }
 
-// The front end's buttons: NAME.bmp and its highlighted twin NAME_lit.bmp.
+// The front end's buttons: NAME.bmp and its lit twin NAME_lit.bmp.
 void AddFrontEnd(std::vector<Picture>& pictures) {
-  const QString folder = "Info/FrontEnd/";
-  struct Button {
-    const char* name;
-    ButtonSign sign;
-    QColor colour;
-  };
-  const std::array buttons{Button{"play", ButtonSign::Play, Palette::Green},
-                           Button{"moregames", ButtonSign::MoreGames, Palette::Blue},
-                           Button{"options", ButtonSign::Options, Palette::Orange},
-                           Button{"personalize", ButtonSign::Photo, Palette::Purple},
-                           Button{"ok", ButtonSign::Ok, Palette::Green}};
-  for (const Button& button : buttons) {
-    const ButtonSign sign = button.sign;
-    const QColor colour = button.colour;
+  for (const FrontEndButton& button : FrontEndButtons()) {
     for (bool lit : {false, true})
-      pictures.push_back(Single(folder + button.name + (lit ? "_lit.bmp" : ".bmp"), 265, 97,
-                                [sign, colour, lit](QPainter& p) { DrawFrontEndButton(p, QSizeF(265, 97), sign, colour, lit); }));
-  }
-  // The photo wizard's buttons, each at its own size.
-  struct WizardButton {
-    const char* name;
-    int width;
-    int height;
-    ButtonSign sign;
-    QColor colour;
-  };
-  const std::array wizardButtons{
-      WizardButton{"previous1", 153, 65, ButtonSign::Play, Palette::Blue},
-      WizardButton{"next1", 137, 65, ButtonSign::Play, Palette::Green},
-      WizardButton{"select", 273, 105, ButtonSign::Photo, Palette::Purple},
-      WizardButton{"previous2", 153, 65, ButtonSign::Play, Palette::Blue},
-      WizardButton{"next2", 153, 65, ButtonSign::Play, Palette::Green},
-      WizardButton{"undo", 153, 65, ButtonSign::Options, Palette::Orange},
-      WizardButton{"clear", 153, 65, ButtonSign::Options, Palette::Purple},
-      WizardButton{"previous3", 137, 65, ButtonSign::Play, Palette::Blue},
-      WizardButton{"next3", 129, 65, ButtonSign::Play, Palette::Green},
-      WizardButton{"up", 89, 49, ButtonSign::Play, Palette::Orange},
-      WizardButton{"right", 89, 49, ButtonSign::Play, Palette::Orange},
-      WizardButton{"down", 89, 49, ButtonSign::Play, Palette::Orange},
-      WizardButton{"left", 81, 49, ButtonSign::Play, Palette::Orange},
-      WizardButton{"done", 153, 65, ButtonSign::Ok, Palette::Green}};
-  for (const WizardButton& button : wizardButtons) {
-    const ButtonSign sign = button.sign;
-    const QColor colour = button.colour;
-    const QSizeF size(button.width, button.height);
-    for (bool lit : {false, true})
-      pictures.push_back(Single(folder + button.name + (lit ? "_lit.bmp" : ".bmp"), button.width, button.height,
-                                [sign, colour, lit, size](QPainter& p) { DrawFrontEndButton(p, size, sign, colour, lit); }));
-  }
-  struct Title {
-    const char* name;
-    TitleSymbol symbol;
-  };
-  const std::array titles{Title{"minimise", TitleSymbol::Minimise}, Title{"maximise", TitleSymbol::Maximise},
-                          Title{"close", TitleSymbol::Close}};
-  for (const Title& title : titles) {
-    const TitleSymbol symbol = title.symbol;
-    for (bool lit : {false, true})
-      pictures.push_back(Single(folder + title.name + (lit ? "_lit.bmp" : ".bmp"), 33, 33,
-                                [symbol, lit](QPainter& p) { DrawTitleButton(p, QSizeF(33, 33), symbol, lit); }));
+      pictures.push_back(Single(QString("Info/FrontEnd/") + button.name + (lit ? "_lit.bmp" : ".bmp"), button.width,
+                                button.height, [button, lit](QPainter& p) { DrawFrontEndButton(p, button, lit); }));
   }
 }
 

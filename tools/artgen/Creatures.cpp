@@ -215,31 +215,76 @@ void DrawDoctor(QPainter& painter, QSizeF size, int frame) {
 }
 
 void DrawDoctorSuit(QPainter& painter, QSizeF size) {
-  // The suit the photo wizard puts the child's face on: its top edge is the
-  // collar, the face sits above it.
-  const qreal cx = size.width() / 2;
-  FillShape(painter, Palette::White, 3);
-  painter.drawRoundedRect(QRectF(8, 4, size.width() - 16, size.height() - 30), 10, 10);
-  FillShape(painter, Palette::Blue, 3);
-  painter.drawRect(QRectF(cx - 18, size.height() - 28, 14, 24));
-  painter.drawRect(QRectF(cx + 4, size.height() - 28, 14, 24));
-  DrawPlusSign(painter, QRectF(cx + 6, 16, 12, 12), Palette::Red);
-  UseOutline(painter, 2);
-  painter.drawLine(QPointF(cx, 6), QPointF(cx, size.height() - 30));
+  // The suit the photo wizard puts the child's face on, 64 by 96: the face
+  // comes to lie on the 32 rows above it, so the coat starts at the top row
+  // with its collar, open in a V where the neck shows. The coat is filled
+  // all over: no pixel inside the figure is left to the colour key.
+  const qreal w = size.width();
+  const qreal cx = w / 2;
+  FillShape(painter, Palette::Blue, 2);  // trousers
+  painter.drawRect(QRectF(cx - 13, 62, 11, 27));
+  painter.drawRect(QRectF(cx + 2, 62, 11, 27));
+  FillShape(painter, Palette::Brown, 2);  // shoes
+  painter.drawRoundedRect(QRectF(cx - 17, 88, 14, 7), 3, 3);
+  painter.drawRoundedRect(QRectF(cx + 3, 88, 14, 7), 3, 3);
+  FillShape(painter, Palette::White, 2);  // sleeves
+  painter.drawRoundedRect(QRectF(2, 4, 11, 50), 5, 5);
+  painter.drawRoundedRect(QRectF(w - 13, 4, 11, 50), 5, 5);
+  FillShape(painter, Palette::Tan, 2);  // hands
+  painter.drawEllipse(QPointF(7.5, 57), 4.5, 4.5);
+  painter.drawEllipse(QPointF(w - 7.5, 57), 4.5, 4.5);
+  QPainterPath coat;
+  coat.moveTo(10, 6);
+  coat.quadTo(10, 0, 17, 0);
+  coat.lineTo(w - 17, 0);
+  coat.quadTo(w - 10, 0, w - 10, 6);
+  coat.lineTo(w - 10, 68);
+  coat.lineTo(10, 68);
+  coat.closeSubpath();
+  FillShape(painter, Palette::White, 2);
+  painter.drawPath(coat);
+  FillShape(painter, Palette::Tan, 0);  // the neck in the collar's V
+  painter.drawPolygon(QPolygonF{{QPointF(cx - 7, 0), QPointF(cx + 7, 0), QPointF(cx, 12)}});
+  UseOutline(painter, 2);  // lapels, the middle line and the buttons
+  painter.drawPolyline(QPolygonF{{QPointF(cx - 9, 0), QPointF(cx, 14), QPointF(cx + 9, 0)}});
+  painter.drawLine(QPointF(cx - 9, 0), QPointF(cx - 4, 9));
+  painter.drawLine(QPointF(cx + 9, 0), QPointF(cx + 4, 9));
+  painter.drawLine(QPointF(cx, 14), QPointF(cx, 67));
+  FillShape(painter, Palette::Ink, 0);
+  for (qreal y : {26.0, 40.0, 54.0}) painter.drawEllipse(QPointF(cx - 3.5, y), 1.3, 1.3);
+  painter.setPen(QPen(Palette::Red, 3, Qt::SolidLine, Qt::FlatCap));  // the pocket's red cross
+  painter.drawLine(QPointF(cx + 12.5, 22), QPointF(cx + 12.5, 32));
+  painter.drawLine(QPointF(cx + 7.5, 27), QPointF(cx + 17.5, 27));
 }
 
 void DrawPersonPicture(QPainter& painter, QSizeF size) {
-  // The default picture of the doctor figure (64 by 128): a face on the top
-  // 32 rows, the suit below, as the photo wizard lays its result out.
-  FillShape(painter, Palette::Tan, 3);
-  painter.drawEllipse(QPointF(size.width() / 2, 18), 15, 15);
-  FillShape(painter, Palette::Brown, 2);
-  painter.drawChord(QRectF(size.width() / 2 - 15, 2, 30, 20), 0, 180 * 16);
-  FillShape(painter, Palette::Black, 0);
-  painter.drawEllipse(QPointF(size.width() / 2 - 5, 19), 2, 2);
-  painter.drawEllipse(QPointF(size.width() / 2 + 5, 19), 2, 2);
+  // The default picture of the doctor figure (64 by 128), laid out as the
+  // photo wizard lays out its own: the face on columns 16 to 47 of rows 0 to
+  // 31, the suit from row 32. Rebuilding the art puts it back.
+  const QRectF face(16, 0, 32, 32);
+  painter.save();
+  painter.setClipRect(face);
+  const QPointF c = face.center() + QPointF(0, 1);
+  FillShape(painter, Palette::Tan, 1.5);  // ears, then the head over them
+  painter.drawEllipse(c + QPointF(-12, 1), 3, 3.5);
+  painter.drawEllipse(c + QPointF(12, 1), 3, 3.5);
+  FillShape(painter, Palette::Tan, 2);
+  painter.drawEllipse(c, 12, 13.5);
+  FillShape(painter, Palette::Brown, 1.5);  // hair
+  painter.drawChord(QRectF(c.x() - 12, c.y() - 14, 24, 17), 0, 180 * 16);
+  FillShape(painter, Palette::Pink, 0);  // cheeks
+  painter.drawEllipse(c + QPointF(-7.5, 5), 2.5, 1.8);
+  painter.drawEllipse(c + QPointF(7.5, 5), 2.5, 1.8);
+  FillShape(painter, Palette::Black, 0);  // eyes
+  painter.drawEllipse(c + QPointF(-4.5, 1), 1.7, 2);
+  painter.drawEllipse(c + QPointF(4.5, 1), 1.7, 2);
+  UseOutline(painter, 1.5);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(QRectF(c.x() - 5, c.y() + 2, 10, 7), 200 * 16, 140 * 16);  // smile
+  painter.restore();
   painter.save();
   painter.translate(0, 32);
+  painter.setClipRect(QRectF(0, 0, size.width(), size.height() - 32));  // nothing of the suit above its top row
   DrawDoctorSuit(painter, QSizeF(size.width(), size.height() - 32));
   painter.restore();
 }

@@ -43,12 +43,6 @@ void DrawDoctor(QPainter& painter, QSizeF size, int frame);
 void DrawDoctorSuit(QPainter& painter, QSizeF size);
 void DrawPersonPicture(QPainter& painter, QSizeF size);
 
-// The front end's picture buttons, a normal and a highlighted one each.
-enum class ButtonSign { Play, MoreGames, Options, Photo, Ok };
-void DrawFrontEndButton(QPainter& painter, QSizeF size, ButtonSign sign, const QColor& colour, bool highlighted);
-enum class TitleSymbol { Minimise, Maximise, Close };
-void DrawTitleButton(QPainter& painter, QSizeF size, TitleSymbol symbol, bool highlighted);
-
 // Tools: the bar icon, and the cursor with its hot spot at (16, 8).
 void DrawToolIcon(QPainter& painter, QRectF box, const QString& tool);
 void DrawToolCursor(QPainter& painter, QSizeF size, const QString& tool);

@@ -13,6 +13,7 @@ inline const QColor Ink{44, 40, 66};        // outlines
 inline const QColor White{255, 255, 255};
 inline const QColor Cream{255, 241, 214};
 inline const QColor Sky{125, 205, 255};
+inline const QColor Cyan{40, 224, 240};     // the front end's lettering
 inline const QColor Wall{255, 236, 160};
 inline const QColor WallUpper{170, 225, 255};
 inline const QColor Floor{222, 160, 98};

@@ -1,10 +1,13 @@
 // tumblewick-artgen: draws every picture of the demo game into a game folder.
 //   tumblewick-artgen <game folder>
-// or paints the pictures of a recipe file (PictureRecipes.h) into one.
+// or paints the pictures of a recipe file (PictureRecipes.h) into one,
 //   tumblewick-artgen --recipes <recipe file> <game folder>
+// or draws the tests' sample photo (SamplePhoto.h) into a folder.
+//   tumblewick-artgen --sample-photo <folder>
 
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/PictureRecipes.h"
+#include "tools/artgen/SamplePhoto.h"
 
 #include <QString>
 
@@ -19,7 +22,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: tumblewick-artgen <game folder>\n"
-               "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n");
+               "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
+               "   or: tumblewick-artgen --sample-photo <folder>\n");
   return 2;
 }
 
@@ -46,6 +50,8 @@ int PaintRecipes(const std::string& recipePath, const char* gameFolder) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--recipes") return PaintRecipes(argv[2], argv[3]);
+  if (argc == 3 && std::string(argv[1]) == "--sample-photo")
+    return Written(ArtGen::WriteSamplePhoto(QString::fromLocal8Bit(argv[2])));
   if (argc != 2 || std::string(argv[1]).starts_with("--")) return Usage();
   return Written(ArtGen::GenerateAll(QString::fromLocal8Bit(argv[1])));
 }

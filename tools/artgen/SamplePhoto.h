@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// The photo the tests hand the photo wizard: a cartoon child's face on a
+// coloured background, never a photo of a real person.
+namespace ArtGen {
+
+inline constexpr int kSamplePhotoWidth = 320;
+inline constexpr int kSamplePhotoHeight = 240;
+
+QImage SamplePhoto();
+
+// Writes sample-photo.bmp (24 bits, the same bytes on every machine) and
+// sample-photo.jpg (the same picture through the JPEG encoder) into folder.
+// Returns the paths that could not be written (empty on success).
+std::vector<QString> WriteSamplePhoto(const QString& folder);
+
+}  // namespace ArtGen
