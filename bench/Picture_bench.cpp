@@ -1,5 +1,5 @@
 // The steps that building a screen spends its time in, for its largest
-// picture (a patient, 1200 by 600): reading the file, decoding it, and the
+// picture (a patient, 1200 by 800): reading the file, decoding it, and the
 // whole way from the file into a surface of the display's format. Freed
 // blocks are kept for reuse, as the backends have them.
 

@@ -21,6 +21,7 @@
 #include "engine/TestingObject.h"
 #include "objects/ForwardingObject.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
+#include "tests/support/StartedSubgames.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,47 @@ std::string Joined(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         text << "  " << line << "\n";
     return text.str();
+}
+
+// The sounds each game plays on its cells, by the play area's type and the
+// cell's type word: without one a hit is silent (and told when it is played).
+struct CellSounds {
+    const char* areaType;
+    const char* cellType;
+    std::vector<std::string> sounds;
+};
+const CellSounds kCellSounds[] = {
+    {"playareashooter", "cell1", {"fire", "hit"}},  // the ship
+    {"playareashooter", "cell2", {"hit"}},          // the enemies, by their line of the cell list
+    {"playareashooter", "cell3", {"hit"}},
+    {"playareashooter", "shot", {}},
+    {"playareasquare", "", {"owww"}},  // every tile, whatever its piece
+    {"playareablinker", "cell1", {"bounce"}},  // the bricks
+    {"playareablinker", "shot", {"bounce", "hit"}},  // the ball
+    {"playareablinker", "paddle", {}},
+    {"playareabobbler", "good", {"owww"}},
+    {"playareabobbler", "bad", {"hit"}},
+};
+
+// What a cell lacks of what its game needs: a picture (without one nothing
+// hits it) and the sounds of kCellSounds; or that no row knows the cell.
+std::vector<std::string> CellFaults(const GameObjectPtr& area, const GameObjectPtr& cell)
+{
+    const std::string name = area->GetObjectType() + " " + cell->GetObjectName() + ": ";
+    std::vector<std::string> faults;
+    if (cell->GetPictureHandle() == 0)
+        faults.push_back(name + "no picture");
+    for (const CellSounds& row : kCellSounds) {
+        const bool tiles = std::string(row.cellType).empty();
+        if (area->GetObjectType() != row.areaType || (!tiles && cell->GetObjectType() != row.cellType))
+            continue;
+        for (const std::string& sound : row.sounds)
+            if (!cell->QuerySoundState(sound))
+                faults.push_back(name + "no sound " + sound);
+        return faults;
+    }
+    faults.push_back(name + "a cell of no known kind, type " + cell->GetObjectType());
+    return faults;
 }
 
 class DemoData : public enginetest::EngineTest {
@@ -200,6 +242,46 @@ TEST_F(DemoData, EveryStateOfEveryObjectPassesItsChecks)
 
     EXPECT_GT(seen.size(), screens.size() + g_cGlobalGameObjects->Count());
     EXPECT_TRUE(failed.empty()) << Joined(failed);
+}
+
+// The sub-game screens make their cells when they are turned on, the puzzle
+// its tiles when its game starts: every cell of the four games loads without
+// a box or a report, each play area holds its cells, each with a picture and
+// the sounds its game plays on it, and the self-check and the state checks
+// pass on them as on every other object.
+TEST_F(DemoData, TheCellsOfEverySubgameLoadAndPassTheChecks)
+{
+    std::vector<GameObjectPtr> started;
+    std::vector<GameObjectPtr> areas;
+    for (const GameObjectPtr& screen : screens) {
+        const std::vector<GameObjectPtr> screenAreas = startedsubgames::Start(screen);
+        if (!screenAreas.empty())
+            started.push_back(screen);
+        areas.insert(areas.end(), screenAreas.begin(), screenAreas.end());
+    }
+    ASSERT_EQ(areas.size(), 4u);
+    std::vector<std::string> cellFaults;
+    for (const GameObjectPtr& area : areas) {
+        EXPECT_GT(area->GetChildren()->Count(), 0u) << area->GetObjectType();
+        for (const GameObjectPtr& cell : area->GetChildren()->Snapshot())
+            for (const std::string& fault : CellFaults(area, cell))
+                cellFaults.push_back(fault);
+    }
+    EXPECT_TRUE(cellFaults.empty()) << Joined(cellFaults);
+    for (const GameObjectPtr& screen : started)
+        screen->Verify();
+    std::set<const GameObject*> seen;
+    std::vector<std::string> failed;
+    if (DoesFileExist(g_strAppPath + "\\Info\\GlobalReferences\\sounds\\games\\hit.wma"))
+        for (const GameObjectPtr& screen : started)
+            CollectFailedChecks(screen, seen, failed);
+    for (const GameObjectPtr& screen : started)
+        screen->TurnOff();
+
+    EXPECT_TRUE(failed.empty()) << Joined(failed);
+    EXPECT_EQ(EventLog(), "") << "messages at the top:\n" << Joined(layer->calls);
+    EXPECT_TRUE(Boxes().empty()) << Joined(BoxTexts());
+    EXPECT_TRUE(Reports().empty()) << Joined(Reports());
 }
 
 // The exit dialog's "no" button ends the exit question and hides the dialog

@@ -16,6 +16,7 @@
 #include "engine/StartupShutdown.h"
 #include "engine/Text.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/StartedSubgames.h"
 
 namespace fs = std::filesystem;
 using namespace GlobalVariables;
@@ -33,7 +34,8 @@ struct DataFile {
     Seen seen = Seen::FileNamed;
 };
 
-// One file of each kind, from screens, their children and global objects.
+// One file of each kind, from screens, their children, global objects and
+// the sub-games.
 constexpr DataFile kDataFiles[] = {
     {"screen list", "Info/screens.txt"},
     {"global object list", "Info/globalgameobjects.txt"},
@@ -54,6 +56,14 @@ constexpr DataFile kDataFiles[] = {
     {"picture", "Info/screens/floor2hall1/picture.bmp"},
     {"global sound", "Info/GlobalReferences/sounds/arrive.wma", Seen::Nothing},
     {"object sound", "Info/GlobalReferences/sounds/kittenhello.wma", Seen::Nothing},
+    // The sub-games' files, read when their screens are built, turned on and started.
+    {"game-settings file", "Info/screens/shooterscreen/playarea/settings.txt"},
+    {"cell list", "Info/screens/shooterscreen/playarea/cells.txt"},
+    {"formation file", "Info/shooterdata.txt"},
+    {"square settings", "Info/screens/puzzlescreen/playarea/squaresettings.txt"},
+    {"puzzle tile data", "Info/screens/puzzlescreen/playarea/tile/data.txt"},
+    {"brick cell file", "Info/bricksscreen/cell1data.txt"},
+    {"click cell file", "Info/germscreen/gooddata.txt"},
 };
 
 // Game paths in messages use backslashes and any letter case.
@@ -78,7 +88,8 @@ protected:
         platform::ForgetCachedListings();
     }
 
-    // Starts the game, builds every listed screen and shuts down.
+    // Starts the game, builds every listed screen (a sub-game screen is also
+    // turned on and its game started, so that its cells load) and shuts down.
     void Play()
     {
         headless.Dialogs().ClearRecords();
@@ -87,8 +98,11 @@ protected:
         {
             ScreenKeeper keeper;
             keeper.InitializeScreenKeeper("\\Info\\screens.txt", g_ptrGameLogicLayer, 0);
-            for (const ScreenInfoEntry& entry : keeper.ScreenList())
-                keeper.GetScreen(entry.m_strScreenName);
+            for (const ScreenInfoEntry& entry : keeper.ScreenList()) {
+                const GameObjectPtr screen = keeper.GetScreen(entry.m_strScreenName);
+                if (!startedsubgames::Start(screen).empty())
+                    screen->TurnOff();
+            }
             keeper.Release();
         }
         try {

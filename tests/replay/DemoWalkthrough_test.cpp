@@ -58,21 +58,21 @@ TEST_F(DemoWalkthrough, FromTheIntroToExitGameAndBackFromTheSavedGame)
     ASSERT_EQ(Run("walkthrough.txt"), 0);
     ExpectTrace("walkthrough-normal.trace");
     ExpectFrame("toolroom.bmp", "toolroom.rle");  // seven tools taken, the bar scrolled
-    ExpectFrame("room.bmp", "room-normal.rle");    // the puppy cured, the kitten started over
+    ExpectFrame("room.bmp", "room-normal.rle");    // the puppy ready to play, the kitten started over
     ExpectFrame("dialog.bmp", "dialog.rle");
     EXPECT_EQ(goldens::ReadFile(Game() / "GameRunning.txt"), "Off\r\n");
     EXPECT_TRUE(fs::exists(Game() / "userdata.txt"));
 
     ASSERT_EQ(Run("saved-game.txt"), 0);
     ExpectTrace("saved-game.trace");
-    ExpectFrame("saved-room.bmp", "saved-room.rle");  // the cured puppy, the tools on the bar
+    ExpectFrame("saved-room.bmp", "saved-room.rle");  // the puppy ready to play, the tools on the bar
 }
 
 TEST_F(DemoWalkthrough, AtEasyAWrongToolKeepsThePatientsProgress)
 {
     goldens::WriteFile(Game() / "DifficultyLevel.txt", "Easy\r\n");
     ASSERT_EQ(Run("walkthrough.txt"), 0);
-    ExpectTrace("walkthrough-easy.trace");  // "tryagain", and the kitten cured
+    ExpectTrace("walkthrough-easy.trace");  // "tryagain", and the kitten ready to play
     ExpectFrame("room.bmp", "room-easy.rle");
 }
 

@@ -122,19 +122,23 @@ TEST_F(ExampleGame, TheLampLightsWithItsSoundAndTheExitDialogEndsTheGameSaved)
 
 // --- The guide ---
 
-// The section of the guide that walks through the example.
-Lines Walkthrough()
+// The section of the guide whose heading starts with the words given, with
+// its subsections.
+Lines Section(const std::string& heading)
 {
     Lines section;
     bool inside = false;
     for (const std::string& line : SplitLines(ReadFile(fs::path(TW_DOCS_DIR) / "data-format.md"))) {
         if (line.starts_with("## "))
-            inside = line.starts_with("## Walkthrough");
+            inside = line.starts_with("## " + heading);
         else if (inside)
             section.push_back(line);
     }
     return section;
 }
+
+// The section of the guide that walks through the example.
+Lines Walkthrough() { return Section("Walkthrough"); }
 
 // The indented block that starts at lines[at], without its indent.
 Lines BlockAt(const Lines& lines, std::size_t at)
@@ -177,24 +181,36 @@ TEST(ExampleGuide, TheListingNamesEveryDataFileOfTheExample)
     EXPECT_EQ(listed, present);
 }
 
-TEST(ExampleGuide, EveryQuotedFileIsTheExamplesFileAsItStands)
+// Every file the section quotes ("`Info\\...`:", a blank line, the file
+// indented) against the game's data folder as it stands; answers how many.
+int ExpectQuotedFilesAsTheyStand(const Lines& section, const fs::path& data)
 {
-    const Lines walkthrough = Walkthrough();
     int quoted = 0;
-    for (std::size_t i = 0; i + 2 < walkthrough.size(); ++i) {
-        const std::string& line = walkthrough[i];
+    for (std::size_t i = 0; i + 2 < section.size(); ++i) {
+        const std::string& line = section[i];
         if (!line.starts_with("`Info\\") || !line.ends_with("`:"))
             continue;
         std::string path = line.substr(1, line.size() - 3);
         for (char& c : path)
             if (c == '\\')
                 c = '/';
-        const fs::path file = fs::path(TW_EXAMPLE_SOURCE_DIR) / "data" / path;
-        ASSERT_TRUE(fs::exists(file)) << path;
-        EXPECT_EQ(BlockAt(walkthrough, i + 2), SplitLines(ReadFile(file))) << path;
+        const fs::path file = data / path;
+        EXPECT_TRUE(fs::exists(file)) << path;
+        EXPECT_EQ(BlockAt(section, i + 2), SplitLines(ReadFile(file))) << path;
         ++quoted;
     }
-    EXPECT_GE(quoted, 15);
+    return quoted;
+}
+
+TEST(ExampleGuide, EveryQuotedFileIsTheExamplesFileAsItStands)
+{
+    EXPECT_GE(ExpectQuotedFilesAsTheyStand(Walkthrough(), fs::path(TW_EXAMPLE_SOURCE_DIR) / "data"), 15);
+}
+
+// The sections on the sub-games quote the demo's files.
+TEST(ExampleGuide, EveryQuotedSubgameFileIsTheDemosFileAsItStands)
+{
+    EXPECT_GE(ExpectQuotedFilesAsTheyStand(Section("Sub-games"), fs::path(TW_DEMO_SOURCE_DIR) / "data"), 15);
 }
 
 // --- Authoring mistakes ---

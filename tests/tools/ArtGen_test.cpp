@@ -43,7 +43,7 @@ TEST(ArtGen, PatientSpriteHasNoHaloAndAWellFormedBmpHeader) {
   ASSERT_NE(puppy, nullptr);
 
   const QImage sprite = ArtGen::Render(*puppy);
-  ASSERT_EQ(sprite.size(), QSize(1200, 600));
+  ASSERT_EQ(sprite.size(), QSize(1200, 800));
   int opaque = 0;
   for (int y = 0; y < sprite.height(); ++y) {
     for (int x = 0; x < sprite.width(); ++x) {
@@ -66,10 +66,10 @@ TEST(ArtGen, PatientSpriteHasNoHaloAndAWellFormedBmpHeader) {
   EXPECT_EQ(ReadLe(bytes, 2, 4), static_cast<std::uint32_t>(bytes.size()));
   EXPECT_EQ(ReadLe(bytes, 10, 4), 54u);
   EXPECT_EQ(ReadLe(bytes, 18, 4), 1200u);
-  EXPECT_EQ(ReadLe(bytes, 22, 4), 600u);
+  EXPECT_EQ(ReadLe(bytes, 22, 4), 800u);
   EXPECT_EQ(ReadLe(bytes, 28, 2), 24u);
   EXPECT_EQ(ReadLe(bytes, 30, 4), 0u);
-  EXPECT_EQ(bytes.size(), 54 + 1200 * 3 * 600);
+  EXPECT_EQ(bytes.size(), 54 + 1200 * 3 * 800);
 
   QImage back;
   ASSERT_TRUE(back.load(path, "BMP"));
@@ -175,7 +175,9 @@ TEST(ArtGen, EveryDrawnPictureMatchesItsKeptChecksum) {
 
 // Reads the demo's animation and frames files the simple way (every path is
 // "<CurrentDirectory>\" or "<GlobalDirectory>\" relative) and checks that
-// each picture they name is drawn by the art tool and holds every frame.
+// each picture they name is drawn by the art tool and holds every frame. The
+// cells of the brick and click games keep several animation files side by
+// side in one folder (brick1anim.txt, ...), the folder of their data files.
 QString ExpandDemoPath(QString path, const QString& objectFolder) {
   if (path.startsWith("<CurrentDirectory>\\")) path = objectFolder + path.mid(19);
   if (path.startsWith("<GlobalDirectory>\\")) path = "Info/GlobalReferences/" + path.mid(18);
@@ -194,7 +196,7 @@ TEST(ArtGen, EveryPictureOfTheDemoDataIsDrawnAndHoldsItsFrames) {
   const QString data = QStringLiteral(TW_DEMO_SOURCE_DIR) + "/data";
   const auto pictures = ArtGen::Catalogue();
   int checked = 0;
-  QDirIterator it(data, {"anim.txt"}, QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator it(data, {"*anim.txt"}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString animPath = it.next();
     const QString folder = QDir(data).relativeFilePath(QFileInfo(animPath).absolutePath()) + "/";

@@ -46,4 +46,36 @@ TEST(CraftedObjects, PlantedInTheDemoTheyAreReportedAndPlayGoesOn)
     EXPECT_FALSE(soak::IsReportOnCraftedObjects("==1234==ERROR: AddressSanitizer: knotdoor"));
 }
 
+// The arcade door: a click takes the player into the brick game, whose balls
+// fall while the pointer stays away from them; lost, the game leaves for the
+// hall, where the next click takes the player into the puzzle, given up.
+TEST(CraftedObjects, TheArcadeDoorLeadsIntoTheSubgamesInTurn)
+{
+    platform::testing::TempFolder folder;
+    const fs::path game = fs::path(folder.Path()) / "game";
+    fs::copy(TW_DEMO_GAME_DIR, game, fs::copy_options::recursive);
+    ASSERT_EQ(soak::PlantCraftedObjects(game.string()), "");
+    std::string script = "wait 500\nclick 100 100\nwait 500\nclick 730 150\nwait 500\nclick 560 280\n";
+    for (int ball = 1; ball <= 3; ++ball)
+        script += "move 0 400\nwait 3000\nclick 560 290\n";
+    script += "wait 500\nclick 730 150\nwait 500\nclick 720 520\nwait 500\nclose\n";
+    folder.Put("script.txt", script);
+    EXPECT_EQ(RunReplay(game.string(), folder.Path() + "/script.txt", folder.Path() + "/trace.txt",
+                        folder.Path() + "/stderr.txt"),
+              0);
+
+    std::vector<std::string> road;
+    std::istringstream lines(folder.Get("trace.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("screen ") || line.starts_with("message subgame_"))
+            road.push_back(line);
+    EXPECT_EQ(road, (std::vector<std::string>{"screen introscreen", "screen floor1hall1", "message subgame_bricksscreen",
+                                              "screen bricksscreen", "message subgame_lost", "screen floor1hall1",
+                                              "message subgame_puzzlescreen", "screen puzzlescreen",
+                                              "message subgame_lost", "screen floor1hall1"}));
+    std::istringstream errors(folder.Get("stderr.txt"));
+    for (std::string line; std::getline(errors, line);)
+        EXPECT_TRUE(soak::IsReportOnCraftedObjects(line)) << line;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tools/artgen/Drawing.h"
 #include "tools/artgen/FrontEndArt.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/SubgameArt.h"
 
 #include <QDir>
 
@@ -23,9 +24,12 @@ constexpr std::array kBarOnlyTools{"hand", "medicalbook"};
 struct PatientPlace {
   const char* room;
   const char* animal;
+  Game game;  // the game its last step of treatment is
 };
-constexpr std::array kPatients{PatientPlace{"floor1room1", "puppy"}, PatientPlace{"floor1room1", "kitten"},
-                               PatientPlace{"floor2room1", "calf"}, PatientPlace{"floor2room1", "monkey"}};
+constexpr std::array kPatients{PatientPlace{"floor1room1", "puppy", Game::Germs},
+                               PatientPlace{"floor1room1", "kitten", Game::Puzzle},
+                               PatientPlace{"floor2room1", "calf", Game::Bricks},
+                               PatientPlace{"floor2room1", "monkey", Game::Shooter}};
 
 struct DoorPlace {
   const char* folder;
@@ -118,15 +122,20 @@ void AddTools(std::vector<Picture>& pictures) {
   for (const char* tool : kBarOnlyTools) addGlobalTool(tool);
 }
 
-// Patient grid: one row per stage (ill, better, cured); columns rest, two
-// "owww" winces and three healing sparkles.
+// Patient grid: one row per stage (ill, better, cured, and last better with
+// its game in a thought bubble: ready to play); columns rest, two "owww"
+// winces and three healing sparkles.
 void AddPatients(std::vector<Picture>& pictures) {
   constexpr std::array poses{Pose::Rest, Pose::OwwwLeft, Pose::OwwwRight, Pose::Heal1, Pose::Heal2, Pose::Heal3};
+  constexpr int kReadyRow = 3;
   for (const PatientPlace& patient : kPatients) {
     const QString animal = patient.animal;
-    pictures.push_back({kScreens + patient.room + "/" + animal + "/picture.bmp", 200, 200, 6, 3,
-                        [animal, poses](QPainter& p, int column, int row) {
-                          DrawPatient(p, QSizeF(200, 200), animal, row, poses[static_cast<std::size_t>(column)]);
+    const Game game = patient.game;
+    pictures.push_back({kScreens + patient.room + "/" + animal + "/picture.bmp", 200, 200, 6, 4,
+                        [animal, game, poses](QPainter& p, int column, int row) {
+                          const Pose pose = poses[static_cast<std::size_t>(column)];
+                          DrawPatient(p, QSizeF(200, 200), animal, row == kReadyRow ? 1 : row, pose);
+                          if (row == kReadyRow) DrawGameBubble(p, QSizeF(200, 200), game);
                         }});
   }
 }
@@ -163,6 +172,7 @@ std::vector<Picture> Catalogue() {
   AddPatients(pictures);
   AddPeople(pictures);
   AddFrontEnd(pictures);
+  AddSubgamePictures(pictures);
   return pictures;
 }
 

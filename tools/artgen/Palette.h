@@ -30,6 +30,7 @@ inline const QColor Brown{150, 96, 58};
 inline const QColor Tan{236, 196, 140};
 inline const QColor Steel{150, 164, 186};
 inline const QColor SteelDark{104, 116, 140};
+inline const QColor Night{38, 48, 104};      // the shooter's sky
 inline const QColor Black{30, 30, 36};
 inline const QColor Glow{255, 250, 120};    // highlight ring of buttons and doors
 

@@ -4,6 +4,9 @@
 // doors, a door whose script nests 20,000 conditions deep and a door whose
 // script tells itself, twice, to run again. The engine refuses the one and
 // cuts the other short, and reports each; the soak allows those reports.
+// An arcade door in each hall and in the elevator takes the player into the
+// four sub-games in turn, one a click, which random play would seldom reach
+// through the patients; nothing about them may be reported.
 
 #include <string>
 #include <string_view>
