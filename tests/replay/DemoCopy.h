@@ -1,0 +1,74 @@
+#pragma once
+// A fresh copy of the built demo in a temporary folder, played through the
+// replay harness with the scripts of one fixture folder. Each run's trace is
+// compared line for line with the expected trace there, chosen snapshots
+// pixel for pixel with its golden frames (support/GoldenFrames.h;
+// TW_UPDATE_GOLDENS=1 rewrites both from the runs).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/GoldenFrames.h"
+#include "tests/platform/TempFolder.h"
+
+namespace democopy {
+
+class DemoCopy {
+public:
+    explicit DemoCopy(const std::string& fixtureFolder)
+        : fixtures(std::filesystem::path(TW_FIXTURES_DIR) / fixtureFolder)
+    {
+        std::filesystem::copy(TW_DEMO_GAME_DIR, Game(), std::filesystem::copy_options::recursive);
+    }
+
+    std::filesystem::path Game() const { return std::filesystem::path(folder.Path()) / "game"; }
+    std::filesystem::path Fixtures() const { return fixtures; }
+
+    // Plays the fixture's scripts one after the other, as one script (the
+    // harness has no include), with the numbers of the fixture's random
+    // file when one is named; answers the harness's exit status, or -1 when
+    // it did not exit.
+    int Run(const std::vector<std::string>& scripts, const std::string& randomFile = "")
+    {
+        std::string script;
+        for (const std::string& name : scripts)
+            script += goldens::ReadFile(fixtures / name);
+        const std::string run = std::filesystem::path(scripts.back()).stem().string();
+        const std::filesystem::path scriptPath = Work() / (run + ".txt");
+        goldens::WriteFile(scriptPath, script);
+        trace = Work() / (run + ".trace");
+        std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" + Game().string() + "' --script '" +
+                              scriptPath.string() + "' --trace '" + trace.string() + "' --snapshot-dir '" +
+                              Snapshots().string() + "'";
+        if (!randomFile.empty())
+            command += " --random '" + (fixtures / randomFile).string() + "'";
+        const int status = std::system((command + " 2>/dev/null").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The last run's trace.
+    void ExpectTrace(const std::string& expectedName) const
+    {
+        goldens::ExpectSameText(trace, fixtures / expectedName);
+    }
+
+    void ExpectFrame(const std::string& snapshotName, const std::string& goldenName) const
+    {
+        goldens::ExpectFrame(Snapshots() / snapshotName, fixtures / goldenName);
+    }
+
+private:
+    std::filesystem::path Work() const { return folder.Path(); }
+    std::filesystem::path Snapshots() const { return Work() / "snapshots"; }
+
+    std::filesystem::path fixtures;
+    platform::testing::TempFolder folder;
+    std::filesystem::path trace;
+};
+
+}  // namespace democopy

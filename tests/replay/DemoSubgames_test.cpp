@@ -1,0 +1,120 @@
+// The demo's four sub-games played through the replay harness from the
+// intro, each reached from its patient, won once and lost once: the expected
+// traces, a golden frame halfway through each game and the patients' states
+// in the saved game after the run (fixtures/demo-subgames, DemoCopy.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/GoldenFrames.h"
+#include "tests/replay/DemoCopy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Patients by name, each with its object state.
+using Patients = std::vector<std::pair<std::string, std::string>>;
+
+std::string WithoutCarriageReturn(std::string line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// The object's state in the game folder's saved game, where an object's
+// record is "begin", its name, its state.
+std::string SavedState(const fs::path& game, const std::string& object)
+{
+    std::istringstream lines(goldens::ReadFile(game / "userdata.txt"));
+    std::string previous, line;
+    while (std::getline(lines, line)) {
+        line = WithoutCarriageReturn(line);
+        if (previous == "begin" && line == object)
+            return std::getline(lines, line) ? WithoutCarriageReturn(line) : "(no state)";
+        previous = line;
+    }
+    return "(not saved)";
+}
+
+void ExpectSavedStates(const fs::path& game, const Patients& expected)
+{
+    for (const auto& [patient, state] : expected)
+        EXPECT_EQ(SavedState(game, patient), state) << patient;
+}
+
+struct SubgameRun {
+    std::string name;     // its script NAME.txt and its expected trace NAME.trace
+    std::string room;     // the script before it, which makes both patients of its room ready to play
+    std::string random;   // its random file, or none
+    std::string midGame;  // a snapshot NAME.bmp compared with NAME.rle, or none
+    Patients after;       // the room's patients in the saved game
+};
+
+void PrintTo(const SubgameRun& run, std::ostream* out) { *out << run.name; }
+
+std::vector<SubgameRun> Runs()
+{
+    const std::string floor1 = "path-floor1room1.txt";
+    const std::string floor2 = "path-floor2room1.txt";
+    return {
+        {"germs-win", floor1, "germs.random", "germs-mid", {{"puppy", "better3"}, {"kitten", "better2"}}},
+        {"germs-lose", floor1, "germs.random", "", {{"puppy", "better2"}, {"kitten", "better2"}}},
+        {"puzzle-win", floor1, "puzzle.random", "puzzle-mid", {{"puppy", "better2"}, {"kitten", "better3"}}},
+        {"puzzle-lose", floor1, "puzzle.random", "", {{"puppy", "better2"}, {"kitten", "better2"}}},
+        {"bricks-win", floor2, "", "bricks-mid", {{"calf", "better3"}, {"monkey", "better2"}}},
+        {"bricks-lose", floor2, "", "", {{"calf", "better2"}, {"monkey", "better2"}}},
+        {"shooter-win", floor2, "shooter-win.random", "shooter-mid", {{"calf", "better2"}, {"monkey", "better3"}}},
+        {"shooter-lose", floor2, "shooter-lose.random", "", {{"calf", "better2"}, {"monkey", "better2"}}},
+    };
+}
+
+class DemoSubgames : public ::testing::TestWithParam<SubgameRun> {
+protected:
+    democopy::DemoCopy demo{"demo-subgames"};
+};
+
+// The start "subgame_<screen>", the game's sounds, its result, the return to
+// the room and the patient's answer: cured with a cheer after a win, "try
+// again" after a loss and still ready to play; the other patient keeps its
+// state.
+TEST_P(DemoSubgames, FromThePatientAndBack)
+{
+    const SubgameRun& run = GetParam();
+    ASSERT_EQ(demo.Run({run.room, run.name + ".txt"}, run.random), 0);
+    demo.ExpectTrace(run.name + ".trace");
+    if (!run.midGame.empty())
+        demo.ExpectFrame(run.midGame + ".bmp", run.midGame + ".rle");
+    ExpectSavedStates(demo.Game(), run.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGameWonAndLost, DemoSubgames, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<SubgameRun>& each) {
+                             std::string name = each.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// A game left by the exit dialog leaves its patient waiting for a result in
+// the saved game; the next game started in the room, the other patient's,
+// must send it back to ready, or it would take that game's result too.
+TEST(DemoSubgamesSavedGame, APatientLeftPlayingTakesNoOtherPatientsResult)
+{
+    democopy::DemoCopy demo("demo-subgames");
+    ASSERT_EQ(demo.Run({"path-floor1room1.txt", "exit-mid-game.txt"}, "germs.random"), 0);
+    demo.ExpectTrace("exit-mid-game.trace");
+    ExpectSavedStates(demo.Game(), {{"puppy", "better2-playing"}, {"kitten", "better2"}});
+
+    ASSERT_EQ(demo.Run({"saved-floor1room1.txt", "puzzle-win.txt"}, "puzzle.random"), 0);
+    demo.ExpectTrace("saved-puzzle-win.trace");
+    ExpectSavedStates(demo.Game(), {{"puppy", "better2"}, {"kitten", "better3"}});
+}
+
+}  // namespace
