@@ -14,8 +14,7 @@ photoMade=$4
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 plainly() {
-    QT_NO_CPU_FEATURE="sse3 ssse3 sse4.1 sse4.2 avx avx2 fma f16c avx512f bmi bmi2" JSIMD_FORCENONE=1 \
-        GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX512F,-AVX2,-AVX,-FMA,-FMA4 "$artgen" "$@"
+    "$(dirname "$0")/without-cpu-extensions.sh" "$artgen" "$@"
 }
 plainly "$folder/game"
 plainly --sample-photo "$folder/photo"
