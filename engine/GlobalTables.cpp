@@ -54,6 +54,8 @@ constexpr const char* kSecondSetSafe[] = {
 // a temporary file and a rename, so a failed copy never leaves an active
 // script cut short; a missing variant leaves the active script as it was.
 // A game that has neither file of a script does not use it and is not told.
+// An active script that already holds its variant is left alone: every start
+// installs a set, and most starts install the one installed last time.
 void InstallPatientScriptSet(std::span<const char* const> scripts, bool normalModeScripts)
 {
     const char* variant = normalModeScripts ? "NormalMode.txt" : "SafeMode.txt";
@@ -67,6 +69,8 @@ void InstallPatientScriptSet(std::span<const char* const> scripts, bool normalMo
                 platform::Report(from, "is missing; the active script stays as it was");
             continue;
         }
+        if (platform::ReadWholeFile(to) == contents)
+            continue;
         if (!platform::ReplaceFileContents(to, *contents))
             platform::Report(to, "could not be replaced; the active script stays as it was");
     }

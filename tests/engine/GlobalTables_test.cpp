@@ -178,6 +178,25 @@ TEST_F(PatientScripts, AGameWithoutPatientScriptsIsNotToldOfTheirVariants)
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(PatientScripts, AnActiveScriptThatHoldsItsVariantIsNotWrittenAgain)
+{
+    WriteScript("GrapesPatientIllnessState.txt", "normal");
+    WriteScript("GrapesPatientIllnessStateNormalMode.txt", "normal");
+    WriteScript("antiseptantPatientIllnessState.txt", "older");
+    WriteScript("antiseptantPatientIllnessStateNormalMode.txt", "newer");
+    // A rename onto either active script would fail: only the changed one is tried.
+    platform::FileFaults faults;
+    faults.failRenamesTo = "PatientIllnessState.txt";
+    platform::SetFileFaults(faults);
+    InstallSecondPatientScriptSet(true);
+    const auto failed = Warnings("could not be replaced");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("antiseptantPatientIllnessState.txt"), std::string::npos) << failed[0];
+    platform::SetFileFaults({});
+    InstallSecondPatientScriptSet(true);
+    EXPECT_EQ(Active("antiseptantPatientIllnessState"), "newer\r\n");
+}
+
 TEST_F(PatientScripts, AFailedCopyLeavesTheActiveScriptWhole)
 {
     WriteScript("GrapesPatientIllnessState.txt", "active");
