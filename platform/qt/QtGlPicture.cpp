@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/GraphicsDevice.h"
 #include "platform/PictureFit.h"
 #include "platform/Window.h"
 
@@ -90,6 +91,10 @@ QtGlPicture::~QtGlPicture()
 
 bool QtGlPicture::Available()
 {
+    // Without a graphics device only a software renderer could answer, and
+    // making its context (to refuse it) is what full screen must not cost.
+    if (!g_countSoftware && !HasGraphicsDevice())
+        return false;
     static const Renderer renderer = Probe();
     return renderer.made && (!renderer.software || g_countSoftware);
 }

@@ -24,7 +24,8 @@ public:
     ~QtGlPicture() override;
 
     // Whether an OpenGL context can be made here on a graphics processor
-    // (found out once); tests may let a software renderer count.
+    // (found out once, and only on a machine with a graphics device); tests
+    // may let a software renderer count.
     static bool Available();
     static void CountSoftwareRenderers(bool count);
 
