@@ -1,7 +1,6 @@
 #include "platform/qt/QtGameWindow.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -12,6 +11,7 @@
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/ChangedArea.h"
 #include "platform/PictureFit.h"
@@ -109,6 +109,8 @@ void QtGameWindow::ScaleOnGraphicsProcessor(bool scale)
         m_gl = new QtGlPicture(this);
         m_gl->setGeometry(rect());
         m_gl->show();
+        m_scaler.reset();
+        m_scaled = QImage();
         if (m_frame) {
             const QImage& shown = ShownPicture();
             const SurfaceRect whole{0, 0, kPictureWidth, kPictureHeight};
@@ -117,6 +119,7 @@ void QtGameWindow::ScaleOnGraphicsProcessor(bool scale)
     } else if (!scale && m_gl) {
         delete m_gl;
         m_gl = nullptr;
+        RescaleWhole();
         update();
     }
 #else
@@ -129,15 +132,41 @@ void QtGameWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_gl)
         m_gl->setGeometry(rect());
+    RescaleWhole();
+}
+
+bool QtGameWindow::ScalesOnProcessor() const
+{
+    const PictureRect fit = Picture();
+    return !m_gl && (fit.width != kPictureWidth || fit.height != kPictureHeight);
+}
+
+void QtGameWindow::RescaleWhole()
+{
+    if (!ScalesOnProcessor()) {
+        m_scaler.reset();
+        m_scaled = QImage();
+        return;
+    }
+    const PictureRect fit = Picture();
+    if (!m_scaler || m_scaler->ToWidth() != fit.width || m_scaler->ToHeight() != fit.height) {
+        m_scaler.emplace(kPictureWidth, kPictureHeight, fit.width, fit.height);
+        m_scaled = QImage(fit.width, fit.height, QImage::Format_RGB32);
+    }
+    const QImage& shown = ShownPicture();
+    m_scaler->Scale(shown.constBits(), static_cast<int>(shown.bytesPerLine()), m_scaled.bits(),
+                    static_cast<int>(m_scaled.bytesPerLine()), {0, 0, fit.width, fit.height});
 }
 
 void QtGameWindow::Present(std::shared_ptr<const Surface> frame, std::span<const SurfaceRect> changed)
 {
     if (!frame || frame->IsEmpty())
         return;
-    // The texture takes the frame's rows as they are, whatever the store.
+    // The texture and the scaler take the frame's rows as they are, whatever
+    // the store.
     const bool paintsFramePixels = frame->Format() == PixelFormat::Xrgb8888 && frame->Width() == kPictureWidth &&
-                                   frame->Height() == kPictureHeight && (m_gl || StoreTakesFramePixels());
+                                   frame->Height() == kPictureHeight &&
+                                   (m_gl || ScalesOnProcessor() || StoreTakesFramePixels());
     const bool wholeFrame = frame != m_frame || paintsFramePixels != m_bPaintsFramePixels;
     m_frame = std::move(frame);
     m_bPaintsFramePixels = paintsFramePixels;
@@ -161,17 +190,28 @@ void QtGameWindow::Present(std::shared_ptr<const Surface> frame, std::span<const
     }
 #endif
     for (const SurfaceRect& rect : shown.Rects())
-        update(WindowRectOf(rect));
+        update(ShowChangedPart(rect));
 }
 
 bool QtGameWindow::StoreTakesFramePixels() const
 {
     QBackingStore* store = backingStore();
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    // An opaque 32-bit store copies the rows as they are; one with an alpha
-    // channel would take the frame's clear top byte for transparency.
-    return device && device->devType() == QInternal::Image &&
-           static_cast<const QImage*>(device)->format() == QImage::Format_RGB32;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    // An opaque 32-bit store copies the rows as they are. X11 keeps an
+    // opaque window's store with an alpha byte, which it never shows; a
+    // window with a transparent background would take the frame's clear top
+    // byte for transparency.
+    switch (static_cast<const QImage*>(device)->format()) {
+    case QImage::Format_RGB32:
+        return true;
+    case QImage::Format_ARGB32_Premultiplied:
+        return !testAttribute(Qt::WA_TranslucentBackground) && windowHandle() &&
+               !windowHandle()->format().hasAlpha();
+    default:
+        return false;
+    }
 }
 
 void QtGameWindow::TakeFrame(std::span<const SurfaceRect> changed, bool wholeFrame)
@@ -197,20 +237,20 @@ void QtGameWindow::TakeFrame(std::span<const SurfaceRect> changed, bool wholeFra
     }
 }
 
-QRect QtGameWindow::WindowRectOf(const SurfaceRect& rect) const
+QRect QtGameWindow::ShowChangedPart(const SurfaceRect& rect)
 {
     const PictureRect fit = Picture();
-    if (fit.width == kPictureWidth && fit.height == kPictureHeight)
+    if (!ScalesOnProcessor())
         return QRect(fit.x + rect.left, fit.y + rect.top, rect.Width(), rect.Height());
-    // Smooth scaling blends each window pixel from the picture pixels around
-    // it; two picture pixels more on every side cover that at any scale.
-    const double scaleX = static_cast<double>(fit.width) / kPictureWidth;
-    const double scaleY = static_cast<double>(fit.height) / kPictureHeight;
-    const QPoint topLeft(fit.x + static_cast<int>(std::floor((rect.left - 2) * scaleX)),
-                         fit.y + static_cast<int>(std::floor((rect.top - 2) * scaleY)));
-    const QPoint beyond(fit.x + static_cast<int>(std::ceil((rect.right + 2) * scaleX)),
-                        fit.y + static_cast<int>(std::ceil((rect.bottom + 2) * scaleY)));
-    return QRect(topLeft, beyond - QPoint(1, 1)) & QRect(fit.x, fit.y, fit.width, fit.height);
+    if (!m_scaler || m_scaler->ToWidth() != fit.width || m_scaler->ToHeight() != fit.height) {
+        RescaleWhole();
+        return QRect(fit.x, fit.y, fit.width, fit.height);
+    }
+    const SurfaceRect reach = m_scaler->Reach(rect);
+    const QImage& shown = ShownPicture();
+    m_scaler->Scale(shown.constBits(), static_cast<int>(shown.bytesPerLine()), m_scaled.bits(),
+                    static_cast<int>(m_scaled.bytesPerLine()), reach);
+    return QRect(fit.x + reach.left, fit.y + reach.top, reach.Width(), reach.Height());
 }
 
 FrameBuffer QtGameWindow::ShownFrame() const
@@ -251,19 +291,21 @@ void QtGameWindow::ApplicationActivated(bool active)
 
 void QtGameWindow::paintEvent(QPaintEvent* event)
 {
+    if (ScalesOnProcessor() && (!m_scaler || m_scaled.size() != QSize(Picture().width, Picture().height)))
+        RescaleWhole();
     QPainter painter(this);
     const PictureRect fit = Picture();
     const QRect picture(fit.x, fit.y, fit.width, fit.height);
-    // Only the bars beside the picture are filled; the picture covers the
-    // rest. The painter is clipped to the parts to repaint.
-    for (const QRect& bar : event->region().subtracted(picture))
-        painter.fillRect(bar, Qt::black);
-    const QImage& shown = ShownPicture();
-    if (picture.size() == shown.size()) {
+    const QImage& shown = ScalesOnProcessor() ? m_scaled : ShownPicture();
+    // Each part is painted under a clip of its own rectangle: Qt then copies
+    // the rows as they are, where a clip of several rectangles would take its
+    // general path, which hands the rows to its pool of threads.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        // Only the bars beside the picture are filled; the picture covers the rest.
+        for (const QRect& bar : QRegion(part).subtracted(picture))
+            painter.fillRect(bar, Qt::black);
         painter.drawImage(picture.topLeft(), shown);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(picture, shown);
     }
 }
 

@@ -5,20 +5,24 @@
 //
 // A presented frame reaches the window's backing store in one copy: a 32-bit
 // frame is painted from the frame's own pixels when the backing store takes
-// them as they are; a 16-bit frame (or one for another backing store) is
+// them as they are (an opaque 32-bit store, with or without an alpha byte it
+// does not show); a 16-bit frame (or one for another backing store) is
 // converted once, only where it changed, into the window's own picture. Only
-// the changed parts are repainted. In full screen the graphics processor
-// scales the picture when there is one (QtGlPicture.h); otherwise the
-// processor does, smoothly, again only where the picture changed.
+// the changed parts are repainted, each as a plain copy of rows. In full
+// screen the graphics processor scales the picture when there is one
+// (QtGlPicture.h); otherwise SmoothScaler does, on this thread, again only
+// where the picture changed, into a picture of the window's size.
 
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/FrameBuffer.h"
 #include "platform/PictureFit.h"
+#include "platform/SmoothScale.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
 
@@ -48,6 +52,9 @@ public:
     std::int64_t PresentedPixels() const { return m_presentedPixels; }
     // Whether the graphics processor scales the picture now.
     bool ScalesOnGraphicsProcessor() const { return m_gl != nullptr; }
+    // Whether the picture is painted from the presented frame's own pixels
+    // (no copy of them is kept).
+    bool PaintsFramePixels() const { return m_bPaintsFramePixels; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,11 +70,15 @@ private:
     PictureRect Picture() const { return FitPicture(width(), height()); }
     // Whether the backing store takes 0x00RRGGBB rows as they are.
     bool StoreTakesFramePixels() const;
+    // Whether the processor scales the picture to the window.
+    bool ScalesOnProcessor() const;
     // Makes the picture painted from the frame show the changed parts.
     void TakeFrame(std::span<const SurfaceRect> changed, bool wholeFrame);
-    // The window pixels that show a rectangle of the picture, with the margin
-    // smooth scaling reaches.
-    QRect WindowRectOf(const SurfaceRect& rect) const;
+    // Brings the scaled picture up to date where rect of the picture changed
+    // and answers the window pixels that show it (scaled or not).
+    QRect ShowChangedPart(const SurfaceRect& rect);
+    // A scaled picture of the picture rectangle's size, scaled whole.
+    void RescaleWhole();
     const QImage& ShownPicture() const { return m_bPaintsFramePixels ? m_frameView : m_picture; }
     // Hands scaling to the graphics processor, where there is one, or back.
     void ScaleOnGraphicsProcessor(bool scale);
@@ -84,6 +95,10 @@ private:
     bool m_bPaintsFramePixels = false;
     // Otherwise the window's own picture, opaque 0xFFRRGGBB.
     QImage m_picture;
+    // In full screen without a graphics processor: the picture scaled to the
+    // picture rectangle, and what scales it.
+    std::optional<SmoothScaler> m_scaler;
+    QImage m_scaled;
     std::int64_t m_presentedPixels = 0;
     QtGlPicture* m_gl = nullptr;  // a child widget, while it scales
 };

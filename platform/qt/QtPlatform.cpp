@@ -155,6 +155,8 @@ FrameBuffer QtPlatform::ShownFrame() const { return m_parts->window.ShownFrame()
 
 std::int64_t QtPlatform::PresentedPixels() const { return m_parts->window.PresentedPixels(); }
 
+bool QtPlatform::PaintsFramePixels() const { return m_parts->window.PaintsFramePixels(); }
+
 void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace platform

@@ -35,6 +35,9 @@ public:
     FrameBuffer ShownFrame() const;
     // The picture pixels presents asked the window to repaint, all told.
     std::int64_t PresentedPixels() const;
+    // Whether the window paints the last frame from the frame's own pixels,
+    // keeping no copy of them (for benchmarks).
+    bool PaintsFramePixels() const;
     // Handles the events waiting, repaints among them (for benchmarks).
     void ProcessEvents();
 
