@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Trace.h"
 
 namespace platform {
 
@@ -26,28 +30,64 @@ float DecibelHundredthsToAmplitude(std::int32_t level)
     return static_cast<float>(std::pow(10.0, std::min(level, 0) / 2000.0));
 }
 
+// A file as players open it. Its header is checked when it is first opened
+// (or, for a decoder that cannot check, it is decoded whole then); a file
+// that passed is decoded later on the core's own thread.
+struct SoundFile {
+    enum class State { Decoding, Ready, Failed };
+
+    std::string hostPath;
+    SoundDecoder* decoder = nullptr;
+    State state = State::Decoding;
+    // Whether players may hold it: it passed its check.
+    bool opens = false;
+    std::shared_ptr<const DecodedSound> sound;  // when Ready
+    std::string errorText;                      // when Failed
+    // A failure found after the file opened is reported once.
+    bool reported = false;
+};
+
+// What a file that opened but could not be decoded plays: nothing, at once.
+const std::shared_ptr<const DecodedSound>& NoSound()
+{
+    static const auto none = std::make_shared<const DecodedSound>();
+    return none;
+}
+
 // One player's playback state.
 struct Voice {
     enum class State { Stopped, Paused, Running };
 
-    std::shared_ptr<const DecodedSound> sound;  // none when nothing is open
-    double cursor = 0.0;                        // in frames of the sound
+    std::shared_ptr<SoundFile> file;            // none when nothing is open
+    std::shared_ptr<const DecodedSound> sound;  // once the file is decoded
+    // In frames of the sound. Until its length is known the clock may move
+    // it beyond the end; it is cut back to the end once the length is known,
+    // which gives what cutting it at every step would have given.
+    double cursor = 0.0;
     double rate = 1.0;
     std::int32_t volume = 0;
     std::int32_t balance = 0;
     ChannelGains gains;
     State state = State::Stopped;
 
+    bool Known() const { return sound != nullptr; }
     double FrameCount() const { return sound ? static_cast<double>(sound->frameCount) : 0.0; }
     bool AtEnd() const { return sound && cursor >= FrameCount(); }
-    bool Moving() const { return state == State::Running && sound && !AtEnd(); }
-    void MoveOn(double outputFrames) { cursor = std::min(cursor + outputFrames * rate, FrameCount()); }
-};
-
-// A decoded file, or why it could not be decoded.
-struct CacheEntry {
-    std::shared_ptr<const DecodedSound> sound;
-    std::string errorText;
+    bool Moving() const { return state == State::Running && file && !AtEnd(); }
+    void MoveOn(double outputFrames)
+    {
+        cursor += outputFrames * rate;
+        if (sound)
+            cursor = std::min(cursor, FrameCount());
+    }
+    // Takes the file's sound once it is decoded.
+    void Learn()
+    {
+        if (sound || !file || file->state == SoundFile::State::Decoding)
+            return;
+        sound = file->state == SoundFile::State::Ready ? file->sound : NoSound();
+        cursor = std::min(cursor, FrameCount());
+    }
 };
 
 }  // namespace
@@ -64,6 +104,19 @@ ChannelGains GainsFor(std::int32_t volume, std::int32_t balance)
 class MixerCore {
 public:
     explicit MixerCore(MixerSettings settings) : m_settings(settings) {}
+    ~MixerCore()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            m_waiting.clear();
+        }
+        m_changed.notify_all();
+        if (m_decoding.joinable())
+            m_decoding.join();
+    }
+    MixerCore(const MixerCore&) = delete;
+    MixerCore& operator=(const MixerCore&) = delete;
 
     const MixerSettings& Settings() const { return m_settings; }
 
@@ -93,23 +146,58 @@ public:
         std::erase(m_voices, voice);
     }
 
-    // The cached decode of a file, decoding it on first use (outside the
-    // lock, so that an audio thread is not held up by a long decode).
-    struct Loaded {
-        const CacheEntry* entry;
+    struct Opened {
+        std::shared_ptr<SoundFile> file;
         bool fromCache;
     };
-    Loaded Load(const std::string& hostPath)
+    // The file of a host path, checked (or decoded) on its first opening,
+    // outside the lock so that an audio thread is not held up.
+    Opened Open(const std::string& hostPath)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (auto found = m_cache.find(hostPath); found != m_cache.end())
-                return {&found->second, true};
+            if (auto found = m_files.find(hostPath); found != m_files.end())
+                return {found->second, true};
         }
-        CacheEntry decoded = Decode(hostPath);
+        std::shared_ptr<SoundFile> file = FirstLook(hostPath);
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto [where, inserted] = m_cache.emplace(hostPath, std::move(decoded));
-        return {&where->second, !inserted};
+        auto [where, inserted] = m_files.emplace(hostPath, file);
+        if (inserted && file->state == SoundFile::State::Decoding)
+            Queue(file);
+        return {where->second, !inserted};
+    }
+
+    // With the lock held: the voice's file decoded now, ahead of the others.
+    void Await(Voice& voice, std::unique_lock<std::mutex>& lock)
+    {
+        voice.Learn();
+        if (voice.Known() || !voice.file)
+            return;
+        const std::shared_ptr<SoundFile> file = voice.file;
+        Prefer(file);
+        m_changed.wait(lock, [&] { return file->state != SoundFile::State::Decoding; });
+        voice.Learn();
+        TellFailure(*file);
+    }
+
+    // With the lock held: a file that is being played is decoded first.
+    void Prefer(const std::shared_ptr<SoundFile>& file)
+    {
+        const auto found = std::find(m_waiting.begin(), m_waiting.end(), file);
+        if (found == m_waiting.end() || found == m_waiting.begin())
+            return;
+        m_waiting.erase(found);
+        m_waiting.push_front(file);
+    }
+
+    // With the lock held: reports, once, a file that opened but whose sound
+    // could not be decoded. Only the game's own thread reports.
+    static void TellFailure(SoundFile& file)
+    {
+        if (file.state != SoundFile::State::Failed || !file.opens || file.reported)
+            return;
+        file.reported = true;
+        Report(file.hostPath, "cannot be played (" + file.errorText + "); it stays silent");
     }
 
     void Render(std::int16_t* out, std::size_t frameCount)
@@ -118,7 +206,9 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             for (Voice* voice : m_voices) {
-                if (!voice->Moving())
+                voice->Learn();
+                // A sound still being decoded starts from its beginning once it is.
+                if (!voice->Moving() || !voice->Known())
                     continue;
                 MixVoice(*voice, mix);
                 voice->MoveOn(static_cast<double>(frameCount));
@@ -129,18 +219,80 @@ public:
     }
 
 private:
-    CacheEntry Decode(const std::string& hostPath) const
+    std::shared_ptr<SoundFile> FirstLook(const std::string& hostPath) const
     {
-        SoundDecoder* decoder = GetSoundDecoder();
-        if (!decoder)
-            return {nullptr, "no sound decoder is built in"};
-        DecodeResult result = decoder->Decode(hostPath, m_settings.sampleRate, m_settings.keep);
-        if (!result.ok)
-            return {nullptr, result.errorText};
-        try {
-            return {std::make_shared<const DecodedSound>(std::move(result.sound)), {}};
-        } catch (const std::bad_alloc&) {
-            return {nullptr, "the sound does not fit in memory"};
+        auto file = std::make_shared<SoundFile>();
+        file->hostPath = hostPath;
+        file->decoder = GetSoundDecoder();
+        if (!file->decoder) {
+            Fail(*file, "no sound decoder is built in");
+            return file;
+        }
+        if (const std::optional<SoundCheck> check = file->decoder->Check(hostPath)) {
+            file->opens = check->ok;
+            if (!check->ok)
+                Fail(*file, check->errorText);
+            return file;
+        }
+        Decode(*file);
+        file->opens = file->state == SoundFile::State::Ready;
+        return file;
+    }
+
+    static void Fail(SoundFile& file, std::string errorText)
+    {
+        file.state = SoundFile::State::Failed;
+        file.errorText = std::move(errorText);
+    }
+
+    // Outside the lock: fills in the file's sound or its failure.
+    void Decode(SoundFile& file) const
+    {
+        DecodeResult result = file.decoder->Decode(file.hostPath, m_settings.sampleRate, m_settings.keep);
+        std::shared_ptr<const DecodedSound> sound;
+        if (result.ok) {
+            try {
+                sound = std::make_shared<const DecodedSound>(std::move(result.sound));
+            } catch (const std::bad_alloc&) {
+                result.errorText = "the sound does not fit in memory";
+            }
+        }
+        if (!sound) {
+            Fail(file, result.errorText);
+            return;
+        }
+        file.sound = std::move(sound);
+        file.state = SoundFile::State::Ready;
+    }
+
+    // With the lock held: hands the file to the decoding thread, started at
+    // the first file it gets.
+    void Queue(const std::shared_ptr<SoundFile>& file)
+    {
+        m_waiting.push_back(file);
+        if (!m_decoding.joinable())
+            m_decoding = std::thread([this] { DecodeWaitingFiles(); });
+        m_changed.notify_all();
+    }
+
+    void DecodeWaitingFiles()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping)
+                return;
+            const std::shared_ptr<SoundFile> file = m_waiting.front();
+            m_waiting.pop_front();
+            // Decoded into a copy: players read the file only under the lock.
+            SoundFile decoded = *file;
+            lock.unlock();
+            Decode(decoded);
+            lock.lock();
+            file->state = decoded.state;
+            file->sound = std::move(decoded.sound);
+            file->errorText = std::move(decoded.errorText);
+            m_changed.notify_all();
         }
     }
 
@@ -156,9 +308,11 @@ private:
         if (passed <= 0)
             return;
         const double frames = static_cast<double>(passed) * m_settings.sampleRate / 1000.0;
-        for (Voice* voice : m_voices)
+        for (Voice* voice : m_voices) {
+            voice->Learn();
             if (voice->Moving())
                 voice->MoveOn(frames);
+        }
     }
 
     static void MixVoice(const Voice& voice, std::vector<float>& mix)
@@ -186,8 +340,12 @@ private:
 
     MixerSettings m_settings;
     std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::vector<Voice*> m_voices;
-    std::map<std::string, CacheEntry> m_cache;
+    std::map<std::string, std::shared_ptr<SoundFile>> m_files;
+    std::deque<std::shared_ptr<SoundFile>> m_waiting;
+    bool m_stopping = false;
+    std::thread m_decoding;
     std::optional<std::int64_t> m_lastClockMs;
 };
 
@@ -205,35 +363,53 @@ public:
 
     MediaOpenResult Open(std::string_view gamePath) override
     {
-        const MixerCore::Loaded loaded = m_core->Load(ResolvePath(gamePath));
+        const MixerCore::Opened opened = m_core->Open(ResolvePath(gamePath));
         auto lock = m_core->Lock();
-        m_voice.sound = loaded.entry->sound;
+        m_voice.file = opened.file->opens ? opened.file : nullptr;
+        m_voice.sound = nullptr;
+        m_voice.Learn();
         m_voice.cursor = 0.0;
         m_voice.state = Voice::State::Stopped;
-        if (m_voice.sound)
+        if (m_voice.file)
             return {true, {}, false};
-        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + loaded.entry->errorText,
-                loaded.fromCache};
+        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + opened.file->errorText,
+                opened.fromCache};
     }
 
-    void Run() override { SetState(Voice::State::Running); }
+    void Run() override
+    {
+        auto lock = m_core->Lock();
+        if (!m_voice.file)
+            return;
+        m_voice.state = Voice::State::Running;
+        m_core->Prefer(m_voice.file);
+    }
     void Pause() override { SetState(Voice::State::Paused); }
     void Stop() override { SetState(Voice::State::Stopped); }
 
     double GetPosition() override
     {
         auto lock = m_core->Lock();
+        // The position is cut to the length, which a moved sound needs.
+        if (m_voice.cursor > 0.0)
+            m_core->Await(m_voice, lock);
         return m_voice.cursor / m_core->Settings().sampleRate;
     }
     void SetPosition(double seconds) override
     {
         auto lock = m_core->Lock();
         const double frames = seconds * m_core->Settings().sampleRate;
-        m_voice.cursor = std::isnan(frames) ? 0.0 : std::clamp(frames, 0.0, m_voice.FrameCount());
+        if (std::isnan(frames) || frames <= 0.0) {
+            m_voice.cursor = 0.0;
+            return;
+        }
+        m_core->Await(m_voice, lock);
+        m_voice.cursor = std::min(frames, m_voice.FrameCount());
     }
     double GetDuration() override
     {
         auto lock = m_core->Lock();
+        m_core->Await(m_voice, lock);
         return m_voice.sound ? m_voice.sound->DurationSeconds() : 0.0;
     }
     double GetRate() override
@@ -272,14 +448,23 @@ public:
     bool HasEnded() override
     {
         auto lock = m_core->Lock();
-        return m_voice.state == Voice::State::Running && m_voice.AtEnd();
+        if (m_voice.state != Voice::State::Running || !m_voice.file)
+            return false;
+        // On the clock a sound that moved may have passed its end already;
+        // one that follows the output has not started before it is decoded.
+        if (m_core->Settings().time == MixerTime::FollowClock && m_voice.cursor > 0.0)
+            m_core->Await(m_voice, lock);
+        m_voice.Learn();
+        if (m_voice.file)
+            MixerCore::TellFailure(*m_voice.file);
+        return m_voice.AtEnd();
     }
 
 private:
     void SetState(Voice::State state)
     {
         auto lock = m_core->Lock();
-        if (m_voice.sound)
+        if (m_voice.file)
             m_voice.state = state;
     }
 

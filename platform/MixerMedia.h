@@ -6,6 +6,18 @@
 // audio output takes through Render, or the platform clock (headless play,
 // or no audio device), in which case positions and ends are exact in clock
 // milliseconds.
+//
+// Opening a file checks its header through the decoder, so that a file that
+// cannot be played fails to open; its sound is decoded afterwards on a
+// thread of the mixer's own, the files being played first. Nothing waits
+// for it but what needs the sound's length: following the output, a sound
+// starts from its beginning once it is decoded (the game's thread never
+// waits); following the clock, the poll of its end and its position wait
+// for the length once the sound has moved, so that ends fall on the same
+// millisecond however long the decoding took. A file that opened but cannot
+// be decoded is reported once and plays as a sound that ends at once. A
+// decoder that cannot check a header decodes the whole file when it is
+// opened, as before.
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // (platform/ffmpeg). Without one, no sound can be played.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,28 @@ struct DecodeResult {
     std::string errorText;  // when not ok
 };
 
+// What a look at a file's header found.
+struct SoundCheck {
+    bool ok = false;
+    std::string errorText;  // when not ok
+};
+
 class SoundDecoder {
 public:
     virtual ~SoundDecoder() = default;
     // Decodes the whole file at a host path, resampled to sampleRate. With
-    // KeepSamples::No only the length is kept.
+    // KeepSamples::No only the length is kept. May be called from a thread
+    // of its own, one call at a time.
     virtual DecodeResult Decode(const std::string& hostPath, int sampleRate, KeepSamples keep) = 0;
+    // Whether the file can be played, as far as its header tells, found out
+    // quickly on the calling thread; its sound is then decoded later. A
+    // decoder that cannot tell without decoding answers nothing, and the
+    // file is decoded whole when it is opened.
+    virtual std::optional<SoundCheck> Check(const std::string& hostPath)
+    {
+        (void)hostPath;
+        return std::nullopt;
+    }
 };
 
 // The registered decoder, or none.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AsfHeader.h"
 #include "platform/ffmpeg/FfmpegModule.h"
 
 namespace platform {
@@ -27,9 +28,17 @@ std::vector<std::string> ModuleCandidates()
 }
 
 // Opens the module at the first sound decoded and decodes through it; a
-// module that cannot be opened fails every decode with the reason.
+// module that cannot be opened fails every decode with the reason. Files are
+// checked by their header without it, so that opening the game's sounds at
+// its start loads none of FFmpeg's libraries.
 class LazyFfmpegDecoder final : public SoundDecoder {
 public:
+    std::optional<SoundCheck> Check(const std::string& hostPath) override
+    {
+        std::string why = WhyAsfFileCannotPlay(hostPath);
+        return SoundCheck{why.empty(), std::move(why)};
+    }
+
     DecodeResult Decode(const std::string& hostPath, int sampleRate, KeepSamples keep) override
     {
         std::call_once(m_opened, [this] { Open(); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SoundLimits.h"
 #include "platform/ffmpeg/FfmpegModule.h"
 #include "platform/ffmpeg/FfmpegSupport.h"
 
@@ -13,15 +14,6 @@ namespace platform {
 namespace {
 
 using namespace platform::ffmpeg;
-
-// Limits no game sound comes near. A file beyond them is refused before it
-// is decoded: a few kilobytes declaring a rate of 1 Hz would otherwise be
-// resampled into gigabytes. The length is checked again while decoding, for
-// a file whose header understates it.
-constexpr std::int64_t kMaxSeconds = 10 * 60;
-constexpr int kMinSampleRate = 8000;
-constexpr int kMaxSampleRate = 96000;
-constexpr int kMaxChannels = 8;
 
 DecodeResult Failure(std::string text)
 {
@@ -103,15 +95,7 @@ private:
     static std::string CheckLimits(const AVStream& stream)
     {
         const AVCodecParameters& sound = *stream.codecpar;
-        if (sound.sample_rate < kMinSampleRate || sound.sample_rate > kMaxSampleRate)
-            return "the sound's rate of " + std::to_string(sound.sample_rate) + " Hz is outside " +
-                   std::to_string(kMinSampleRate) + " to " + std::to_string(kMaxSampleRate) + " Hz";
-        if (sound.ch_layout.nb_channels < 1 || sound.ch_layout.nb_channels > kMaxChannels)
-            return "the sound has " + std::to_string(sound.ch_layout.nb_channels) + " channels; at most " +
-                   std::to_string(kMaxChannels) + " are played";
-        if (DeclaredSeconds(stream) > static_cast<double>(kMaxSeconds))
-            return "the sound is too long";
-        return {};
+        return SoundBeyondLimits(sound.sample_rate, sound.ch_layout.nb_channels, DeclaredSeconds(stream));
     }
 
     // The length the header declares for the stream, 0 when it declares none.
@@ -216,7 +200,8 @@ private:
             m_sound.samples.insert(m_sound.samples.end(), out.begin(),
                                    out.begin() + static_cast<std::ptrdiff_t>(frames) * DecodedSound::kChannels);
         }
-        if (m_sound.frameCount > kMaxSeconds * m_sampleRate)
+        // Checked again here, for a file whose header understates its length.
+        if (m_sound.frameCount > kMaxSoundSeconds * m_sampleRate)
             m_tooLong = true;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The FFmpeg sound decoder: WMA in its ASF container (.wma files). The
 // executables built with it call RegisterFfmpegSoundDecoder at start; FFmpeg
-// itself is loaded only when the first sound is decoded (FfmpegModule.h).
+// itself is loaded only when the first sound is decoded (FfmpegModule.h),
+// files are checked when they are opened by their header alone (AsfHeader.h).
 // This header names no FFmpeg type.
 
 #include <memory>

@@ -121,16 +121,23 @@ TEST(FfmpegSoundDecoder, OpensOnlyWmaFilesWithinTheLimits)
         {"nine channels", wma.With(wma.Format() + 2, 9, 2), "channels"},
         {"two hours long", wma.With(wma.PlayDuration(), 2 * 3600 * 10000000ull, 8), "too long"},
     };
+    // The check of the header when a sound is opened refuses each of them
+    // too, for the same reason where the header gives it, without FFmpeg.
     auto decoder = platform::MakeFfmpegSoundDecoder();
     for (const auto& c : cases) {
         const platform::DecodeResult result = decoder->Decode(c.path, 48000, platform::KeepSamples::No);
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_NE(result.errorText.find(c.because), std::string::npos) << c.what << ": " << result.errorText;
+        const std::optional<platform::SoundCheck> check = decoder->Check(c.path);
+        ASSERT_TRUE(check.has_value());
+        EXPECT_FALSE(check->ok) << c.what;
+        EXPECT_NE(check->errorText.find(c.because), std::string::npos) << c.what << ": " << check->errorText;
     }
     // Unchanged it plays.
-    const platform::DecodeResult whole =
-        decoder->Decode(wma.With(std::string::npos, 0, 0), 48000, platform::KeepSamples::No);
+    const std::string unchanged = wma.With(std::string::npos, 0, 0);
+    const platform::DecodeResult whole = decoder->Decode(unchanged, 48000, platform::KeepSamples::No);
     EXPECT_TRUE(whole.ok) << whole.errorText;
+    EXPECT_TRUE(decoder->Check(unchanged)->ok) << decoder->Check(unchanged)->errorText;
 }
 
 TEST(SoundGenerator, ChirpGlidesAndRejectsBadLengths)
