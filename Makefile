@@ -56,14 +56,15 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tw_fuzz
 	scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# The benchmarks in a Release build without FFmpeg (so that valgrind can run
-# the walkthrough); BENCH_ARGS go to the benchmark program, e.g.
-# BENCH_ARGS=--benchmark_filter=Sprites. Release at -O2, the level the game
-# itself is built with.
+# The benchmarks in a Release build with FFmpeg, as the game is built, so
+# that the demo has its sounds (the walkthrough registers no decoder and
+# never loads FFmpeg, so valgrind still runs it); BENCH_ARGS go to the
+# benchmark program, e.g. BENCH_ARGS=--benchmark_filter=Sprites. Release at
+# -O2, the level the game itself is built with.
 bench:
 	scripts/install-deps.sh --stamp-dir $(BENCH_BUILD) bench
 	$(CONFIGURE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-	  -DTW_WITH_FFMPEG=OFF -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=ON
+	  -DTW_WITH_FFMPEG=ON -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
 	$(BENCH_BUILD)/bench/tumblewick-bench $(BENCH_ARGS)
 

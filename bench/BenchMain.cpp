@@ -1,15 +1,20 @@
 // The benchmark program: Google Benchmark's console output, then one line a
 // compared benchmark with its time an iteration and its ratios to the plain
 // copy and to the peer measured in the same run, then the goals with their
-// figures. Times are CPU times (the benchmarks run on one thread), so other
-// work on a shared machine moves them less than wall time; with repetitions
-// the means are compared.
+// figures. Every benchmark runs three times unless told otherwise
+// (--benchmark_repetitions): the console shows the aggregates, the figures
+// below are the means, and each goal shows the least and the most of the
+// three beside its mean. Times are CPU times: of the calling thread, or of
+// the whole process for the benchmarks that count every thread (those that
+// present through Qt); the whole-process and live benchmarks give wall times
+// and the process's CPU as counters.
 //
 // Options besides Google Benchmark's: --other-build=DIR also times the start
-// of another build folder's tumblewick-replay (one with FFmpeg, say).
+// of another build folder's tumblewick-replay.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <map>
@@ -50,25 +55,54 @@ std::vector<GoalLine>& Goals()
     return goals;
 }
 
+// A value of each repetition of a benchmark.
+struct Repeated {
+    std::vector<double> values;
+
+    double Mean() const
+    {
+        double sum = 0;
+        for (double value : values)
+            sum += value;
+        return values.empty() ? 0 : sum / static_cast<double>(values.size());
+    }
+    double Least() const { return *std::min_element(values.begin(), values.end()); }
+    double Most() const { return *std::max_element(values.begin(), values.end()); }
+};
+
+struct RunFigures {
+    Repeated secondsPerIteration;
+    std::map<std::string, Repeated> counters;
+};
+
+struct Figure {
+    double mean = 0;
+    double least = 0;
+    double most = 0;
+};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        // Repeated runs show only as their aggregates; their figures are kept.
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "mean")
-                    m_secondsPerIteration[run.run_name.str()] = run.GetAdjustedCPUTime() / Multiplier(run.time_unit);
-                continue;
+            const bool measured = !run.error_occurred && run.iterations > 0 && run.run_type == Run::RT_Iteration;
+            if (measured) {
+                RunFigures& figures = m_runs[run.run_name.str()];
+                figures.secondsPerIteration.values.push_back(run.cpu_accumulated_time /
+                                                             static_cast<double>(run.iterations));
+                for (const auto& [name, counter] : run.counters)
+                    figures.counters[name].values.push_back(counter.value);
             }
-            m_secondsPerIteration[run.run_name.str()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            for (const auto& [name, counter] : run.counters)
-                m_counters[run.run_name.str()][name] = counter.value;
+            if (!measured || run.repetitions <= 1)
+                shown.push_back(run);
         }
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
 
     void Finalize() override
@@ -76,15 +110,16 @@ public:
         ConsoleReporter::Finalize();
         bool first = true;
         for (const Comparison& comparison : Comparisons()) {
-            const double* time = Find(comparison.name);
-            if (!time)
+            const RunFigures* run = Find(comparison.name);
+            if (!run)
                 continue;
             if (first)
-                std::printf("\nSide by side (same run, CPU time an iteration):\n");
+                std::printf("\nSide by side (same run, CPU time an iteration, means):\n");
             first = false;
-            std::printf("  %-28s %9.1f us", comparison.name.c_str(), *time * 1e6);
-            PrintRatio("ratio to copy", comparison.copyName, *time);
-            PrintRatio("ratio to peer", comparison.peerName, *time);
+            const double time = run->secondsPerIteration.Mean();
+            std::printf("  %-28s %9.1f us", comparison.name.c_str(), time * 1e6);
+            PrintRatio("ratio to copy", comparison.copyName, time);
+            PrintRatio("ratio to peer", comparison.peerName, time);
             std::printf("\n");
         }
         PrintGoals();
@@ -92,65 +127,76 @@ public:
     }
 
 private:
-    static double Multiplier(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kSecond: return 1;
-        case benchmark::kMillisecond: return 1e3;
-        case benchmark::kMicrosecond: return 1e6;
-        case benchmark::kNanosecond: return 1e9;
-        }
-        return 1e9;
-    }
-
     // A run by its benchmark's name; Google Benchmark adds what it was run
     // with ("/iterations:20", "/manual_time") to the names it reports.
-    template <class Value>
-    static const Value* FindRun(const std::map<std::string, Value>& runs, const std::string& name)
+    const RunFigures* Find(const std::string& name) const
     {
-        const auto found = runs.lower_bound(name);
-        if (found == runs.end())
+        const auto found = m_runs.lower_bound(name);
+        if (found == m_runs.end())
             return nullptr;
         const std::string& runName = found->first;
         const bool same = runName == name || (runName.compare(0, name.size(), name) == 0 && runName[name.size()] == '/');
         return same ? &found->second : nullptr;
     }
 
-    const double* Find(const std::string& name) const { return FindRun(m_secondsPerIteration, name); }
-
     void PrintRatio(const char* label, const std::string& name, double time) const
     {
         if (name.empty())
             return;
-        const double* other = Find(name);
-        if (other && *other > 0)
-            std::printf("   %s %6.2f", label, time / *other);
+        const RunFigures* other = Find(name);
+        const double otherTime = other ? other->secondsPerIteration.Mean() : 0;
+        if (otherTime > 0)
+            std::printf("   %s %6.2f", label, time / otherTime);
         else
             std::printf("   %s    n/a", label);
     }
 
-    // The figure of a goal in its unit, or nothing when its runs did not run.
-    std::optional<double> FigureOf(const GoalLine& goal) const
+    static double Multiplier(GoalUnit unit)
     {
-        const double* time = Find(goal.figure.benchmark);
-        if (!time)
+        switch (unit) {
+        case GoalUnit::Milliseconds: return 1e3;
+        case GoalUnit::Microseconds: return 1e6;
+        case GoalUnit::Ratio:
+        case GoalUnit::Percent:
+        case GoalUnit::Megabytes: return 1;
+        }
+        return 1;
+    }
+
+    // The figure of a goal in its unit, or nothing when its runs did not run.
+    std::optional<Figure> FigureOf(const GoalLine& goal) const
+    {
+        const RunFigures* run = Find(goal.figure.benchmark);
+        if (!run)
             return std::nullopt;
+        Repeated values;
         if (!goal.figure.anchor.empty()) {
-            const double* anchor = Find(goal.figure.anchor);
-            if (!anchor || *anchor <= 0)
+            // The ratio of the means; the spread from the ratios of each repetition.
+            const RunFigures* anchor = Find(goal.figure.anchor);
+            if (!anchor || anchor->secondsPerIteration.Mean() <= 0)
                 return std::nullopt;
-            return *time / *anchor;
+            const std::vector<double>& times = run->secondsPerIteration.values;
+            const std::vector<double>& anchors = anchor->secondsPerIteration.values;
+            for (std::size_t i = 0; i < times.size() && i < anchors.size(); ++i)
+                if (anchors[i] > 0)
+                    values.values.push_back(times[i] / anchors[i]);
+            if (values.values.empty())
+                return std::nullopt;
+            return Figure{run->secondsPerIteration.Mean() / anchor->secondsPerIteration.Mean(), values.Least(),
+                          values.Most()};
         }
         if (!goal.figure.counter.empty()) {
-            const auto* counters = FindRun(m_counters, goal.figure.benchmark);
-            if (!counters)
+            const auto counter = run->counters.find(goal.figure.counter);
+            if (counter == run->counters.end() || counter->second.values.empty())
                 return std::nullopt;
-            const auto counter = counters->find(goal.figure.counter);
-            if (counter == counters->end())
-                return std::nullopt;
-            return counter->second;
+            values = counter->second;
+        } else {
+            for (double seconds : run->secondsPerIteration.values)
+                values.values.push_back(seconds * Multiplier(goal.unit));
         }
-        return *time * (goal.unit == GoalUnit::Milliseconds ? 1e3 : 1e6);
+        if (values.values.empty())
+            return std::nullopt;
+        return Figure{values.Mean(), values.Least(), values.Most()};
     }
 
     static const char* UnitText(GoalUnit unit)
@@ -160,6 +206,7 @@ private:
         case GoalUnit::Milliseconds: return " ms";
         case GoalUnit::Microseconds: return " us";
         case GoalUnit::Percent: return " %";
+        case GoalUnit::Megabytes: return " MB";
         }
         return "";
     }
@@ -168,23 +215,23 @@ private:
     {
         bool first = true;
         for (const GoalLine& goal : Goals()) {
-            const std::optional<double> figure = FigureOf(goal);
+            const std::optional<Figure> figure = FigureOf(goal);
             if (!figure)
                 continue;
             if (first)
-                std::printf("\nGoals (this run against the target):\n");
+                std::printf("\nGoals (this run against the target; the mean, the least and the most):\n");
             first = false;
             const char* unit = UnitText(goal.unit);
-            std::printf("  %-58s %9.3f%s   goal <= %.3g%s   ", goal.what.c_str(), *figure, unit, goal.target, unit);
-            if (*figure <= goal.target)
+            std::printf("  %-62s %9.3f%s [%.3g .. %.3g]   goal <= %.3g%s   ", goal.what.c_str(), figure->mean, unit,
+                        figure->least, figure->most, goal.target, unit);
+            if (figure->mean <= goal.target)
                 std::printf("met\n");
             else
-                std::printf("missed by %.0f %%\n", (*figure / goal.target - 1) * 100);
+                std::printf("missed by %.0f %%\n", (figure->mean / goal.target - 1) * 100);
         }
     }
 
-    std::map<std::string, double> m_secondsPerIteration;
-    std::map<std::string, std::map<std::string, double>> m_counters;
+    std::map<std::string, RunFigures> m_runs;
 };
 
 }  // namespace
@@ -204,18 +251,24 @@ void Goal(const std::string& what, GoalFigure figure, double target, GoalUnit un
 int main(int argc, char** argv)
 {
     // Our own options go before Google Benchmark sees the rest.
-    int kept = 1;
+    std::vector<char*> arguments{argv[0]};
+    bool repetitionsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.rfind("--other-build=", 0) == 0)
+        if (argument.rfind("--other-build=", 0) == 0) {
             bench::TimeAnotherBuild(argument.substr(14));
-        else
-            argv[kept++] = argv[i];
+            continue;
+        }
+        repetitionsGiven = repetitionsGiven || argument.rfind("--benchmark_repetitions", 0) == 0;
+        arguments.push_back(argv[i]);
     }
-    argc = kept;
-    argv[argc] = nullptr;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    static char threeTimes[] = "--benchmark_repetitions=3";
+    if (!repetitionsGiven)
+        arguments.push_back(threeTimes);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     const bool colour = isatty(fileno(stdout)) != 0;
     bench::RatioReporter reporter(colour ? benchmark::ConsoleReporter::OO_ColorTabular

@@ -1,7 +1,8 @@
 #pragma once
-// The speed goals of the engine, each with its figure from the run beside
-// its target: after the side-by-side block the program prints one line a
-// goal, met or missed and by how much.
+// The speed and memory goals of the engine, each with its figure from the
+// run beside its target: after the side-by-side block the program prints
+// one line a goal, the mean of the repetitions with their spread, met or
+// missed and by how much.
 
 #include <string>
 
@@ -15,7 +16,7 @@ struct GoalFigure {
     std::string anchor;
 };
 
-enum class GoalUnit { Ratio, Milliseconds, Microseconds, Percent };
+enum class GoalUnit { Ratio, Milliseconds, Microseconds, Percent, Megabytes };
 
 // The goal is met when the figure is at most target.
 void Goal(const std::string& what, GoalFigure figure, double target, GoalUnit unit);

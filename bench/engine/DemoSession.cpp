@@ -1,8 +1,8 @@
 #include "bench/engine/DemoSession.h"
 
 #include <stdexcept>
-#include <unistd.h>
 
+#include "bench/Scratch.h"
 #include "engine/Figmont_Game_Screen.h"
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 fs::path FreshCopyOfDemo()
 {
     static int sessions = 0;
-    const fs::path folder =
-        fs::temp_directory_path() / ("tumblewick-bench-" + std::to_string(getpid()) + "-" + std::to_string(++sessions));
+    const fs::path folder = ScratchFolder() / ("demo-" + std::to_string(++sessions));
     fs::remove_all(folder);
     fs::copy(BuiltDemoFolder(), folder, fs::copy_options::recursive);
     return folder;

@@ -62,7 +62,7 @@ private:
 // The built demo folder (TW_DEMO_GAME_DIR).
 std::filesystem::path BuiltDemoFolder();
 
-// A fresh copy of the built demo in a temporary folder of its own.
+// A fresh copy of the built demo in a folder of its own in the scratch folder.
 std::filesystem::path FreshCopyOfDemo();
 
 // What every session does before the game starts: the object kinds

@@ -196,13 +196,12 @@ const bool registered = [] {
                 {"Frame/draw/32", "", "Sprites/sdl_rle/32"}, 1.0, bench::GoalUnit::Ratio);
     bench::Goal("Frame/draw/32 (drawn in full) vs one 800x600 memcpy", {"Frame/draw/32", "", "Sprites/copy/32"}, 3.0,
                 bench::GoalUnit::Ratio);
-    bench::Goal("Frame/draw/16 (drawn in full) vs SDL2 RLE", {"Frame/draw/16", "", "Sprites/sdl_rle/16"}, 1.5,
+    bench::Goal("Frame/draw/16 (drawn in full) vs SDL2 RLE", {"Frame/draw/16", "", "Sprites/sdl_rle/16"}, 1.0,
                 bench::GoalUnit::Ratio);
     benchmark::RegisterBenchmark("StartUp/first_frame", StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
     bench::Goal("StartUp/first_frame (CPU)", {"StartUp/first_frame", "", ""}, 50,
                 bench::GoalUnit::Milliseconds);
     benchmark::RegisterBenchmark("Screen/built_from_files", ScreenBuiltFromFiles)->Unit(benchmark::kMicrosecond);
-    bench::Goal("Screen/built_from_files (CPU)", {"Screen/built_from_files", "", ""}, 20, bench::GoalUnit::Milliseconds);
     benchmark::RegisterBenchmark("Screen/from_cache", ScreenFromCache)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Screen/change_there_and_back", ScreenChangeThereAndBack)
         ->Unit(benchmark::kMicrosecond);

@@ -60,9 +60,9 @@ const bool registered = [] {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    bench::Goal("live game, CPU per draw tick on the hall, mouse moving",
+    bench::Goal("live tick on the hall, mouse moving, all threads, full screen",
                 {"Live/hall_mouse_moving", "cpu_per_tick_ms", ""}, 0.2, bench::GoalUnit::Milliseconds);
-    bench::Goal("live game idle on the unchanging hall, CPU of a core", {"Live/hall_still", "cpu_percent", ""}, 0.5,
+    bench::Goal("live game idle on the still hall, CPU of a core", {"Live/hall_still", "cpu_percent", ""}, 0.3,
                 bench::GoalUnit::Percent);
     return true;
 }();

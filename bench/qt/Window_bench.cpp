@@ -1,9 +1,11 @@
 // The whole way from a drawn frame to the game window's backing store, on
-// Qt's offscreen platform: the busiest frame's sprites drawn onto a back
-// surface, presented, and painted by the event loop, in a window and in full
-// screen on a 1920 by 1080 screen (scaled by the processor: the offscreen
-// platform has no OpenGL). Beside them the plain copy and SDL2's blits of the
-// same sprites (Sprites/...), and the cursor alone moving.
+// Qt's offscreen platform (or the one QT_QPA_PLATFORM names): the busiest
+// frame's sprites drawn onto a back surface, presented, and painted by the
+// event loop, in a window and in full screen on a 1920 by 1080 screen
+// (scaled by the processor: the offscreen platform has no OpenGL). Beside
+// them the plain copy and SDL2's blits of the same sprites (Sprites/...),
+// and the cursor alone moving. The CPU time counted is the whole process's,
+// every thread, so that work Qt hands to its own threads counts too.
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +14,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "bench/DemoSprites.h"
+#include "bench/Goals.h"
 #include "bench/Ratios.h"
+#include "bench/Scratch.h"
 #include "platform/Window.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -29,8 +32,7 @@ enum class Drawn { EverySprite, Cursor, Nothing };
 // Every benchmark of this program that starts Qt sees the same offscreen
 // screen, unless one was asked for.
 const bool screenChosen = [] {
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() / ("tumblewick-bench-screen-" + std::to_string(getpid()) + ".json");
+    const std::filesystem::path config = bench::ScratchFolder() / "screen.json";
     std::ofstream(config) << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
                           << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 0);
@@ -79,6 +81,8 @@ void ToBackingStore(benchmark::State& state, PixelFormat format, Shown shown, Dr
     }
     state.counters["presented_px"] =
         static_cast<double>(qt.PresentedPixels() - presentedBefore) / static_cast<double>(state.iterations());
+    // 1 where the window paints from the frame's own pixels, 0 where it keeps a copy.
+    state.counters["own_pixels"] = qt.PaintsFramePixels() ? 1 : 0;
 }
 
 void RegisterAt(PixelFormat format)
@@ -99,6 +103,7 @@ void RegisterAt(PixelFormat format)
     for (const Variant& variant : variants) {
         const std::string benchmarkName = variant.name + bits;
         benchmark::RegisterBenchmark(benchmarkName.c_str(), ToBackingStore, format, variant.shown, variant.drawn)
+            ->MeasureProcessCPUTime()
             ->Unit(benchmark::kMicrosecond);
         bench::Compare(benchmarkName, "Sprites/copy/" + bits, "Sprites/sdl_rle/" + bits);
     }
@@ -107,6 +112,8 @@ void RegisterAt(PixelFormat format)
 const bool registered = [] {
     RegisterAt(PixelFormat::Xrgb8888);
     RegisterAt(PixelFormat::Rgb565);
+    bench::Goal("whole full-screen frame, CPU of all threads, vs the window path",
+                {"Present/full_screen/32", "", "Present/window/32"}, 2.0, bench::GoalUnit::Ratio);
     return true;
 }();
 

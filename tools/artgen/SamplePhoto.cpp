@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace ArtGen {
 
 namespace {
@@ -98,6 +101,32 @@ std::vector<QString> WriteSamplePhoto(const QString& folder) {
   if (!WriteBmp24(photo, bmp)) failed.push_back(bmp);
   if (!photo.save(jpeg, "JPEG", kJpegQuality)) failed.push_back(jpeg);
   return failed;
+}
+
+bool WriteLargePhoto(const QString& path, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  QImage photo(width, height, QImage::Format_RGB32);
+  {
+    QPainter p(&photo);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(static_cast<double>(width) / kSamplePhotoWidth, static_cast<double>(height) / kSamplePhotoHeight);
+    DrawBackground(p);
+    DrawShirt(p);
+    DrawFace(p);
+  }
+  // A camera's grain: without it the flat cartoon would make a JPEG far
+  // smaller and quicker to decode than a photo of its size.
+  std::uint32_t noise = 20240601u;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      const int grain = static_cast<int>(noise >> 28) - 8;
+      const auto shift = [grain](int channel) { return std::clamp(channel + grain, 0, 255); };
+      row[x] = qRgb(shift(qRed(row[x])), shift(qGreen(row[x])), shift(qBlue(row[x])));
+    }
+  }
+  return photo.save(path, "JPEG", kJpegQuality);
 }
 
 }  // namespace ArtGen

@@ -19,4 +19,8 @@ QImage SamplePhoto();
 // Returns the paths that could not be written (empty on success).
 std::vector<QString> WriteSamplePhoto(const QString& folder);
 
+// The same picture drawn at width by height with a camera's grain, as a JPEG
+// (for the benchmarks' photo wizard). Returns false when it was not written.
+bool WriteLargePhoto(const QString& path, int width, int height);
+
 }  // namespace ArtGen

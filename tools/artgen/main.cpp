@@ -2,8 +2,10 @@
 //   tumblewick-artgen <game folder>
 // or paints the pictures of a recipe file (PictureRecipes.h) into one,
 //   tumblewick-artgen --recipes <recipe file> <game folder>
-// or draws the tests' sample photo (SamplePhoto.h) into a folder.
+// or draws the tests' sample photo (SamplePhoto.h) into a folder,
 //   tumblewick-artgen --sample-photo <folder>
+// or draws it large, with grain, as a JPEG file (the benchmarks' photo).
+//   tumblewick-artgen --large-photo <file> <width> <height>
 
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/PictureRecipes.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,7 +26,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tumblewick-artgen <game folder>\n"
                "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
-               "   or: tumblewick-artgen --sample-photo <folder>\n");
+               "   or: tumblewick-artgen --sample-photo <folder>\n"
+               "   or: tumblewick-artgen --large-photo <file> <width> <height>\n");
   return 2;
 }
 
@@ -50,6 +54,10 @@ int PaintRecipes(const std::string& recipePath, const char* gameFolder) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--recipes") return PaintRecipes(argv[2], argv[3]);
+  if (argc == 5 && std::string(argv[1]) == "--large-photo")
+    return Written(ArtGen::WriteLargePhoto(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]))
+                       ? std::vector<QString>{}
+                       : std::vector<QString>{QString::fromLocal8Bit(argv[2])});
   if (argc == 3 && std::string(argv[1]) == "--sample-photo")
     return Written(ArtGen::WriteSamplePhoto(QString::fromLocal8Bit(argv[2])));
   if (argc != 2 || std::string(argv[1]).starts_with("--")) return Usage();
