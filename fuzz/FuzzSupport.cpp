@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/globals/KeyedCollection.h"
+#include "engine/model/GameObject.h"
 #include "engine/scripts/ScriptState.h"
 #include "engine/sound/SoundState.h"
 
