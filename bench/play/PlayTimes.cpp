@@ -23,23 +23,23 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameLogicLayer.h"
-#include "engine/GlobalVariables.h"
-#include "engine/ScreenKeeper.h"
+#include "engine/logic/GameLogicLayer.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/logic/ScreenKeeper.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/GameFolder.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/wizard/PhotoWizard.h"
 #include "frontend/wizard/frmPartitionPicture.h"
 #include "frontend/wizard/frmSelectPicture.h"
-#include "platform/Desktop.h"
-#include "platform/Media.h"
-#include "platform/Timers.h"
+#include "platform/forms/Desktop.h"
+#include "platform/sound/Media.h"
+#include "platform/time/Timers.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
 #include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
-#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #endif
 
 namespace {

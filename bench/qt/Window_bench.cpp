@@ -19,7 +19,7 @@
 #include "bench/Goals.h"
 #include "bench/Ratios.h"
 #include "bench/Scratch.h"
-#include "platform/Window.h"
+#include "platform/forms/Window.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/FrameBuffer.h"
-#include "platform/PictureFit.h"
-#include "platform/SmoothScale.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/PictureFit.h"
+#include "platform/graphics/SmoothScale.h"
+#include "platform/graphics/Surface.h"
+#include "platform/forms/Window.h"
 
 namespace platform {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/GraphicsDevice.h"
-#include "platform/PictureFit.h"
-#include "platform/Window.h"
+#include "platform/graphics/GraphicsDevice.h"
+#include "platform/graphics/PictureFit.h"
+#include "platform/forms/Window.h"
 
 namespace platform {
 

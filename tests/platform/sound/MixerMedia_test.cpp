@@ -1,0 +1,316 @@
+// The software mixer behind the real audio output: what it renders from the
+// running players, with their volume, balance and ends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/time/Clock.h"
+#include "platform/sound/MixerMedia.h"
+#include "platform/Trace.h"
+#include "support/SoundFixtures.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr std::int16_t kLevel = 10000;
+
+// Every file is a constant level on both channels lasting 0.1 s.
+class ConstantDecoder final : public platform::SoundDecoder {
+public:
+    platform::DecodeResult Decode(const std::string&, int sampleRate, platform::KeepSamples keep) override
+    {
+        platform::DecodeResult result;
+        result.ok = true;
+        result.sound.sampleRate = sampleRate;
+        result.sound.frameCount = sampleRate / 10;
+        if (keep == platform::KeepSamples::Yes)
+            result.sound.samples.assign(static_cast<std::size_t>(result.sound.frameCount) * 2, kLevel);
+        return result;
+    }
+};
+
+class MixerMediaTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetSoundDecoder(&m_decoder); }
+    void TearDown() override { platform::SetSoundDecoder(nullptr); }
+
+    std::unique_ptr<platform::MediaPlayer> RunningPlayer()
+    {
+        auto player = m_mixer.CreatePlayer();
+        EXPECT_TRUE(player->Open(m_folder.Write("a.wma").string()).ok);
+        player->Run();
+        return player;
+    }
+    std::vector<std::int16_t> Render(std::size_t frames)
+    {
+        std::vector<std::int16_t> out(frames * 2, -1);
+        m_mixer.Render(out.data(), frames);
+        return out;
+    }
+
+    ConstantDecoder m_decoder;
+    soundtest::TempFolder m_folder;
+    platform::MixerMedia m_mixer{{kRate, platform::MixerTime::FollowOutput, platform::KeepSamples::Yes}};
+};
+
+TEST_F(MixerMediaTest, RunningPlayersAreMixedWithTheirVolumeAndBalance)
+{
+    auto a = RunningPlayer();
+    EXPECT_EQ(Render(4), (std::vector<std::int16_t>(8, kLevel)));
+
+    a->SetVolume(-600);  // -6 dB: about half the amplitude
+    a->SetBalance(10000);  // right only
+    std::vector<std::int16_t> out = Render(1);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_NEAR(out[1], kLevel * std::pow(10.0, -0.3), 1.0);
+
+    auto b = RunningPlayer();
+    a->SetBalance(0);
+    a->SetVolume(0);
+    EXPECT_EQ(Render(1)[0], 2 * kLevel);
+    b->Pause();
+    EXPECT_EQ(Render(1)[0], kLevel);
+    a->SetVolume(-10000);
+    EXPECT_EQ(Render(1)[0], 0) << "-10000 is silent";
+}
+
+TEST_F(MixerMediaTest, LoudMixIsClippedNotWrapped)
+{
+    std::vector<std::unique_ptr<platform::MediaPlayer>> players;
+    for (int i = 0; i < 5; ++i)
+        players.push_back(RunningPlayer());
+    EXPECT_EQ(Render(1)[0], 32767);
+}
+
+TEST_F(MixerMediaTest, PositionFollowsRenderedFramesUpToTheEnd)
+{
+    auto a = RunningPlayer();
+    Render(kRate / 20);
+    EXPECT_DOUBLE_EQ(a->GetPosition(), 0.05);
+    EXPECT_FALSE(a->HasEnded());
+
+    // The end falls inside this block: the rest of it is silence.
+    std::vector<std::int16_t> out = Render(kRate / 10);
+    EXPECT_EQ(out[0], kLevel);
+    EXPECT_EQ(out.back(), 0);
+    EXPECT_TRUE(a->HasEnded());
+    EXPECT_DOUBLE_EQ(a->GetPosition(), a->GetDuration());
+
+    a->SetPosition(0.0);
+    EXPECT_FALSE(a->HasEnded()) << "rewinding clears the end";
+    EXPECT_EQ(Render(1)[0], kLevel);
+}
+
+TEST_F(MixerMediaTest, PlayerOutlivingItsMediaIsHarmless)
+{
+    auto mixer = std::make_unique<platform::MixerMedia>(
+        platform::MixerSettings{kRate, platform::MixerTime::FollowOutput, platform::KeepSamples::Yes});
+    auto player = mixer->CreatePlayer();
+    mixer.reset();
+    player->Run();
+    EXPECT_FALSE(player->HasEnded());
+}
+
+// Checks headers as the game's decoder does, and decodes only once the test
+// lets it: every file a constant level lasting 0.1 s, but those named broken
+// (refused by the check) or damaged (passing it, failing to decode).
+class GatedDecoder final : public platform::SoundDecoder {
+public:
+    std::optional<platform::SoundCheck> Check(const std::string& hostPath) override
+    {
+        if (Name(hostPath) == "broken.wma")
+            return platform::SoundCheck{false, "it is not a Windows Media file"};
+        return platform::SoundCheck{true, {}};
+    }
+    platform::DecodeResult Decode(const std::string& hostPath, int sampleRate, platform::KeepSamples keep) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        decoded.push_back(Name(hostPath));
+        threads.insert(std::this_thread::get_id());
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+        platform::DecodeResult result;
+        if (Name(hostPath) == "damaged.wma") {
+            result.errorText = "Invalid data found when processing input";
+            return result;
+        }
+        result.ok = true;
+        result.sound.sampleRate = sampleRate;
+        result.sound.frameCount = sampleRate / 10;
+        if (keep == platform::KeepSamples::Yes)
+            result.sound.samples.assign(static_cast<std::size_t>(result.sound.frameCount) * 2, kLevel);
+        return result;
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    // Waits until so many decodes have begun.
+    void AwaitStarted(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return decoded.size() >= count; });
+    }
+    std::vector<std::string> Decoded()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return decoded;
+    }
+
+    std::vector<std::string> decoded;
+    std::set<std::thread::id> threads;
+
+private:
+    static std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
+
+class TraceLines final : public platform::TraceSink {
+public:
+    void Line(std::string_view kind, std::string_view text) override
+    {
+        lines.push_back(std::string(kind) + " " + std::string(text));
+    }
+    std::vector<std::string> lines;
+};
+
+class LaterDecodingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetSoundDecoder(&m_decoder);
+        platform::SetClock(&m_clock);
+        platform::SetTraceSink(&m_trace);
+    }
+    void TearDown() override
+    {
+        m_decoder.Open();  // a decode still waiting ends, so the mixer can go
+        m_mixer.reset();
+        platform::SetTraceSink(nullptr);
+        platform::SetClock(nullptr);
+        platform::SetSoundDecoder(nullptr);
+    }
+    void Use(platform::MixerTime time, platform::KeepSamples keep)
+    {
+        m_mixer = std::make_unique<platform::MixerMedia>(platform::MixerSettings{kRate, time, keep});
+    }
+    std::unique_ptr<platform::MediaPlayer> Opened(const std::string& name)
+    {
+        auto player = m_mixer->CreatePlayer();
+        const platform::MediaOpenResult opened = player->Open(m_folder.Write(name).string());
+        EXPECT_TRUE(opened.ok) << name << ": " << opened.errorText;
+        return player;
+    }
+
+    GatedDecoder m_decoder;
+    soundtest::ManualClock m_clock;
+    TraceLines m_trace;
+    soundtest::TempFolder m_folder;
+    std::unique_ptr<platform::MixerMedia> m_mixer;
+};
+
+TEST_F(LaterDecodingTest, OpeningChecksTheHeaderAndTheSoundIsDecodedOnAnotherThread)
+{
+    Use(platform::MixerTime::FollowClock, platform::KeepSamples::No);
+    auto broken = m_mixer->CreatePlayer();
+    const std::string brokenPath = m_folder.Write("broken.wma").string();
+    const platform::MediaOpenResult refused = broken->Open(brokenPath);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.errorText.find("it is not a Windows Media file"), std::string::npos) << refused.errorText;
+    EXPECT_FALSE(refused.failedBefore);
+    EXPECT_TRUE(broken->Open(brokenPath).failedBefore) << "told once";
+
+    auto player = Opened("a.wma");
+    m_decoder.AwaitStarted(1);
+    m_decoder.Open();
+    EXPECT_DOUBLE_EQ(player->GetDuration(), 0.1) << "the length waits for the decode";
+    EXPECT_EQ(m_decoder.Decoded(), std::vector<std::string>{"a.wma"}) << "the broken file is not decoded";
+    EXPECT_EQ(m_decoder.threads.count(std::this_thread::get_id()), 0u);
+    Opened("a.wma");
+    EXPECT_EQ(m_decoder.Decoded().size(), 1u) << "decoded once";
+}
+
+// On the clock, a sound ends on the millisecond its length gives, though the
+// clock passed it before the length was known.
+TEST_F(LaterDecodingTest, OnTheClockTheEndFallsWhereTheLengthPutsIt)
+{
+    Use(platform::MixerTime::FollowClock, platform::KeepSamples::No);
+    auto player = Opened("a.wma");
+    player->Run();
+    m_clock.Advance(99);
+    auto late = Opened("b.wma");
+    late->Run();
+    m_clock.Advance(400);
+    m_decoder.Open();
+    EXPECT_TRUE(player->HasEnded()) << "100 ms long, 499 ms on";
+    EXPECT_DOUBLE_EQ(player->GetPosition(), 0.1);
+    EXPECT_DOUBLE_EQ(late->GetPosition(), 0.1);
+
+    auto again = Opened("c.wma");
+    again->Run();
+    m_clock.Advance(99);
+    EXPECT_FALSE(again->HasEnded());
+    m_clock.Advance(1);
+    EXPECT_TRUE(again->HasEnded());
+}
+
+TEST_F(LaterDecodingTest, FollowingTheOutputASoundStartsFromItsBeginningOnceDecoded)
+{
+    Use(platform::MixerTime::FollowOutput, platform::KeepSamples::Yes);
+    auto player = Opened("a.wma");
+    player->Run();
+    std::vector<std::int16_t> out(2 * 480, -1);
+    m_mixer->Render(out.data(), 480);
+    EXPECT_EQ(out[0], 0) << "silent until decoded";
+    EXPECT_FALSE(player->HasEnded()) << "the game is not held up";
+    EXPECT_DOUBLE_EQ(player->GetPosition(), 0.0);
+
+    m_decoder.Open();
+    EXPECT_DOUBLE_EQ(player->GetDuration(), 0.1);
+    m_mixer->Render(out.data(), 480);
+    EXPECT_EQ(out[0], kLevel);
+    EXPECT_DOUBLE_EQ(player->GetPosition(), 0.01);
+}
+
+TEST_F(LaterDecodingTest, TheFilesBeingPlayedAreDecodedFirst)
+{
+    Use(platform::MixerTime::FollowOutput, platform::KeepSamples::No);
+    auto a = Opened("a.wma");
+    m_decoder.AwaitStarted(1);  // a is being decoded, the others wait
+    auto b = Opened("b.wma");
+    auto c = Opened("c.wma");
+    c->Run();
+    m_decoder.Open();
+    m_decoder.AwaitStarted(3);  // asking for a length would put that file first
+    EXPECT_EQ(m_decoder.Decoded(), (std::vector<std::string>{"a.wma", "c.wma", "b.wma"}));
+}
+
+TEST_F(LaterDecodingTest, AFileThatOpenedButCannotBeDecodedIsReportedOnceAndEndsAtOnce)
+{
+    Use(platform::MixerTime::FollowClock, platform::KeepSamples::No);
+    auto player = Opened("damaged.wma");
+    m_decoder.Open();
+    player->Run();
+    m_clock.Advance(10);
+    EXPECT_TRUE(player->HasEnded());
+    EXPECT_TRUE(player->HasEnded());
+    EXPECT_TRUE(Opened("damaged.wma")) << "it still opens; the report said it stays silent";
+    ASSERT_EQ(m_trace.lines.size(), 1u);
+    EXPECT_NE(m_trace.lines[0].find("damaged.wma: cannot be played (Invalid data found when processing input)"),
+              std::string::npos)
+        << m_trace.lines[0];
+}
+
+}  // namespace
