@@ -180,14 +180,21 @@ public:
         TellFailure(*file);
     }
 
-    // With the lock held: a file that is being played is decoded first.
+    // With the lock held: a file that is being played is decoded first. The
+    // decoding starts with the first file played: the game's start opens
+    // every global sound, and loading the decoder's libraries then would
+    // hold up the libraries the start itself loads (the dynamic loader
+    // takes one library at a time).
     void Prefer(const std::shared_ptr<SoundFile>& file)
     {
         const auto found = std::find(m_waiting.begin(), m_waiting.end(), file);
-        if (found == m_waiting.end() || found == m_waiting.begin())
-            return;
-        m_waiting.erase(found);
-        m_waiting.push_front(file);
+        if (found != m_waiting.end() && found != m_waiting.begin()) {
+            m_waiting.erase(found);
+            m_waiting.push_front(file);
+        }
+        if (!m_decoding.joinable() && !m_waiting.empty())
+            m_decoding = std::thread([this] { DecodeWaitingFiles(); });
+        m_changed.notify_all();
     }
 
     // With the lock held: reports, once, a file that opened but whose sound
@@ -265,13 +272,11 @@ private:
         file.state = SoundFile::State::Ready;
     }
 
-    // With the lock held: hands the file to the decoding thread, started at
-    // the first file it gets.
+    // With the lock held: hands the file to the decoding thread, in the
+    // order files were opened.
     void Queue(const std::shared_ptr<SoundFile>& file)
     {
         m_waiting.push_back(file);
-        if (!m_decoding.joinable())
-            m_decoding = std::thread([this] { DecodeWaitingFiles(); });
         m_changed.notify_all();
     }
 

@@ -9,7 +9,8 @@
 //
 // Opening a file checks its header through the decoder, so that a file that
 // cannot be played fails to open; its sound is decoded afterwards on a
-// thread of the mixer's own, the files being played first. Nothing waits
+// thread of the mixer's own, from the first sound played on, the files
+// being played first. Nothing waits
 // for it but what needs the sound's length: following the output, a sound
 // starts from its beginning once it is decoded (the game's thread never
 // waits); following the clock, the poll of its end and its position wait

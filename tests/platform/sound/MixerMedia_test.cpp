@@ -233,7 +233,6 @@ TEST_F(LaterDecodingTest, OpeningChecksTheHeaderAndTheSoundIsDecodedOnAnotherThr
     EXPECT_TRUE(broken->Open(brokenPath).failedBefore) << "told once";
 
     auto player = Opened("a.wma");
-    m_decoder.AwaitStarted(1);
     m_decoder.Open();
     EXPECT_DOUBLE_EQ(player->GetDuration(), 0.1) << "the length waits for the decode";
     EXPECT_EQ(m_decoder.Decoded(), std::vector<std::string>{"a.wma"}) << "the broken file is not decoded";
@@ -284,17 +283,22 @@ TEST_F(LaterDecodingTest, FollowingTheOutputASoundStartsFromItsBeginningOnceDeco
     EXPECT_DOUBLE_EQ(player->GetPosition(), 0.01);
 }
 
-TEST_F(LaterDecodingTest, TheFilesBeingPlayedAreDecodedFirst)
+// Nothing is decoded until a sound is played; then that one first, the
+// others after it in the order they were opened.
+TEST_F(LaterDecodingTest, DecodingStartsWithTheFirstSoundPlayed)
 {
     Use(platform::MixerTime::FollowOutput, platform::KeepSamples::No);
     auto a = Opened("a.wma");
-    m_decoder.AwaitStarted(1);  // a is being decoded, the others wait
     auto b = Opened("b.wma");
     auto c = Opened("c.wma");
+    EXPECT_TRUE(m_decoder.Decoded().empty());
     c->Run();
+    m_decoder.AwaitStarted(1);
+    auto d = Opened("d.wma");
+    d->Run();  // while c is being decoded
     m_decoder.Open();
-    m_decoder.AwaitStarted(3);  // asking for a length would put that file first
-    EXPECT_EQ(m_decoder.Decoded(), (std::vector<std::string>{"a.wma", "c.wma", "b.wma"}));
+    m_decoder.AwaitStarted(4);  // asking for a length would put that file first
+    EXPECT_EQ(m_decoder.Decoded(), (std::vector<std::string>{"c.wma", "d.wma", "a.wma", "b.wma"}));
 }
 
 TEST_F(LaterDecodingTest, AFileThatOpenedButCannotBeDecodedIsReportedOnceAndEndsAtOnce)
