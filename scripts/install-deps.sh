@@ -8,8 +8,9 @@
 # network.
 set -euo pipefail
 
+# The sound tool speaks the doctor's words with espeak-ng.
 build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev espeak-ng)
 # Liberation Sans has the metrics of the Arial the front-end windows are laid out for.
 run_pkgs=(qt6-qpa-plugins fonts-liberation2)
 test_pkgs=(libgtest-dev libgmock-dev)
