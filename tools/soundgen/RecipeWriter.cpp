@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "tools/soundgen/SoundMix.h"
 
 namespace soundgen {
