@@ -13,7 +13,7 @@
 #include "frontend/GameStart.h"
 #include "frontend/Links.h"
 #include "frontend/Settings.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace platform {
 class GameWindow;

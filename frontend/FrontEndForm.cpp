@@ -4,7 +4,7 @@
 
 #include "frontend/FrontEnd.h"
 #include "frontend/WindowLook.h"
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace frontend {
 

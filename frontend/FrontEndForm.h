@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 namespace frontend {
 

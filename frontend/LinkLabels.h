@@ -5,7 +5,7 @@
 // the picture buttons as they are, so a button left straight for a label
 // stays lit until the pointer crosses the window or another button.
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 namespace frontend {
 

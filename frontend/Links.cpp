@@ -3,12 +3,12 @@
 #include <array>
 #include <cctype>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
-#include "engine/Text.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Text.h"
 #include "frontend/Settings.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Desktop.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/Trace.h"
 
 namespace frontend {

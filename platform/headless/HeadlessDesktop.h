@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace platform {
 

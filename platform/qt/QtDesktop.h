@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace platform {
 

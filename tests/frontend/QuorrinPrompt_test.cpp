@@ -6,7 +6,7 @@
 
 #include "frontend/frmOptionsMenu.h"
 #include "tests/frontend/FrontEndTestSupport.h"
-#include "tests/platform/PointerBackend.h"
+#include "tests/platform/forms/PointerBackend.h"
 
 namespace {
 
