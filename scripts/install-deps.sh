@@ -11,9 +11,12 @@ set -euo pipefail
 # The sound tool speaks the doctor's words with espeak-ng.
 build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev espeak-ng)
-# Liberation Sans has the metrics of the Arial the front-end windows are laid out for.
-run_pkgs=(qt6-qpa-plugins fonts-liberation2)
-test_pkgs=(libgtest-dev libgmock-dev)
+# The front end's fonts: Liberation Sans has the metrics of the Arial the
+# windows are laid out for; Lato's black weight stands in for Arial Black.
+# The tests of the front end's view draw with them too.
+font_pkgs=(fonts-liberation2 fonts-lato)
+run_pkgs=(qt6-qpa-plugins "${font_pkgs[@]}")
+test_pkgs=(libgtest-dev libgmock-dev "${font_pkgs[@]}")
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
