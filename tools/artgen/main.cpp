@@ -2,6 +2,8 @@
 //   tumblewick-artgen <game folder>
 // or paints the pictures of a recipe file (PictureRecipes.h) into one,
 //   tumblewick-artgen --recipes <recipe file> <game folder>
+// or draws the front end's buttons alone into one,
+//   tumblewick-artgen --front-end <game folder>
 // or draws the tests' sample photo (SamplePhoto.h) into a folder,
 //   tumblewick-artgen --sample-photo <folder>
 // or draws it large, with grain, as a JPEG file (the benchmarks' photo).
@@ -26,6 +28,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tumblewick-artgen <game folder>\n"
                "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
+               "   or: tumblewick-artgen --front-end <game folder>\n"
                "   or: tumblewick-artgen --sample-photo <folder>\n"
                "   or: tumblewick-artgen --large-photo <file> <width> <height>\n");
   return 2;
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
     return Written(ArtGen::WriteLargePhoto(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]))
                        ? std::vector<QString>{}
                        : std::vector<QString>{QString::fromLocal8Bit(argv[2])});
+  if (argc == 3 && std::string(argv[1]) == "--front-end")
+    return Written(ArtGen::GenerateFrontEnd(QString::fromLocal8Bit(argv[2])));
   if (argc == 3 && std::string(argv[1]) == "--sample-photo")
     return Written(ArtGen::WriteSamplePhoto(QString::fromLocal8Bit(argv[2])));
   if (argc != 2 || std::string(argv[1]).starts_with("--")) return Usage();
