@@ -78,7 +78,7 @@ class BenchDesktop final : public platform::Desktop {
 public:
     BenchDesktop(std::string lockFolder, std::string photo) : m_lockFolder(std::move(lockFolder)), m_photo(std::move(photo)) {}
     void Beep() override {}
-    void OpenLink(const std::string&) override {}
+    bool OpenLink(const std::string&) override { return true; }
     std::optional<std::string> ChooseFileToOpen(const platform::OpenFileRequest&) override { return m_photo; }
     int OsMajorVersion() override { return platform::LinuxMajorVersion(); }
     std::optional<std::string> InstanceLockFolder() override { return m_lockFolder; }

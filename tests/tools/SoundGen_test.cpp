@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -276,7 +277,8 @@ TEST(DemoSounds, TheBuildWritesEverySoundTheDataNames)
 // The length of every sound the build synthesised, decoded as the game plays
 // it, against the lengths kept in the tree: the walkthrough's timing rests on
 // them. The encoder's float maths may differ in its last bits from one
-// processor to another, so the bytes are not compared.
+// processor to another, so the bytes are not compared. Each passes the check
+// of its header that opening it makes, or the game would refuse it unplayed.
 TEST(DemoSounds, EverySynthesisedSoundKeepsItsKeptLength)
 {
     std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
@@ -288,8 +290,11 @@ TEST(DemoSounds, EverySynthesisedSoundKeepsItsKeptLength)
     auto decoder = platform::MakeFfmpegSoundDecoder();
     checkedlist::Entries made;
     for (const soundgen::SoundRecipe& sound : recipes.sounds) {
-        const platform::DecodeResult decoded =
-            decoder->Decode(soundgen::OutputHostPath(TW_DEMO_GAME_DIR, sound.outputPath), rate, platform::KeepSamples::No);
+        const std::string path = soundgen::OutputHostPath(TW_DEMO_GAME_DIR, sound.outputPath);
+        const std::optional<platform::SoundCheck> check = decoder->Check(path);
+        ASSERT_TRUE(check.has_value());
+        EXPECT_TRUE(check->ok) << sound.outputPath << ": " << check->errorText;
+        const platform::DecodeResult decoded = decoder->Decode(path, rate, platform::KeepSamples::No);
         ASSERT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
         std::string name = sound.outputPath;
         std::replace(name.begin(), name.end(), '\\', '/');
