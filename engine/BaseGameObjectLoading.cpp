@@ -15,6 +15,7 @@
 #include "engine/FileUtilities.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/Module1.h"
 #include "engine/Numbers.h"
 #include "engine/ObjectFactory.h"
@@ -426,10 +427,8 @@ void BaseGameObject::ApplyPreferences(const std::string& preferences, const Game
     for (const std::string& word : SplitWords(preferences, " "))
         ApplyPreferenceWord(*object, word, wanted);
     object->ProcessState(wanted.startState);
-    if (wanted.runState) {
-        bool isValid = false;
-        object->HandleMessage("runstate_" + *wanted.runState, nullptr, false, isValid);
-    }
+    if (wanted.runState)
+        MessageCalls::Send(*object, "runstate_" + *wanted.runState, nullptr, VerifyMode::Off);
     if (!wanted.hasVisibilityWord)
         object->LetVisible(true);
 }

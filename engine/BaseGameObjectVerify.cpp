@@ -14,6 +14,7 @@
 #include "engine/Field.h"
 #include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/ObjState.h"
 #include "engine/PathUtilities.h"
 #include "engine/ScriptState.h"
@@ -142,11 +143,8 @@ bool BaseGameObject::VerifyScriptState(const std::string& name)
         for (const std::string& line : lines) {
             if (IsBlockLine(line))
                 continue;
-            bool linePasses = true;
-            if (IsConditionLine(line))
-                linePasses = IsAcceptedCondition(line);
-            else
-                Interpret(line, true, linePasses);
+            const bool linePasses = IsConditionLine(line) ? IsAcceptedCondition(line)
+                                                          : MessageCalls::Interpret(*this, line, VerifyMode::On);
             if (!linePasses)
                 answer = false;
         }

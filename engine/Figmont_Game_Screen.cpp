@@ -4,6 +4,7 @@
 
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/Numbers.h"
 #include "engine/StartupShutdown.h"
 #include "platform/Gdi.h"
@@ -39,8 +40,7 @@ void Figmont_Game_Screen::Form_KeyPress(std::int16_t KeyAscii)
 {
     if (!GlobalVariables::g_ptrGameLogicLayer || KeyAscii != kEscape)
         return;
-    bool isValid = false;
-    GlobalVariables::g_ptrGameLogicLayer->HandleMessage("exitondemand", nullptr, false, isValid);
+    MessageCalls::Send(*GlobalVariables::g_ptrGameLogicLayer, "exitondemand", nullptr, VerifyMode::Off);
 }
 
 // The window may deliver mouse input before start-up has made the logic

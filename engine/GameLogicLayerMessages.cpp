@@ -7,6 +7,7 @@
 #include "engine/GameLogicLayer.h"
 #include "engine/GlobalTables.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/MessageNesting.h"
 #include "engine/Numbers.h"
 #include "engine/PathUtilities.h"
@@ -101,17 +102,14 @@ void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectP
 
 void GameLogicLayer::Handle(const std::string& message)
 {
-    bool isValid = false;
-    HandleMessage(message, nullptr, false, isValid);
+    MessageCalls::Send(*this, message, nullptr, VerifyMode::Off);
 }
 
 void GameLogicLayer::Send(const GameObjectPtr& target, const std::string& message)
 {
     // Held for the call: the message may change the layer's screens.
-    if (const GameObjectPtr screen = target) {
-        bool isValid = false;
-        screen->HandleMessage(message, nullptr, false, isValid);
-    }
+    if (const GameObjectPtr screen = target)
+        MessageCalls::Send(*screen, message, nullptr, VerifyMode::Off);
 }
 
 void GameLogicLayer::LogProblem(const std::string& text)

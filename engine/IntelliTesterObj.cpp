@@ -7,6 +7,7 @@
 #include "engine/FileUtilities.h"
 #include "engine/GameObject.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/Numbers.h"
 #include "engine/PathUtilities.h"
 #include "engine/TesterTimer.h"
@@ -270,8 +271,7 @@ void IntelliTesterObj::SendAction(const UserActionObj& action)
     std::shared_ptr<ParentObject> logicLayer = m_ptrLogicLayer;
     if (message.empty() || !logicLayer)
         return;
-    bool isValid = false;
-    logicLayer->HandleMessage(message, nullptr, false, isValid);
+    MessageCalls::Send(*logicLayer, message, nullptr, VerifyMode::Off);
 }
 
 void IntelliTesterObj::SaveActionFile(const std::string& fileName)

@@ -2,10 +2,12 @@
 // start, the stop and the end.
 #include "subgames/common/CellListPlayArea.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/Module1.h"
 #include "engine/Numbers.h"
 #include "engine/Text.h"
@@ -86,10 +88,8 @@ void CellListPlayArea::Select(const std::string& message)
     if (selected != m_strSelectionPrefix) {
         for (std::size_t i = 0; i < m_cCells.size(); ++i) {
             const std::shared_ptr<CellObject> cell = m_cCells[i];
-            if (Text::EqualsNoCase(cell->GetObjectName(), selected)) {
-                bool isValid = false;
-                cell->HandleMessage("reset", nullptr, false, isValid);
-            }
+            if (Text::EqualsNoCase(cell->GetObjectName(), selected))
+                MessageCalls::Send(*cell, "reset", nullptr, VerifyMode::Off);
         }
     }
     m_strSelectionPrefix = Module1::RemoveFirst(message, "select");

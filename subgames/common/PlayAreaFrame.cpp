@@ -2,7 +2,11 @@
 // timer, the registration and the one result.
 #include "subgames/common/PlayAreaFrame.h"
 
+#include <algorithm>
+
+#include "engine/DShowObj.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/Numbers.h"
 #include "engine/Text.h"
 #include "platform/Files.h"
@@ -104,16 +108,13 @@ GameObjectPtr PlayAreaFrame::Self()
 
 void PlayAreaFrame::SendToParent(const std::string& message)
 {
-    if (const std::shared_ptr<ParentObject> parent = GetParent()) {
-        bool isValid = false;
-        parent->HandleMessage(message, Self(), false, isValid);
-    }
+    if (const std::shared_ptr<ParentObject> parent = GetParent())
+        MessageCalls::Send(*parent, message, Self(), VerifyMode::Off);
 }
 
 void PlayAreaFrame::SendToInner(const std::string& message)
 {
-    bool isValid = false;
-    m_ptrBaseObject->HandleMessage(message, Self(), false, isValid);
+    MessageCalls::Send(*m_ptrBaseObject, message, Self(), VerifyMode::Off);
 }
 
 bool PlayAreaFrame::HandleStartOrStop(const std::string& message)
@@ -135,8 +136,7 @@ void PlayAreaFrame::ForwardMouse(std::int16_t X, std::int16_t Y, const std::stri
 
 void PlayAreaFrame::SendResult(bool won)
 {
-    bool isValid = false;
-    m_ptrBaseObject->NotifyParent(won ? "subgame_won" : "subgame_lost", false, isValid);
+    MessageCalls::SendUp(*m_ptrBaseObject, won ? "subgame_won" : "subgame_lost", VerifyMode::Off);
 }
 
 bool PlayAreaFrame::MarkEnded()

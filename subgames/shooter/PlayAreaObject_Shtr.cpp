@@ -6,6 +6,7 @@
 
 #include "engine/FileUtilities.h"
 #include "engine/GlobalVariables.h"
+#include "engine/MessageCalls.h"
 #include "engine/Numbers.h"
 #include "engine/PathUtilities.h"
 #include "platform/Random.h"
@@ -34,8 +35,7 @@ std::int32_t DrawBetween(std::int32_t first, std::int32_t last)
 
 void PlaySound(CellObject& cell, const std::string& sound)
 {
-    bool isValid = false;
-    cell.Interpret("runsound " + sound, false, isValid);
+    MessageCalls::Interpret(cell, "runsound " + sound, VerifyMode::Off);
 }
 
 std::int16_t Plus(std::int16_t a, std::int16_t b)
