@@ -59,12 +59,17 @@ void IntelliTesterObj::Initialize(std::int16_t Interval, const std::shared_ptr<P
     m_bRepeat = (options & kRepeatOption) != 0;
 }
 
+// Every question asks again until it is answered, after a Cancel too; only
+// a Cancel after which no answer can come (the program is ending) gives it
+// up, and the tester stays as it was.
 void IntelliTesterObj::RunTester()
 {
     for (;;) {
         std::optional<std::string> answer = platform::GetDialogs().InputBox(kModePrompt, kTitle, "");
+        if (!answer && !platform::GetDialogs().InputCanBeAnswered())
+            return;
         if (!answer)
-            return;  // cancelled: the tester stays as it was
+            continue;
         if (Text::EqualsNoCase(*answer, "play")) {
             Play();
             return;
@@ -199,9 +204,9 @@ std::optional<std::string> IntelliTesterObj::AskFileName(const std::string& prom
 {
     for (;;) {
         std::optional<std::string> answer = platform::GetDialogs().InputBox(prompt, kTitle, "");
-        if (!answer)
+        if (!answer && !platform::GetDialogs().InputCanBeAnswered())
             return std::nullopt;
-        if (answer->empty())
+        if (!answer || answer->empty())
             continue;
         if (IsPlainFileName(*answer))
             return *answer;
