@@ -100,6 +100,8 @@ void PlayAreaObject_Bkr::LoadLoneCell(const std::shared_ptr<CellObject>& cell, c
     cell->GameObject_TurnOn();
 }
 
+void PlayAreaObject_Bkr::EnemyFire(std::int16_t, std::int16_t) {}
+
 void PlayAreaObject_Bkr::OnTurnedOn()
 {
     m_nGameState = kPlaying;

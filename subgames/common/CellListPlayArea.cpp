@@ -29,7 +29,7 @@ void CellListPlayArea::TurnOn()
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
     // A second TurnOn (the screen shown again without being rebuilt) makes a
     // new set in place of the old one: each game assumes one set.
-    DropCells();
+    DropCells(OutsideCells::Released);
     if (Kind().livesAtTurnOn)
         m_nLives = *Kind().livesAtTurnOn;
     m_bStopped = true;
@@ -132,10 +132,11 @@ std::shared_ptr<CellObject> CellListPlayArea::FirstListedCellNamed(const std::st
 void CellListPlayArea::Release(bool)
 {
     m_cCells.clear();
-    const std::vector<std::shared_ptr<CellObject>> accepted = std::move(m_cAcceptedCells);
+    std::vector<GameObjectPtr> held(m_cAcceptedCells.begin(), m_cAcceptedCells.end());
+    held.insert(held.end(), m_cCellsOutsideList.begin(), m_cCellsOutsideList.end());
     m_cAcceptedCells.clear();
-    for (const std::shared_ptr<CellObject>& cell : accepted)
-        cell->Release(false);
+    m_cCellsOutsideList.clear();
+    ReleaseDropped(held);
     PlayAreaFrame::Release(false);
 }
 
@@ -146,7 +147,7 @@ void CellListPlayArea::EndGame(bool Won)
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
     if (Kind().endGameOrder == EndGameOrder::MarkStoppedFirst)
         m_bStopped = true;
-    DropCells();
+    DropCells(OutsideCells::Held);
     StopGame();
     SendResult(Won);
 }
@@ -195,19 +196,28 @@ void CellListPlayArea::LoadGameSettings(const std::string& path)
 void CellListPlayArea::AddCell(const std::shared_ptr<CellObject>& cell)
 {
     m_cCells.push_back(cell);
-    AddCellOutsideList(cell);
+    m_ptrBaseObject->GetChildren()->Add(cell);
 }
 
 void CellListPlayArea::AddCellOutsideList(const std::shared_ptr<CellObject>& cell)
 {
     m_ptrBaseObject->GetChildren()->Add(cell);
+    m_cCellsOutsideList.push_back(cell);
 }
 
-void CellListPlayArea::DropCells()
+void CellListPlayArea::DropCells(OutsideCells outside)
 {
-    std::vector<GameObjectPtr> dropped = TakeInnerChildren();
+    std::vector<GameObjectPtr> dropped;
+    for (const GameObjectPtr& child : TakeInnerChildren()) {
+        const bool held = std::find(m_cCellsOutsideList.begin(), m_cCellsOutsideList.end(), child) !=
+                          m_cCellsOutsideList.end();
+        if (!held || outside == OutsideCells::Released)
+            dropped.push_back(child);
+    }
     for (const std::shared_ptr<CellObject>& cell : m_cCells)
         dropped.push_back(cell);
     m_cCells.clear();
+    if (outside == OutsideCells::Released)
+        m_cCellsOutsideList.clear();
     ReleaseDropped(dropped);
 }

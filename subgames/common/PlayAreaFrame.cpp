@@ -189,7 +189,20 @@ std::vector<GameObjectPtr> PlayAreaFrame::TakeInnerChildren()
 
 void PlayAreaFrame::ReleaseDropped(const std::vector<GameObjectPtr>& cells)
 {
-    for (const GameObjectPtr& cell : cells)
-        if (cell)
-            cell->Release(false);
+    for (const GameObjectPtr& cell : cells) {
+        if (!cell)
+            continue;
+        LetSoundPlayOut(cell->GetDShowObj());
+        cell->Release(false);
+    }
+}
+
+// The release of a cell would destroy its player, and with it the sound the
+// game's last event started (a miss, a hit, a click that lost the game).
+void PlayAreaFrame::LetSoundPlayOut(const std::shared_ptr<DShowObj>& player)
+{
+    std::erase_if(m_cSoundsPlayingOut, [](const std::shared_ptr<DShowObj>& kept) { return !kept->IsSounding(); });
+    if (player && player->IsSounding() &&
+        std::find(m_cSoundsPlayingOut.begin(), m_cSoundsPlayingOut.end(), player) == m_cSoundsPlayingOut.end())
+        m_cSoundsPlayingOut.push_back(player);
 }
