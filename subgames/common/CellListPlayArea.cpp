@@ -182,6 +182,8 @@ void CellListPlayArea::LoadGameSettings(const std::string& path)
 {
     const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
                                                         GlobalVariables::Create::No);
+    m_strGameSettingsPath = path;
+    m_bGameSettingsRead = stream->IsOpen();
     std::string cellList;
     for (int line = 1; line <= kSettingsLines; ++line) {
         const std::string text = stream->ReadLine();

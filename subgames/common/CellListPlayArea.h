@@ -53,6 +53,11 @@ public:
     const std::vector<std::shared_ptr<CellObject>>& Cells() const { return m_cCells; }
     const std::string& SelectionPrefix() const { return m_strSelectionPrefix; }
     const std::string& CellListPath() const { return m_strCellListPath; }
+    // Where the cell list path comes from: the game-settings file that line
+    // 6 of the data file names (a full path; "" when it names none), and
+    // whether that file could be read (a missing one has shown its box).
+    const std::string& GameSettingsPath() const { return m_strGameSettingsPath; }
+    bool GameSettingsRead() const { return m_bGameSettingsRead; }
 
 protected:
     // --- Hooks ---
@@ -99,6 +104,8 @@ protected:
     std::int16_t m_nLives;
     // Full path from line 4 of the game-settings file; "" when none.
     std::string m_strCellListPath;
+    std::string m_strGameSettingsPath;
+    bool m_bGameSettingsRead = false;
 
 private:
     // What dropping the cells does with the cells outside the list.

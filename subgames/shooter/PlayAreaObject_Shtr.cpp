@@ -62,7 +62,7 @@ void PlayAreaObject_Shtr::LoadCells(const std::string& path)
 std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string& path)
 {
     if (path.empty()) {
-        platform::Report(DataFileName(), "names no cell list for the shooter; it has no cells");
+        ReportNoCellList();
         return {};
     }
     const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
@@ -81,6 +81,17 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
     for (std::string& line : lines)
         line = GlobalVariables::ExpandDirectoryMacros(ownFolder, line);
     return lines;
+}
+
+// Told where the cell list should have been named; a game-settings file
+// that is missing has shown its box, and nothing more is said.
+void PlayAreaObject_Shtr::ReportNoCellList() const
+{
+    if (GameSettingsPath().empty())
+        platform::Report(DataFileName(), "names no game-settings file on line 6, so no cell list for the shooter; it "
+                                         "has no cells");
+    else if (GameSettingsRead())
+        platform::Report(GameSettingsPath(), "names no cell list for the shooter on line 4; it has no cells");
 }
 
 void PlayAreaObject_Shtr::ReadFormationFile()
