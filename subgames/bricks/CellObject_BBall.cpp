@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/MessageCalls.h"
-#include "engine/Numbers.h"
+#include "engine/model/MessageCalls.h"
+#include "engine/globals/Numbers.h"
 #include "subgames/common/PointTest.h"
 
 namespace {

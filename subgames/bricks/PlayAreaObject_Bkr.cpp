@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "engine/MessageCalls.h"
-#include "engine/Numbers.h"
-#include "engine/Text.h"
+#include "engine/model/MessageCalls.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
 
 namespace {
 

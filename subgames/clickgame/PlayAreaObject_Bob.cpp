@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/MessageCalls.h"
-#include "engine/Numbers.h"
-#include "platform/Random.h"
+#include "engine/model/MessageCalls.h"
+#include "engine/globals/Numbers.h"
+#include "platform/time/Random.h"
 #include "subgames/clickgame/CellObject_Bobbler.h"
 
 namespace {

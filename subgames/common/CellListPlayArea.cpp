@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
-#include "engine/MessageCalls.h"
-#include "engine/Module1.h"
-#include "engine/Numbers.h"
-#include "engine/Text.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
+#include "engine/globals/Module1.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The forwarding of the six cells where it differs from other kinds.
 #include "subgames/common/CellObject.h"
 
-#include "engine/GlobalVariables.h"
-#include "engine/MessageCalls.h"
-#include "engine/Text.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
+#include "engine/globals/Text.h"
 
 CellObject::CellObject(CellPreferences preferences) : m_preferences(preferences) {}
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/DShowObj.h"
-#include "engine/GlobalVariables.h"
-#include "engine/MessageCalls.h"
-#include "engine/Numbers.h"
-#include "engine/Text.h"
-#include "platform/Files.h"
-#include "platform/Timers.h"
+#include "engine/sound/DShowObj.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
+#include "platform/files/Files.h"
+#include "platform/time/Timers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedRandom.h"
+#include "platform/time/ScriptedRandom.h"
 #include "subgames/bricks/PlayAreaObject_Bkr.h"
 #include "subgames/clickgame/PlayAreaObject_Bob.h"
 #include "subgames/puzzle/PlayAreaObject_Square.h"

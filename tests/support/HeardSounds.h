@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Media.h"
+#include "platform/time/Clock.h"
+#include "platform/sound/Media.h"
 
 namespace soundtest {
 
