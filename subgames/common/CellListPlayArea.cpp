@@ -209,17 +209,21 @@ void CellListPlayArea::AddCellOutsideList(const std::shared_ptr<CellObject>& cel
 
 void CellListPlayArea::DropCells(OutsideCells outside)
 {
+    const auto isHeld = [this](const GameObjectPtr& cell) {
+        return std::find(m_cCellsOutsideList.begin(), m_cCellsOutsideList.end(), cell) != m_cCellsOutsideList.end();
+    };
     std::vector<GameObjectPtr> dropped;
-    for (const GameObjectPtr& child : TakeInnerChildren()) {
-        const bool held = std::find(m_cCellsOutsideList.begin(), m_cCellsOutsideList.end(), child) !=
-                          m_cCellsOutsideList.end();
-        if (!held || outside == OutsideCells::Released)
+    for (const GameObjectPtr& child : TakeInnerChildren())
+        if (!isHeld(child))
             dropped.push_back(child);
-    }
     for (const std::shared_ptr<CellObject>& cell : m_cCells)
         dropped.push_back(cell);
     m_cCells.clear();
-    if (outside == OutsideCells::Released)
+    // The held cells may have left the inner object's children at an
+    // earlier end: they are released from the list that holds them.
+    if (outside == OutsideCells::Released) {
+        dropped.insert(dropped.end(), m_cCellsOutsideList.begin(), m_cCellsOutsideList.end());
         m_cCellsOutsideList.clear();
+    }
     ReleaseDropped(dropped);
 }
