@@ -146,25 +146,21 @@ public:
         std::erase(m_voices, voice);
     }
 
-    struct Opened {
-        std::shared_ptr<SoundFile> file;
-        bool fromCache;
-    };
     // The file of a host path, checked (or decoded) on its first opening,
     // outside the lock so that an audio thread is not held up.
-    Opened Open(const std::string& hostPath)
+    std::shared_ptr<SoundFile> Open(const std::string& hostPath)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (auto found = m_files.find(hostPath); found != m_files.end())
-                return {found->second, true};
+                return found->second;
         }
         std::shared_ptr<SoundFile> file = FirstLook(hostPath);
         std::lock_guard<std::mutex> lock(m_mutex);
         auto [where, inserted] = m_files.emplace(hostPath, file);
         if (inserted && file->state == SoundFile::State::Decoding)
             Queue(file);
-        return {where->second, !inserted};
+        return where->second;
     }
 
     // With the lock held: the voice's file decoded now, ahead of the others.
@@ -368,17 +364,16 @@ public:
 
     MediaOpenResult Open(std::string_view gamePath) override
     {
-        const MixerCore::Opened opened = m_core->Open(ResolvePath(gamePath));
+        const std::shared_ptr<SoundFile> file = m_core->Open(ResolvePath(gamePath));
         auto lock = m_core->Lock();
-        m_voice.file = opened.file->opens ? opened.file : nullptr;
+        m_voice.file = file->opens ? file : nullptr;
         m_voice.sound = nullptr;
         m_voice.Learn();
         m_voice.cursor = 0.0;
         m_voice.state = Voice::State::Stopped;
         if (m_voice.file)
-            return {true, {}, false};
-        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + opened.file->errorText,
-                opened.fromCache};
+            return {true, {}};
+        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + file->errorText};
     }
 
     void Run() override

@@ -229,8 +229,9 @@ TEST_F(LaterDecodingTest, OpeningChecksTheHeaderAndTheSoundIsDecodedOnAnotherThr
     const platform::MediaOpenResult refused = broken->Open(brokenPath);
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.errorText.find("it is not a Windows Media file"), std::string::npos) << refused.errorText;
-    EXPECT_FALSE(refused.failedBefore);
-    EXPECT_TRUE(broken->Open(brokenPath).failedBefore) << "told once";
+    const platform::MediaOpenResult again = broken->Open(brokenPath);
+    EXPECT_FALSE(again.ok) << "refused at every opening";
+    EXPECT_EQ(again.errorText, refused.errorText);
 
     auto player = Opened("a.wma");
     m_decoder.Open();
