@@ -26,6 +26,7 @@
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
 #include "engine/logic/ScreenKeeper.h"
+#include "engine/model/MessageCalls.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/GameFolder.h"
 #include "frontend/QuorrinPrompt.h"
@@ -150,8 +151,7 @@ public:
         if (!layer->GetScreenKeeper()->GetScreen(kPatientRoom))
             return 1;
         std::printf("first_build_ms=%.2f\nfirst_build_cpu_ms=%.2f\n", MsSince(built), ThreadCpuMs() - cpu);
-        bool valid = true;
-        layer->HandleMessage(std::string("cs_") + kPatientRoom, nullptr, false, valid);
+        MessageCalls::Send(*layer, std::string("cs_") + kPatientRoom, nullptr, VerifyMode::Off);
         RunFor(1000);
         return 0;
     }
