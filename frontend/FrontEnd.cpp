@@ -10,6 +10,7 @@
 #include "frontend/frmOptionsMenu.h"
 #include "frontend/frmSafeMode.h"
 #include "frontend/wizard/PhotoWizard.h"
+#include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
@@ -31,6 +32,10 @@ FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Start()
 {
+    // The front end reads and writes the game folder as the game does, so
+    // a link in it that leads elsewhere (the links file, the person folder
+    // the wizard writes) is refused before the first file is touched.
+    platform::ConfineFilesTo(m_programFolder);
     // Before anything shows or checks an address.
     m_links = ReadLinks(m_programFolder);
     m_launcher->Start();

@@ -12,6 +12,7 @@
 #include "frontend/frmSafeMode.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Trace.h"
 
@@ -64,6 +65,10 @@ void QuorrinPrompt::Form_Load()
     AskOnOldSystem();
 
     const std::string& folder = App().ProgramFolder();
+    // A launcher killed while it saved its settings leaves temporary files
+    // beside them, which go once this run is known to be the only one and
+    // before it writes anything.
+    platform::RemoveStaleTemporaryFiles(folder);
     g_bPersonalize = PersonalizeFrom(FirstLine(folder, kPersonalizeFile));
     g_strDifficulty = DifficultyFrom(FirstLine(folder, kDifficultyFile));
     g_nColorDepth = ColorDepthFrom(FirstLine(folder, kGraphicsFile));

@@ -83,7 +83,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
 // Opens a text stream; with create a missing file is made empty first. Writing
-// replaces the whole content. Answers nothing when the file cannot be opened.
+// replaces the whole content; a write that fails on a file the stream made
+// takes the empty file away again, so that a full disk leaves no file rather
+// than an empty one. Answers nothing when the file cannot be opened.
 std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create);
 // A stream over text in memory (for readers tested without files); name
 // stands for the file in reports.

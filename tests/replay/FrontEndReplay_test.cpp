@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,6 +47,8 @@ constexpr Art kArt[] = {
 constexpr const char* kLinks =
     "https://example.org/vet\r\nhttp://games.example.org:8080/more?from=vet\r\nhelp@example.org\r\nExample Vet\r\n";
 constexpr const char* kScripts = "Info/GlobalReferences/scripts/";
+// Above the largest process id Linux hands out (2^22).
+constexpr long kNoSuchProcess = 4194305;
 
 class FrontEndReplay : public ::testing::Test {
 protected:
@@ -354,6 +357,35 @@ TEST_F(FrontEndReplay, LinksOpenAsGivenOnlyWhenTheyAreSafe)
     EXPECT_EQ(Count("warn /Info/FrontEnd/links.txt: the "), 3);
     EXPECT_TRUE(TraceHas("control Label2 plain Tom & Jerry <b>Vets</b>"));
     EXPECT_TRUE(TraceHas("control Label3 plain"));
+}
+
+// The launcher confines its files to the game folder as the game does: a
+// links file that is a link to a file elsewhere is refused and reported.
+TEST_F(FrontEndReplay, ALinksFileLeadingOutsideTheGameFolderIsNotRead)
+{
+    folder.Put("outside/links.txt", "https://example.org/out\r\n\r\nout@example.org\r\nSECRET-NAME\r\n");
+    fs::remove(fs::path(Game()) / "Info/FrontEnd/links.txt");
+    fs::create_symlink(fs::path(folder.Path()) / "outside/links.txt", fs::path(Game()) / "Info/FrontEnd/links.txt");
+    EXPECT_EQ(Run("inspect\npress Label2\nclose\n"), 0);
+    for (const std::string& line : Trace())
+        EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_EQ(TraceOf({"open"}), Lines{});
+    EXPECT_EQ(Count("warn /Info/FrontEnd/links.txt: leads outside the game folder"), 1);
+}
+
+// Temporary files of a launcher killed while it saved go at the next start,
+// though the game itself is not started; those of a running process stay.
+TEST_F(FrontEndReplay, TheLauncherRemovesTheTemporaryFilesOfAKilledRun)
+{
+    const std::string stale = "GameMode.txt.tw-" + std::to_string(kNoSuchProcess) + "-3.tmp";
+    const std::string running = "DifficultyLevel.txt.tw-" + std::to_string(::getpid()) + "-1.tmp";
+    Put(stale, "Saf");
+    Put("Info/" + stale, "Saf");
+    Put(running, "Ha");
+    EXPECT_EQ(Run("close\n"), 0);
+    EXPECT_FALSE(fs::exists(fs::path(Game()) / stale));
+    EXPECT_FALSE(fs::exists(fs::path(Game()) / "Info" / stale));
+    EXPECT_TRUE(fs::exists(fs::path(Game()) / running));
 }
 
 TEST_F(FrontEndReplay, TheTitleButtonsMinimiseBeepAndTheNextCommandRestores)

@@ -227,4 +227,25 @@ TEST_F(WizardReplay, GoingBackEmptiesTheOutlineAndClosingEarlyLeavesPersonalizat
     EXPECT_EQ(folder.Get("game/personalize.txt").substr(0, 3), "Off");
 }
 
+// The person folder is a link to a folder elsewhere: the wizard refuses it
+// as the game does, writes nothing there and says so.
+TEST_F(WizardReplay, APersonFolderLeadingOutsideTheGameFolderIsNotWritten)
+{
+    const fs::path person = fs::path(Game()) / "Info/GlobalReferences/images/person";
+    const fs::path outside = fs::path(folder.Path()) / "outside";
+    fs::rename(person, outside);
+    fs::create_directory_symlink(outside, person);
+    ASSERT_EQ(Run("press Picture1(13)\npick photo.bmp\npress Picture1(5)\npress Picture1(3)\n"
+                  "click 10 141\nclick 42 141\nclick 42 173\nclick 10 173\npress Picture1(3)\ninspect\n"),
+              0);
+    EXPECT_EQ(TraceOf({"box", "inspect"}),
+              (Lines{"box Tumblewick|The file face.bmp could not be written.", "inspect frmPartitionPicture enabled"}));
+    const Lines refusals = TraceOf({"warn /Info/GlobalReferences/images/person/face.bmp: leads outside"});
+    EXPECT_EQ(refusals.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(outside))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, Lines{"doctorsuit.bmp"});
+}
+
 }  // namespace
