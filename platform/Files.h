@@ -45,6 +45,9 @@ bool CopyFile(std::string_view fromGamePath, std::string_view toGamePath);  // o
 bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath);  // replaces
 // The whole content, or nothing when the file cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view gamePath);
+// The first count bytes (all of the file when it is shorter), or nothing
+// when the file cannot be read: for a file whose reader takes no more.
+std::optional<std::string> ReadFileStart(std::string_view gamePath, std::size_t count);
 // Replaces a file crash-safely: a temporary file in the same folder, flushed
 // and synced, then renamed over the old one. On failure the old file stays
 // as it was and false is returned.
