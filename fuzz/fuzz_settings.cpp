@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/Settings.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "frontend/wizard/frmSelectPicture.h"
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/wizard/frmPartitionPicture.h"
-#include "platform/Desktop.h"
-#include "platform/PhotoFile.h"
+#include "platform/forms/Desktop.h"
+#include "platform/graphics/PhotoFile.h"
 
 namespace frontend {
 

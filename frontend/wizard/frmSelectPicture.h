@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/wizard/PhotoWizard.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 // The field is 600 pixels high: a board of more rows has tiles smaller than
 // a child can pick out, and each tile is an object with a picture of its

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
-#include "engine/Numbers.h"
-#include "engine/PathUtilities.h"
-#include "platform/Random.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/PathUtilities.h"
+#include "platform/time/Random.h"
 #include "platform/Trace.h"
 #include "subgames/common/PointTest.h"
 
@@ -78,8 +78,8 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
                                           " cell data files, more than a formation can use; the rest are ignored");
     if (lines.size() < shooter::kLeastCellListLines) {
         platform::ReportMistake(path, "holds " + std::to_string(lines.size()) +
-                                   " cell data files, fewer than the player's, an enemy's and the shots'; the "
-                                   "shooter has no cells");
+                                          " cell data files, fewer than the player's, an enemy's and the shots'; "
+                                          "the shooter has no cells");
         return {};
     }
     const std::string ownFolder = GlobalVariables::GetRelativeDirectory(DataFileName());

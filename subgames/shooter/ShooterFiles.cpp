@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/Numbers.h"
+#include "engine/globals/Numbers.h"
 
 namespace shooter {
 
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The tokens of a text one by one, no more than kMostFormationTokens.
 class Tokens {
@@ -58,6 +59,9 @@ bool CutFormationFile(std::string& text)
 
 FormationsRead ReadFormations(std::string_view text)
 {
+    // The mark some editors put at the start is skipped, as text streams skip it.
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     FormationsRead read;
     std::vector<Formation>& formations = read.formations;
     Tokens tokens(text);

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CoordObject.h"
-#include "platform/Files.h"
+#include "engine/model/CoordObject.h"
+#include "platform/files/Files.h"
 
 namespace shooter {
 
@@ -40,7 +40,8 @@ bool CutFormationFile(std::string& text);
 // as one written on one line. "*" closes the formation so far; any other
 // token is an x and the token after it its y, each read as its leading
 // number (0 when it has none). What follows the last "*" is no formation,
-// and an x without a y is dropped with it. Tokens past kMostFormationTokens
+// and an x without a y is dropped with it; a UTF-8 byte-order mark at the
+// start is no token. Tokens past kMostFormationTokens
 // and formations past kMostFormations are not read; enemies past
 // kMostFormationEnemies are left out of their formation.
 FormationsRead ReadFormations(std::string_view text);

@@ -131,6 +131,7 @@ TEST_F(Shooter, TheFormationFile)
         {"one line", "100 40 200.5 60 * 300 70 *", {{100, 40}, {200, 60}}, 0, 0},
         {"halves to the even pixel", "100.5 40 101.5 -0.5 *", {{100, 40}, {102, 0}}, 0, 0},
         {"saved with line ends", "100 40\r\n200 60 *\r\n300 70 *\r\n", {{100, 40}, {200, 60}}, 0, 0},
+        {"saved with a byte-order mark", "\xEF\xBB\xBF" "100 40 *", {{100, 40}}, 0, 0},
         {"tabs and runs of white space", "\t100\t 40  \n\n200\t60\t*", {{100, 40}, {200, 60}}, 0, 0},
         {"what follows the last star, an incomplete point too", "100 40 * 300 70 400", {{100, 40}}, 0, 0},
         {"tokens read as their leading numbers", "12abc 40x abc -7.5e *", {{12, 40}, {0, -8}}, 0, 0},

@@ -1,0 +1,74 @@
+// Smoke tests of the Qt backend; ctest runs them on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/Surface.h"
+#include "platform/time/Timers.h"
+#include "platform/forms/Window.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace platform {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ::setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+
+    int m_argc = 1;
+    char m_name[16] = "tumblewick";
+    char* m_argv[2] = {m_name, nullptr};
+};
+
+TEST_F(QtPlatformTest, WindowShowsPresentedPixels)
+{
+    QtPlatform platform(m_argc, m_argv);
+    GameWindow& window = GetGameWindow();
+    EXPECT_EQ(&window, &platform.Window());
+    window.SetCaption("Tumblewick");
+    window.Show();
+    auto frame = std::make_shared<Surface>(800, 600, PixelFormat::Xrgb8888);
+    frame->Fill(0x0000FF00u);
+    const SurfaceRect whole = frame->Bounds();
+    window.Present(frame, {&whole, 1});
+    EXPECT_EQ(platform.ShownFrame().At(400, 300), 0x0000FF00u);
+}
+
+TEST_F(QtPlatformTest, TimersFireFromTheEventLoop)
+{
+    QtPlatform platform(m_argc, m_argv);
+    std::vector<int> ticks;
+    const int first = GetTimers().SetTimer(10, [&](int id, std::int64_t) {
+        ticks.push_back(id);
+        if (ticks.size() == 3)
+            GetEventLoop().Quit(5);
+    });
+    // A guard, so that a broken wake-up fails the test instead of hanging it.
+    GetTimers().SetTimer(5000, [](int, std::int64_t) { GetEventLoop().Quit(-1); });
+    EXPECT_EQ(GetEventLoop().Run(), 5);
+    EXPECT_EQ(ticks, (std::vector<int>{first, first, first}));
+}
+
+TEST_F(QtPlatformTest, QuitBeforeRunEndsTheRunAtOnce)
+{
+    QtPlatform platform(m_argc, m_argv);
+    GetEventLoop().Quit(2);
+    EXPECT_EQ(GetEventLoop().Run(), 2);
+}
+
+// With no game in the window a termination signal ends the event loop; one
+// that comes before the loop runs waits for it.
+TEST_F(QtPlatformTest, ASignalWithNoGameEndsTheEventLoop)
+{
+    QtPlatform platform(m_argc, m_argv);
+    platform.Window().Show();
+    std::raise(SIGTERM);
+    EXPECT_EQ(platform.Run(), 128 + SIGTERM);
+}
+
+}  // namespace
+}  // namespace platform
