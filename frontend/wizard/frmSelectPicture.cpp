@@ -23,6 +23,7 @@ std::string PhotoRefusal(platform::PhotoProblem problem, const std::string& path
 {
     switch (problem) {
     case platform::PhotoProblem::None:
+    case platform::PhotoProblem::Abandoned:
         return {};
     case platform::PhotoProblem::TooLarge:
         return "The picture " + FileNameOf(path) + " is too large. Please choose one of at most 64 MB and 40 megapixels.";
