@@ -7,13 +7,13 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/GameFolder.h"
 #include "frontend/Settings.h"
-#include "platform/Dialogs.h"
-#include "platform/Media.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/sound/Media.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
 #include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
-#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #endif
 
 int main(int argc, char** argv)

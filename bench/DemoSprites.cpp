@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace bench {
 

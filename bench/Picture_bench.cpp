@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/DirectDraw.h"
-#include "platform/Files.h"
-#include "platform/Images.h"
-#include "platform/MemoryReuse.h"
+#include "platform/graphics/DirectDraw.h"
+#include "platform/files/Files.h"
+#include "platform/graphics/Images.h"
+#include "platform/graphics/MemoryReuse.h"
 
 namespace {
 

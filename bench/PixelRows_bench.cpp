@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/Ratios.h"
-#include "platform/PixelRows.h"
+#include "platform/graphics/PixelRows.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DirectDraw.h"
-#include "platform/Display.h"
+#include "platform/graphics/DirectDraw.h"
+#include "platform/graphics/Display.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 # Shared settings for the project's own targets: the warnings, the
-# repository root as the include root ("engine/GameObject.h").
+# repository root as the include root ("engine/model/GameObject.h").
 
 # gcc's -Wshadow=local has no clang spelling; clang's -Wshadow is the nearest.
 # Warnings become errors only where TW_WARNINGS_AS_ERRORS asks (CI does): a

@@ -1,7 +1,7 @@
 #include "frontend/AcceptingForm.h"
 
 #include "frontend/WindowLook.h"
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace frontend {
 

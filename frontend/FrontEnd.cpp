@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/StartupShutdown.h"
+#include "engine/startup/StartupShutdown.h"
 #include "frontend/FrontEndForm.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
@@ -10,7 +10,7 @@
 #include "frontend/frmOptionsMenu.h"
 #include "frontend/frmSafeMode.h"
 #include "frontend/wizard/PhotoWizard.h"
-#include "platform/InstanceLock.h"
+#include "platform/files/InstanceLock.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 

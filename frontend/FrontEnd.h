@@ -12,7 +12,7 @@
 
 #include "frontend/GameStart.h"
 #include "frontend/Links.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace platform {
 class GameWindow;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 namespace frontend {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 namespace frontend {
 

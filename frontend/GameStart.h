@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Figmont_Game_Screen.h"
+#include "engine/logic/Figmont_Game_Screen.h"
 #include "frontend/Settings.h"
-#include "platform/Window.h"
+#include "platform/forms/Window.h"
 
 namespace frontend {
 

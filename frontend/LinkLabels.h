@@ -3,7 +3,7 @@
 // under the pointer is underlined and set in italics, the other plain; a
 // move over the window itself leaves both plain.
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 namespace frontend {
 

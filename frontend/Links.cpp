@@ -3,10 +3,10 @@
 #include <array>
 #include <cctype>
 
-#include "engine/FileUtilities.h"
-#include "engine/Text.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/Text.h"
 #include "frontend/Settings.h"
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 #include "platform/Trace.h"
 
 namespace frontend {

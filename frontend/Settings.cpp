@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
-#include "engine/StartupShutdown.h"
-#include "engine/Text.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/startup/StartupShutdown.h"
+#include "engine/globals/Text.h"
 #include "platform/Trace.h"
 
 namespace frontend {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frontend/FrontEndForm.h"
-#include "platform/Gdi.h"
+#include "platform/graphics/Gdi.h"
 
 namespace frontend {
 

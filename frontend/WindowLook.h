@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "platform/Forms.h"
+#include "engine/model/GameObject.h"
+#include "platform/forms/Forms.h"
 
 namespace frontend {
 

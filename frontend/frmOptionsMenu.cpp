@@ -1,12 +1,12 @@
 #include "frontend/frmOptionsMenu.h"
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/files/Files.h"
 
 namespace frontend {
 

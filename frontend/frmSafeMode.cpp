@@ -1,6 +1,6 @@
 #include "frontend/frmSafeMode.h"
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"

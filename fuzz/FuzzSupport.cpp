@@ -9,9 +9,10 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/KeyedCollection.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
+#include "engine/globals/KeyedCollection.h"
+#include "engine/model/GameObject.h"
+#include "engine/scripts/ScriptState.h"
+#include "engine/sound/SoundState.h"
 
 namespace fuzz {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
-#include "platform/Files.h"
+#include "engine/globals/GlobalVariables.h"
+#include "platform/files/Files.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessPlatform.h"

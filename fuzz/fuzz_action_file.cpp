@@ -2,10 +2,10 @@
 // them; every action read is written again and read back the same.
 #include <string>
 
-#include "engine/Text.h"
-#include "engine/UserActionObj.h"
+#include "engine/globals/Text.h"
+#include "engine/diagnostics/UserActionObj.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/GatheringTextStream.h"
+#include "platform/files/GatheringTextStream.h"
 
 namespace {
 

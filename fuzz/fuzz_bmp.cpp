@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/GlobalTables.h"
-#include "engine/GlobalVariables.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
+#include "engine/model/GlobalTables.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/scripts/ScriptState.h"
+#include "engine/sound/SoundState.h"
 #include "fuzz/FuzzSupport.h"
 #include "subgames/RegisterAllObjectKinds.h"
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         GlobalVariables::LoadGlobalSoundStates();
         GlobalVariables::LoadGlobalScriptStates();
-        GlobalVariables::LoadGlobalGameObjects(0);
+        GlobalVariables::LoadGlobalGameObjects(0, nullptr);
         CheckEachIsFoundByItsName();
         ReleaseGlobalObjects();
     } catch (const fuzz::ProgramEnded&) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/GlobalVariables.h"
-#include "engine/HelpFlags.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/logic/HelpFlags.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/GlobalVariables.h"
-#include "engine/ObjectFactory.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/model/ObjectFactory.h"
 #include "fuzz/FuzzSupport.h"
 #include "subgames/RegisterAllObjectKinds.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObjectMemento.h"
-#include "engine/ScreenKeeper.h"
-#include "engine/Text.h"
+#include "engine/model/GameObjectMemento.h"
+#include "engine/logic/ScreenKeeper.h"
+#include "engine/globals/Text.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

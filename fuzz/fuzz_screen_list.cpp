@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScreenKeeper.h"
-#include "engine/Text.h"
+#include "engine/logic/ScreenKeeper.h"
+#include "engine/globals/Text.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScriptFile.h"
-#include "engine/ScriptState.h"
-#include "engine/ScriptVariable.h"
+#include "engine/scripts/ScriptFile.h"
+#include "engine/scripts/ScriptState.h"
+#include "engine/scripts/ScriptVariable.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/InterpretSpy.h"
 

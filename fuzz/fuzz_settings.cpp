@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/Settings.h"
 #include "fuzz/FuzzSupport.h"
 

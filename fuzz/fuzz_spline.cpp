@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/SplineState.h"
-#include "engine/Text.h"
+#include "engine/model/SplineState.h"
+#include "engine/globals/Text.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/ScriptedRandom.h"
+#include "platform/time/ScriptedRandom.h"
 #include "subgames/puzzle/SquareDeal.h"
 #include "subgames/puzzle/SquareSettings.h"
 

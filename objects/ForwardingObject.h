@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/BaseGameObject.h"
-#include "engine/GameObject.h"
+#include "engine/model/BaseGameObject.h"
+#include "engine/model/GameObject.h"
 
 class ForwardingObject : public GameObject {
 public:

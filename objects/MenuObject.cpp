@@ -2,7 +2,7 @@
 #include "objects/MenuObject.h"
 
 
-#include "engine/Text.h"
+#include "engine/globals/Text.h"
 
 // The menu switches state like every object; only its answer differs.
 std::string MenuObject::ProcessState(const std::string& state)

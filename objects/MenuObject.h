@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 #include "objects/ForwardingObject.h"
 
 class MenuObject final : public ForwardingObject {

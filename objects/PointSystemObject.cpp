@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Numbers.h"
-#include "engine/PathUtilities.h"
-#include "engine/Text.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/PathUtilities.h"
+#include "engine/globals/Text.h"
 
 void PointSystemObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
                                       bool& isValid)

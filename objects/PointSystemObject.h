@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/KeyedCollection.h"
+#include "engine/model/GameObject.h"
+#include "engine/globals/KeyedCollection.h"
 #include "objects/ForwardingObject.h"
 #include "objects/PointItem.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ObjectFactory.h"
+#include "engine/model/ObjectFactory.h"
 #include "objects/BodyViewObject.h"
 #include "objects/ButtonObject.h"
 #include "objects/MenuObject.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Numbers.h"
-#include "engine/PathUtilities.h"
-#include "engine/Text.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/PathUtilities.h"
+#include "engine/globals/Text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "engine/PathUtilities.h"
-#include "engine/Text.h"
+#include "engine/globals/PathUtilities.h"
+#include "engine/globals/Text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 #include "objects/ForwardingObject.h"
 
 class SubgameObject final : public ForwardingObject {

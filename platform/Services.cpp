@@ -1,12 +1,12 @@
 // The one pointer per platform service that a backend installs.
 #include <cassert>
 
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/EventLoop.h"
-#include "platform/Random.h"
-#include "platform/Timers.h"
-#include "platform/Window.h"
+#include "platform/time/Clock.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/time/EventLoop.h"
+#include "platform/time/Random.h"
+#include "platform/time/Timers.h"
+#include "platform/forms/Window.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 namespace platform {
 

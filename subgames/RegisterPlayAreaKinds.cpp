@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ObjectFactory.h"
+#include "engine/model/ObjectFactory.h"
 #include "subgames/bricks/PlayAreaObject_Bkr.h"
 #include "subgames/clickgame/PlayAreaObject_Bob.h"
 #include "subgames/puzzle/PlayAreaObject_Square.h"

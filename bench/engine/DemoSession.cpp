@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "engine/Figmont_Game_Screen.h"
-#include "engine/GameLogicLayer.h"
-#include "engine/GlobalVariables.h"
+#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/logic/GameLogicLayer.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/GameStart.h"
-#include "platform/Media.h"
+#include "platform/sound/Media.h"
 #include "platform/ProgramExit.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "subgames/RegisterAllObjectKinds.h"

@@ -12,10 +12,10 @@
 #include "bench/Goals.h"
 #include "bench/Ratios.h"
 #include "bench/engine/DemoSession.h"
-#include "engine/GameLogicLayer.h"
-#include "engine/GlobalVariables.h"
-#include "engine/ScreenKeeper.h"
-#include "platform/DirectDraw.h"
+#include "engine/logic/GameLogicLayer.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/logic/ScreenKeeper.h"
+#include "platform/graphics/DirectDraw.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <chrono>
 
 #include "bench/engine/DemoSession.h"
-#include "engine/Figmont_Game_Screen.h"
-#include "engine/GameLogicLayer.h"
-#include "engine/GlobalVariables.h"
+#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/logic/GameLogicLayer.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/GameStart.h"
-#include "platform/EventLoop.h"
-#include "platform/Media.h"
-#include "platform/Timers.h"
-#include "platform/Window.h"
+#include "platform/time/EventLoop.h"
+#include "platform/sound/Media.h"
+#include "platform/time/Timers.h"
+#include "platform/forms/Window.h"
 
 namespace bench {
 

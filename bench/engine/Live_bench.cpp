@@ -10,8 +10,8 @@
 
 #include "bench/Goals.h"
 #include "bench/engine/LiveDemo.h"
-#include "engine/Figmont_Game_Screen.h"
-#include "engine/GameLogicLayer.h"
+#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/logic/GameLogicLayer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/engine/DemoSession.h"
-#include "engine/GameLogicLayer.h"
+#include "engine/logic/GameLogicLayer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "bench/DemoSprites.h"
 #include "bench/Ratios.h"
-#include "platform/Window.h"
+#include "platform/forms/Window.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "frontend/WindowLook.h"
 #include "frontend/wizard/FaceCut.h"
-#include "platform/Gdi.h"
-#include "platform/Surface.h"
+#include "platform/graphics/Gdi.h"
+#include "platform/graphics/Surface.h"
 
 namespace frontend {
 

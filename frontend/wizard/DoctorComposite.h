@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontend/wizard/Resize.h"
-#include "platform/Gdi.h"
+#include "platform/graphics/Gdi.h"
 
 namespace frontend {
 

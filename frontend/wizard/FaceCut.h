@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

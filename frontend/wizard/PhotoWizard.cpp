@@ -1,6 +1,6 @@
 #include "frontend/wizard/PhotoWizard.h"
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
 #include "frontend/WindowLook.h"
@@ -8,8 +8,8 @@
 #include "frontend/wizard/frmEditDoctorCursor.h"
 #include "frontend/wizard/frmPartitionPicture.h"
 #include "frontend/wizard/frmSelectPicture.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Desktop.h"
+#include "platform/forms/Dialogs.h"
 
 namespace frontend {
 

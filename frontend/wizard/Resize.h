@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Gdi.h"
-#include "platform/Images.h"
+#include "platform/graphics/Gdi.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

@@ -1,7 +1,7 @@
 #include "frontend/wizard/frmDone.h"
 
-#include "engine/GlobalVariables.h"
-#include "platform/Desktop.h"
+#include "engine/globals/GlobalVariables.h"
+#include "platform/forms/Desktop.h"
 
 namespace frontend {
 

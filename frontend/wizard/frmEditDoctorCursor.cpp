@@ -7,7 +7,7 @@
 #include "frontend/wizard/FaceCut.h"
 #include "frontend/wizard/frmDone.h"
 #include "frontend/wizard/frmPartitionPicture.h"
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace frontend {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/wizard/PhotoWizard.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

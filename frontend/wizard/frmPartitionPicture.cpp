@@ -4,7 +4,7 @@
 
 #include "frontend/wizard/frmEditDoctorCursor.h"
 #include "frontend/wizard/frmSelectPicture.h"
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace frontend {
 

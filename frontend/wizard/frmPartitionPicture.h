@@ -11,7 +11,7 @@
 
 #include "frontend/wizard/FaceCut.h"
 #include "frontend/wizard/PhotoWizard.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

@@ -1,10 +1,10 @@
 #include "frontend/wizard/frmSelectPicture.h"
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "frontend/wizard/frmPartitionPicture.h"
-#include "platform/Desktop.h"
-#include "platform/EventLoop.h"
-#include "platform/PhotoFile.h"
+#include "platform/forms/Desktop.h"
+#include "platform/graphics/PhotoFile.h"
+#include "platform/time/EventLoop.h"
 
 namespace frontend {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frontend/wizard/PhotoWizard.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace frontend {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace platform {
 

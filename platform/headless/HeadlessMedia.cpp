@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessMedia.h"
 
-#include "platform/MixerMedia.h"
+#include "platform/sound/MixerMedia.h"
 
 namespace platform {
 

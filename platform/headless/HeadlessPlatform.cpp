@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/MemoryReuse.h"
+#include "platform/Platform.h"
+#include "platform/graphics/MemoryReuse.h"
 
 namespace platform {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/ClockRandom.h"
-#include "platform/EventLoop.h"
-#include "platform/TimerQueue.h"
+#include "platform/time/ClockRandom.h"
+#include "platform/time/EventLoop.h"
+#include "platform/time/TimerQueue.h"
 #include "platform/headless/HeadlessDialogs.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/VirtualClock.h"

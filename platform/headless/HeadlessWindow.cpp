@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/ChangedArea.h"
-#include "platform/Surface.h"
+#include "platform/graphics/ChangedArea.h"
+#include "platform/graphics/Surface.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/FrameBuffer.h"
-#include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/forms/Window.h"
 
 namespace platform {
 

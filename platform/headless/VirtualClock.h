@@ -2,7 +2,7 @@
 // A clock that moves only when told to. Its time of day starts at a fixed
 // local date and time, so runs on it are the same on every machine.
 
-#include "platform/Clock.h"
+#include "platform/time/Clock.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "platform/MixerMedia.h"
+#include "platform/sound/MixerMedia.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/Media.h"
+#include "platform/sound/Media.h"
 
 namespace platform {
 

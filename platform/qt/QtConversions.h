@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Window.h"
+#include "platform/forms/Window.h"
 
 namespace platform::qtconvert {
 

@@ -3,7 +3,7 @@
 // user's own browser and mail program, never a shell) and Qt's open-file
 // dialog. Needs a running Qt application.
 
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 
 namespace platform {
 

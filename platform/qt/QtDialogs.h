@@ -2,7 +2,7 @@
 // Message and input boxes as Qt dialogs. Their own event loops keep the
 // timers ticking while they are open, as the game expects.
 
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
 namespace platform {
 

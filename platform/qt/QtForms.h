@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/Forms.h"
+#include "platform/forms/Forms.h"
 
 namespace platform {
 

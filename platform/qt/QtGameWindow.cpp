@@ -13,9 +13,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/ChangedArea.h"
-#include "platform/PictureFit.h"
-#include "platform/PixelRows.h"
+#include "platform/graphics/ChangedArea.h"
+#include "platform/graphics/PictureFit.h"
+#include "platform/graphics/PixelRows.h"
 #include "platform/qt/QtConversions.h"
 #ifdef TW_WITH_GL_PICTURE
 #include "platform/qt/QtGlPicture.h"

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/FrameBuffer.h"
-#include "platform/PictureFit.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/PictureFit.h"
+#include "platform/graphics/Surface.h"
+#include "platform/forms/Window.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/PictureFit.h"
-#include "platform/Window.h"
+#include "platform/graphics/PictureFit.h"
+#include "platform/forms/Window.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 
 class QOpenGLShaderProgram;
 

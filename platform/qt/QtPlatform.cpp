@@ -11,10 +11,11 @@
 #include <thread>
 #include <utility>
 
-#include "platform/ClockRandom.h"
-#include "platform/MemoryReuse.h"
-#include "platform/RealClock.h"
-#include "platform/TimerQueue.h"
+#include "platform/Platform.h"
+#include "platform/time/ClockRandom.h"
+#include "platform/graphics/MemoryReuse.h"
+#include "platform/time/RealClock.h"
+#include "platform/time/TimerQueue.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtForms.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/EventLoop.h"
-#include "platform/FrameBuffer.h"
+#include "platform/time/EventLoop.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Numbers.h"
+#include "engine/globals/Numbers.h"
 #include "subgames/common/PointTest.h"
 
 namespace {

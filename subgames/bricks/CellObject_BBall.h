@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 #include "subgames/common/StateCell.h"
 
 class CellObject_BBall final : public StateCell {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "engine/Numbers.h"
-#include "engine/Text.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
 
 namespace {
 

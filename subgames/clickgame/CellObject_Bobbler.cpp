@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/Numbers.h"
-#include "platform/Random.h"
+#include "engine/globals/Numbers.h"
+#include "platform/time/Random.h"
 #include "subgames/common/PointTest.h"
 
 namespace {

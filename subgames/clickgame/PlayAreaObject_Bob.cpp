@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/Numbers.h"
-#include "platform/Random.h"
+#include "engine/globals/Numbers.h"
+#include "platform/time/Random.h"
 #include "subgames/clickgame/CellObject_Bobbler.h"
 
 namespace {

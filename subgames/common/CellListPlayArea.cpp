@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
-#include "engine/Module1.h"
-#include "engine/Numbers.h"
-#include "engine/Text.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Module1.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The forwarding of the six cells where it differs from other kinds.
 #include "subgames/common/CellObject.h"
 
-#include "engine/GlobalVariables.h"
-#include "engine/Text.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Text.h"
 
 CellObject::CellObject(CellPreferences preferences) : m_preferences(preferences) {}
 

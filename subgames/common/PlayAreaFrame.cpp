@@ -2,11 +2,11 @@
 // timer, the registration and the one result.
 #include "subgames/common/PlayAreaFrame.h"
 
-#include "engine/GlobalVariables.h"
-#include "engine/Numbers.h"
-#include "engine/Text.h"
-#include "platform/Files.h"
-#include "platform/Timers.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
+#include "platform/files/Files.h"
+#include "platform/time/Timers.h"
 
 namespace {
 

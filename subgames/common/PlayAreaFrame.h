@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/PlayArea.h"
+#include "engine/model/GameObject.h"
+#include "engine/logic/PlayArea.h"
 #include "objects/ForwardingObject.h"
 #include "subgames/common/PlayAreaKinds.h"
 

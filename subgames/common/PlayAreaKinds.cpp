@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/GlobalVariables.h"
-#include "engine/Text.h"
-#include "engine/TimerCallbacks.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Text.h"
+#include "engine/logic/TimerCallbacks.h"
 
 namespace {
 

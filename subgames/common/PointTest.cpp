@@ -1,6 +1,6 @@
 #include "subgames/common/PointTest.h"
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 
 namespace {
 

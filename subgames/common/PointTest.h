@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 
 // x and y in the coordinates of the object's xpos and ypos.
 bool IsPointOnObject(GameObject& object, std::int16_t x, std::int16_t y);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 #include "subgames/common/FieldCell.h"
 
 class StateCell : public FieldCell {

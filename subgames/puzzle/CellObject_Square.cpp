@@ -1,8 +1,8 @@
 // The puzzle's tile: its glide and its presses.
 #include "subgames/puzzle/CellObject_Square.h"
 
-#include "engine/Numbers.h"
-#include "engine/Text.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
 
 void CellObject_Square::UpdateGameObject(std::int16_t X, std::int16_t Y, const std::string& action)
 {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/CoordObject.h"
+#include "engine/model/CoordObject.h"
 #include "subgames/common/CellObject.h"
 
 class CellObject_Square;

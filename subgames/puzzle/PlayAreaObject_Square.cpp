@@ -7,10 +7,10 @@
 #include <array>
 #include <string_view>
 
-#include "engine/FileUtilities.h"
-#include "engine/Numbers.h"
-#include "engine/Text.h"
-#include "platform/Random.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/Text.h"
+#include "platform/time/Random.h"
 #include "platform/Trace.h"
 #include "subgames/puzzle/SquareDeal.h"
 #include "subgames/puzzle/SquareSettings.h"

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CoordObject.h"
+#include "engine/model/CoordObject.h"
 #include "subgames/common/PlayAreaFrame.h"
 #include "subgames/puzzle/CellObject_Square.h"
 #include "subgames/puzzle/SquareTimeMark.h"

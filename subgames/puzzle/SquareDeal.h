@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 
 // The piece number at each board position, position 1 first (index 0); 0 is
 // the hole, in the last place. n is at least 2.

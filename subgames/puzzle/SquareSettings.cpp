@@ -5,7 +5,7 @@
 #include <limits>
 #include <set>
 
-#include "engine/Numbers.h"
+#include "engine/globals/Numbers.h"
 
 namespace {
 

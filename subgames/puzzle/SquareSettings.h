@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 
 struct SquareSettings {
     std::string strTileDataFile;

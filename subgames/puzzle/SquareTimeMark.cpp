@@ -1,8 +1,8 @@
 // The puzzle's start mark and the time since it.
 #include "subgames/puzzle/SquareTimeMark.h"
 
-#include "engine/Numbers.h"
-#include "platform/Clock.h"
+#include "engine/globals/Numbers.h"
+#include "platform/time/Clock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "subgames/shooter/CellObject_Shooter.h"
 
-#include "engine/Numbers.h"
-#include "platform/Random.h"
+#include "engine/globals/Numbers.h"
+#include "platform/time/Random.h"
 #include "subgames/shooter/EnemyFire.h"
 
 namespace {

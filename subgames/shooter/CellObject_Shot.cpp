@@ -1,6 +1,6 @@
 #include "subgames/shooter/CellObject_Shot.h"
 
-#include "engine/Numbers.h"
+#include "engine/globals/Numbers.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalVariables.h"
-#include "engine/Numbers.h"
-#include "engine/PathUtilities.h"
-#include "platform/Random.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Numbers.h"
+#include "engine/globals/PathUtilities.h"
+#include "platform/time/Random.h"
 #include "platform/Trace.h"
 #include "subgames/common/PointTest.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Numbers.h"
+#include "engine/globals/Numbers.h"
 
 namespace shooter {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CoordObject.h"
-#include "platform/Files.h"
+#include "engine/model/CoordObject.h"
+#include "platform/files/Files.h"
 
 namespace shooter {
 

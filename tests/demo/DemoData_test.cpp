@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileUtilities.h"
-#include "engine/GlobalTables.h"
-#include "engine/GlobalVariables.h"
-#include "engine/KeyedCollection.h"
-#include "engine/ObjectFactory.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
-#include "engine/TestingObject.h"
+#include "engine/globals/FileUtilities.h"
+#include "engine/model/GlobalTables.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/KeyedCollection.h"
+#include "engine/model/ObjectFactory.h"
+#include "engine/scripts/ScriptState.h"
+#include "engine/sound/SoundState.h"
+#include "engine/diagnostics/TestingObject.h"
 #include "objects/ForwardingObject.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
 #include "tests/support/StartedSubgames.h"
@@ -124,7 +124,7 @@ protected:
         LoadGlobalSoundStates();
         g_ptrGameLogicLayer = layer;
         LoadGlobalScriptStates();
-        LoadGlobalGameObjects(0);
+        LoadGlobalGameObjects(0, layer);
     }
 
     void LoadScreens()

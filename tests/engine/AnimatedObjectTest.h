@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationFrame.h"
-#include "engine/AnimationState.h"
-#include "engine/BaseGameObject.h"
-#include "engine/DShowObj.h"
-#include "engine/GlobalVariables.h"
-#include "engine/SoundState.h"
-#include "platform/Media.h"
+#include "engine/model/AnimationFrame.h"
+#include "engine/model/AnimationState.h"
+#include "engine/model/BaseGameObject.h"
+#include "engine/sound/DShowObj.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/sound/SoundState.h"
+#include "platform/sound/Media.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "support/SoundFixtures.h"
 #include "tests/support/BaseGameObjectTestAccess.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationFrame.h"
-#include "engine/BaseGameObject.h"
-#include "engine/GlobalVariables.h"
-#include "platform/DirectDraw.h"
-#include "platform/Gdi.h"
+#include "engine/model/AnimationFrame.h"
+#include "engine/model/BaseGameObject.h"
+#include "engine/globals/GlobalVariables.h"
+#include "platform/graphics/DirectDraw.h"
+#include "platform/graphics/Gdi.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
 
 namespace drawingtest {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameLogicLayer.h"
-#include "engine/GlobalVariables.h"
+#include "engine/logic/GameLogicLayer.h"
+#include "engine/globals/GlobalVariables.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 #include "tests/platform/TempFolder.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
-#include "engine/KeyedCollection.h"
-#include "engine/ObjectFactory.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/globals/KeyedCollection.h"
+#include "engine/model/ObjectFactory.h"
+#include "engine/scripts/ScriptState.h"
+#include "engine/sound/SoundState.h"
 #include "objects/ForwardingObject.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameLogicLayer.h"
-#include "engine/GlobalVariables.h"
-#include "platform/DirectDraw.h"
-#include "platform/Gdi.h"
-#include "platform/Media.h"
-#include "platform/SoundDecoder.h"
+#include "engine/logic/GameLogicLayer.h"
+#include "engine/globals/GlobalVariables.h"
+#include "platform/graphics/DirectDraw.h"
+#include "platform/graphics/Gdi.h"
+#include "platform/sound/Media.h"
+#include "platform/sound/SoundDecoder.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "support/FakeGameObject.h"
 #include "support/SoundFixtures.h"

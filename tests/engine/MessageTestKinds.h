@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Command.h"
+#include "engine/scripts/Command.h"
 #include "objects/ForwardingObject.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScreenKeeper.h"
-#include "engine/StartupShutdown.h"
-#include "engine/Text.h"
+#include "engine/logic/ScreenKeeper.h"
+#include "engine/startup/StartupShutdown.h"
+#include "engine/globals/Text.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/support/StartedSubgames.h"
 

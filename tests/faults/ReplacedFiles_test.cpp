@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalTables.h"
-#include "engine/HelpFlags.h"
-#include "engine/ScreenKeeper.h"
-#include "engine/StartupShutdown.h"
+#include "engine/model/GlobalTables.h"
+#include "engine/logic/HelpFlags.h"
+#include "engine/logic/ScreenKeeper.h"
+#include "engine/startup/StartupShutdown.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace GlobalVariables;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "frontend/FrontEnd.h"
-#include "platform/Desktop.h"
+#include "platform/forms/Desktop.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "tests/engine/EngineTestSupport.h"
 

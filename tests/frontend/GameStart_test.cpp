@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/StartupShutdown.h"
+#include "engine/startup/StartupShutdown.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace GlobalVariables;

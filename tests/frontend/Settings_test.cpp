@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {

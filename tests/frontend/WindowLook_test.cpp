@@ -6,7 +6,7 @@
 
 #include "frontend/FrontEndForm.h"
 #include "frontend/QuorrinPrompt.h"
-#include "platform/Gdi.h"
+#include "platform/graphics/Gdi.h"
 #include "tests/frontend/FrontEndTestSupport.h"
 
 namespace {

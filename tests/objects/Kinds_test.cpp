@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObjectMemento.h"
-#include "engine/GlobalVariables.h"
+#include "engine/model/GameObjectMemento.h"
+#include "engine/globals/GlobalVariables.h"
 #include "objects/BodyViewObject.h"
 #include "objects/ButtonObject.h"
 #include "objects/PatientObject.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 #include "support/FakeGameObject.h"
 
 namespace routingtest {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "objects/ButtonObject.h"
 #include "objects/ToolObject.h"
 #include "tests/support/TestObjects.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FrameBuffer.h"
-#include "platform/Surface.h"
-#include "platform/Window.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/Surface.h"
+#include "platform/forms/Window.h"
 
 namespace testwindow {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 #include "tests/platform/TempFolder.h"
 
 namespace fs = std::filesystem;

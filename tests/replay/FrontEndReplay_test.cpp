@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/globals/Text.h"
 #include "frontend/WindowLook.h"
-#include "platform/Forms.h"
-#include "platform/Images.h"
-#include "platform/InstanceLock.h"
+#include "platform/files/InstanceLock.h"
+#include "platform/forms/Forms.h"
+#include "platform/graphics/Images.h"
 #include "support/MemoryLimit.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/TempFolder.h"

@@ -21,11 +21,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Text.h"
+#include "engine/globals/Text.h"
 #include "frontend/WindowLook.h"
-#include "platform/Forms.h"
-#include "platform/Images.h"
-#include "platform/Surface.h"
+#include "platform/forms/Forms.h"
+#include "platform/graphics/Images.h"
+#include "platform/graphics/Surface.h"
 #include "support/GoldenFrames.h"
 #include "tests/platform/TempFolder.h"
 #include "tools/replay/ReplayScript.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 #include "support/MemoryLimit.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/JpegFixtures.h"

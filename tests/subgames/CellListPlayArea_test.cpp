@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
-#include "engine/TimerCallbacks.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/logic/TimerCallbacks.h"
 #include "tests/subgames/StandInGame.h"
 
 namespace {

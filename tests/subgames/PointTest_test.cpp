@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "support/FakeGameObject.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
-#include "engine/ObjectFactory.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/model/ObjectFactory.h"
 #include "subgames/common/CellListPlayArea.h"
 #include "subgames/common/StateCell.h"
 #include "support/FakeTimers.h"

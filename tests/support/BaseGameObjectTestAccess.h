@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationFrame.h"
-#include "engine/BaseGameObject.h"
-#include "engine/DShowObj.h"
-#include "engine/ObjState.h"
-#include "engine/Region.h"
-#include "engine/ScriptState.h"
-#include "engine/SoundState.h"
-#include "platform/Gdi.h"
+#include "engine/model/AnimationFrame.h"
+#include "engine/model/BaseGameObject.h"
+#include "engine/sound/DShowObj.h"
+#include "engine/model/ObjState.h"
+#include "engine/model/Region.h"
+#include "engine/scripts/ScriptState.h"
+#include "engine/sound/SoundState.h"
+#include "platform/graphics/Gdi.h"
 
 class BaseGameObjectTestAccess {
 public:

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 
 class FakeGameObject : public GameObject {
 public:

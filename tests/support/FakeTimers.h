@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/Timers.h"
+#include "platform/time/Timers.h"
 
 class FakeTimers final : public platform::Timers {
 public:

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/SoundDecoder.h"
+#include "platform/time/Clock.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/sound/SoundDecoder.h"
 
 namespace soundtest {
 

@@ -1,7 +1,7 @@
 #include "support/StartedSubgames.h"
 
-#include "engine/KeyedCollection.h"
-#include "engine/Text.h"
+#include "engine/globals/KeyedCollection.h"
+#include "engine/globals/Text.h"
 
 namespace startedsubgames {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 
 namespace startedsubgames {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/model/GameObject.h"
 
 template <class Kind>
 std::shared_ptr<Kind> MakeLoadedObject(const std::string& type, const std::string& name,

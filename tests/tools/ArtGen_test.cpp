@@ -1,7 +1,7 @@
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Catalogue.h"
 
-#include "platform/Surface.h"
+#include "platform/graphics/Surface.h"
 #include "support/CheckedInList.h"
 
 #include <gtest/gtest.h>

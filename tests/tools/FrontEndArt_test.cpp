@@ -6,7 +6,7 @@
 #include "tools/artgen/StrokeLetters.h"
 
 #include "frontend/wizard/DoctorComposite.h"
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 #include "support/CheckedInList.h"
 
 #include <gtest/gtest.h>

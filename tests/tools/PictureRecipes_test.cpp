@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Images.h"
+#include "platform/graphics/Images.h"
 
 namespace {
 

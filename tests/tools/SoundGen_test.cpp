@@ -9,16 +9,16 @@
 #include <set>
 #include <sstream>
 
-#include "engine/PathUtilities.h"
-#include "platform/Files.h"
+#include "engine/globals/PathUtilities.h"
+#include "platform/files/Files.h"
 #include "support/SoundFixtures.h"
 #include "tools/soundgen/Notes.h"
 #include "tools/soundgen/RecipeFile.h"
 #include "tools/soundgen/SoundMix.h"
 
 #ifdef TW_WITH_FFMPEG
-#include "platform/MixerMedia.h"
-#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#include "platform/sound/MixerMedia.h"
+#include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #include "support/CheckedInList.h"
 #include "tools/soundgen/RecipeWriter.h"
 #endif

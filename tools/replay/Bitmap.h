@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/FrameBuffer.h"
+#include "platform/graphics/FrameBuffer.h"
 
 namespace replay {
 

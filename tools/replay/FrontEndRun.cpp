@@ -6,13 +6,13 @@
 #include <fstream>
 #include <type_traits>
 
-#include "engine/Text.h"
+#include "engine/globals/Text.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/FrontEndForm.h"
-#include "platform/Desktop.h"
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/Images.h"
+#include "platform/forms/Desktop.h"
+#include "platform/files/Files.h"
+#include "platform/forms/Forms.h"
+#include "platform/graphics/Images.h"
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessDesktop.h"
 #include "platform/headless/HeadlessPlatform.h"

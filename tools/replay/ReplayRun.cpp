@@ -8,16 +8,16 @@
 #include <sstream>
 #include <type_traits>
 
-#include "engine/StartupShutdown.h"
+#include "engine/startup/StartupShutdown.h"
 #include "frontend/GameStart.h"
 #include "frontend/Settings.h"
 #include "platform/ProgramExit.h"
-#include "platform/ScriptedRandom.h"
+#include "platform/time/ScriptedRandom.h"
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "platform/headless/HeadlessPlatform.h"
 #ifdef TW_WITH_FFMPEG
-#include "platform/ffmpeg/FfmpegSoundDecoder.h"
+#include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #endif
 #include "tools/replay/Bitmap.h"
 #include "tools/replay/RandomNumbers.h"

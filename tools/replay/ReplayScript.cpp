@@ -6,8 +6,8 @@
 #include <limits>
 #include <map>
 
-#include "engine/PathUtilities.h"
-#include "engine/Text.h"
+#include "engine/globals/PathUtilities.h"
+#include "engine/globals/Text.h"
 
 namespace replay {
 

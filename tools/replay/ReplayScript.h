@@ -66,8 +66,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Dialogs.h"
-#include "platform/Window.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Window.h"
 
 namespace replay {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "tools/soundgen/SoundMix.h"
 
 namespace soundgen {

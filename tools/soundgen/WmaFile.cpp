@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ffmpeg/FfmpegSupport.h"
+#include "platform/sound/ffmpeg/FfmpegSupport.h"
 
 namespace soundgen {
 

@@ -9,7 +9,7 @@
 #include "frontend/wizard/DoctorComposite.h"
 #include "frontend/wizard/FaceCut.h"
 #include "frontend/wizard/Resize.h"
-#include "platform/Gdi.h"
+#include "platform/graphics/Gdi.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
-#include "platform/Random.h"
-#include "platform/ScriptedRandom.h"
+#include "engine/globals/GlobalVariables.h"
+#include "platform/time/Random.h"
+#include "platform/time/ScriptedRandom.h"
 #include "support/FakeGameObject.h"
 #include "tests/platform/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"

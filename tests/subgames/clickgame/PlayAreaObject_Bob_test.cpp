@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
-#include "engine/TimerCallbacks.h"
-#include "platform/ScriptedRandom.h"
+#include "engine/globals/GlobalVariables.h"
+#include "engine/logic/TimerCallbacks.h"
+#include "platform/time/ScriptedRandom.h"
 #include "subgames/clickgame/CellDataFiles.h"
 #include "subgames/clickgame/CellObject_Bobbler.h"
 #include "support/FakeGameObject.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GlobalVariables.h"
+#include "engine/globals/GlobalVariables.h"
 #include "tests/subgames/puzzle/PuzzleTest.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/ScriptedRandom.h"
+#include "platform/time/Random.h"
+#include "platform/time/ScriptedRandom.h"
 #include "platform/headless/VirtualClock.h"
 #include "subgames/puzzle/PlayAreaObject_Square.h"
 #include "tests/subgames/StandInGame.h"

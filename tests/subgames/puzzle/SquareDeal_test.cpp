@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ScriptedRandom.h"
+#include "platform/time/ScriptedRandom.h"
 
 namespace {
 

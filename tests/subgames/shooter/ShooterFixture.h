@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/ScriptedRandom.h"
+#include "platform/time/Random.h"
+#include "platform/time/ScriptedRandom.h"
 #include "subgames/shooter/PlayAreaObject_Shtr.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/subgames/StandInGame.h"

@@ -1,2 +1,0 @@
-// AnimationFrame is a plain record of public fields.
-#include "engine/AnimationFrame.h"

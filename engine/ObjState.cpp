@@ -1,2 +1,0 @@
-// ObjState is a plain record; its accessors live in the header.
-#include "engine/ObjState.h"

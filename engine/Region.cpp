@@ -1,2 +1,0 @@
-// Region is a plain record; its accessors live in the header.
-#include "engine/Region.h"

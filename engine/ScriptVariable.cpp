@@ -1,8 +1,0 @@
-#include "engine/ScriptVariable.h"
-
-ScriptVariables MakeActionVariables(std::string_view actionValue)
-{
-    ScriptVariables variables;
-    variables.Add(variable{"action", "string", std::string(actionValue)}, "action");
-    return variables;
-}

@@ -1,0 +1,47 @@
+#include "engine/globals/FileUtilities.h"
+
+#include <string>
+
+#include "platform/forms/Dialogs.h"
+
+namespace GlobalVariables {
+
+namespace {
+
+void ShowNotFound(std::string_view path)
+{
+    platform::GetDialogs().MessageBox("File " + platform::ShownPath(path) + " not found",
+                                      platform::kDefaultMessageBoxTitle, platform::MessageBoxButtons::Ok);
+}
+
+}  // namespace
+
+bool DoesFileExist(std::string_view path)
+{
+    return !path.empty() && platform::FileExists(path);
+}
+
+void DeleteFileIfExists(std::string_view path)
+{
+    if (DoesFileExist(path))
+        platform::DeleteFile(path);
+}
+
+std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create)
+{
+    const bool mayCreate = create == Create::Yes;
+    if (mayCreate || DoesFileExist(path)) {
+        if (auto stream = platform::OpenTextFile(path, mode, mayCreate))
+            return stream;
+        // A file that is there but cannot be read is as good as missing to
+        // the reader, so it gets the same message. A file that cannot be
+        // made is left to the writer, which knows what it loses.
+        if (!mayCreate)
+            ShowNotFound(path);
+        return platform::UnopenedTextStream();
+    }
+    ShowNotFound(path);
+    return platform::UnopenedTextStream();
+}
+
+}  // namespace GlobalVariables

@@ -1,0 +1,30 @@
+#pragma once
+// The file helpers of module GlobalVariables: existence, deletion and the one
+// way the game opens its text files, with its single failure message.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/files/Files.h"
+
+namespace GlobalVariables {
+
+using platform::OpenMode;
+
+// Whether a missing file is made (empty) before it is opened.
+enum class Create { No, Yes };
+
+// A file, not a folder, exists at path; an empty path gives false.
+bool DoesFileExist(std::string_view path);
+// Deletes the file, also a read-only one, when it exists.
+void DeleteFileIfExists(std::string_view path);
+
+// Opens a text file for reading (OpenMode::ForReading) or for writing anew
+// (OpenMode::ForWriting). Without create, a missing file, and likewise one
+// that exists but cannot be read, shows the box "File {path} not found".
+// Never answers a null pointer: a file that could not be opened gives a
+// stream that is at its end, reads empty lines and drops writes; IsOpen()
+// tells the two apart where a caller must know.
+std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create);
+
+}  // namespace GlobalVariables

@@ -1,0 +1,149 @@
+#pragma once
+// An ordered list of items with optional unique keys compared without regard
+// to case: the collection every table of the game lives in (children, states,
+// sounds, scripts, frames, the global tables).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/globals/Text.h"
+
+template <class T>
+class KeyedCollection {
+public:
+    struct Entry {
+        std::optional<std::string> key;
+        T value;
+    };
+
+    // Appends an item without a key.
+    void Add(T value) { m_entries.push_back(Entry{std::nullopt, std::move(value)}); }
+
+    // Appends an item under a key. A key already present (in any case) is
+    // refused: the collection is unchanged and false is returned, so that the
+    // caller decides what follows.
+    bool Add(T value, std::string_view key)
+    {
+        std::string folded = Text::Fold(key);
+        if (m_index.contains(folded))
+            return false;
+        m_index.emplace(std::move(folded), m_entries.size());
+        m_entries.push_back(Entry{std::string(key), std::move(value)});
+        return true;
+    }
+
+    // The first item under key, or nullptr.
+    T* Find(std::string_view key)
+    {
+        auto found = m_index.find(Text::Fold(key));
+        return found == m_index.end() ? nullptr : &m_entries[found->second].value;
+    }
+    const T* Find(std::string_view key) const
+    {
+        auto found = m_index.find(Text::Fold(key));
+        return found == m_index.end() ? nullptr : &m_entries[found->second].value;
+    }
+    bool Contains(std::string_view key) const { return m_index.contains(Text::Fold(key)); }
+
+    // Position (0-based) of the item under key.
+    std::optional<std::size_t> IndexOf(std::string_view key) const
+    {
+        auto found = m_index.find(Text::Fold(key));
+        if (found == m_index.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    std::size_t Count() const { return m_entries.size(); }
+    bool IsEmpty() const { return m_entries.empty(); }
+
+    T& At(std::size_t index) { return m_entries.at(index).value; }
+    const T& At(std::size_t index) const { return m_entries.at(index).value; }
+    const std::optional<std::string>& KeyAt(std::size_t index) const { return m_entries.at(index).key; }
+
+    void RemoveAt(std::size_t index)
+    {
+        if (index >= m_entries.size())
+            return;
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+        RebuildIndex();
+    }
+    bool Remove(std::string_view key)
+    {
+        auto index = IndexOf(key);
+        if (!index)
+            return false;
+        RemoveAt(*index);
+        return true;
+    }
+    void Clear()
+    {
+        m_entries.clear();
+        m_index.clear();
+    }
+
+    // A copy of the items, for walks whose steps may change the collection.
+    std::vector<T> Snapshot() const
+    {
+        std::vector<T> items;
+        items.reserve(m_entries.size());
+        for (const Entry& entry : m_entries)
+            items.push_back(entry.value);
+        return items;
+    }
+
+    // Iterates the items (not the keys) in order.
+    class iterator {
+    public:
+        using Inner = typename std::vector<Entry>::iterator;
+        explicit iterator(Inner inner) : m_inner(inner) {}
+        T& operator*() const { return m_inner->value; }
+        T* operator->() const { return &m_inner->value; }
+        iterator& operator++()
+        {
+            ++m_inner;
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return m_inner == other.m_inner; }
+
+    private:
+        Inner m_inner;
+    };
+    class const_iterator {
+    public:
+        using Inner = typename std::vector<Entry>::const_iterator;
+        explicit const_iterator(Inner inner) : m_inner(inner) {}
+        const T& operator*() const { return m_inner->value; }
+        const T* operator->() const { return &m_inner->value; }
+        const_iterator& operator++()
+        {
+            ++m_inner;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return m_inner == other.m_inner; }
+
+    private:
+        Inner m_inner;
+    };
+    iterator begin() { return iterator(m_entries.begin()); }
+    iterator end() { return iterator(m_entries.end()); }
+    const_iterator begin() const { return const_iterator(m_entries.begin()); }
+    const_iterator end() const { return const_iterator(m_entries.end()); }
+
+private:
+    void RebuildIndex()
+    {
+        m_index.clear();
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].key)
+                m_index.emplace(Text::Fold(*m_entries[i].key), i);
+    }
+
+    std::vector<Entry> m_entries;
+    std::unordered_map<std::string, std::size_t> m_index;
+};

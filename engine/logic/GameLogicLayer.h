@@ -1,0 +1,169 @@
+#pragma once
+// The game logic layer: the single top of the object tree and the final
+// handler of messages. It holds the three screens drawn one over the other
+// (the current screen, the tool bar "tools" and the cursor screen "cursors")
+// and the previous screen for going back; it owns the screen keeper, the
+// background music, the GDI back buffer and the first-visit help flags.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/model/GameObject.h"
+#include "engine/logic/HelpFlags.h"
+#include "engine/logic/ScreenKeeper.h"
+
+class SoundState;
+
+class GameLogicLayer : public ParentObject,
+                       public ScreenKeeper::ShownScreens,
+                       public std::enable_shared_from_this<GameLogicLayer> {
+public:
+    // Screens are built with the object factory.
+    GameLogicLayer();
+    // Screens are built with builder (tests).
+    explicit GameLogicLayer(ScreenKeeper::ScreenBuilder builder);
+    ~GameLogicLayer() override;
+    GameLogicLayer(const GameLogicLayer&) = delete;
+    GameLogicLayer& operator=(const GameLogicLayer&) = delete;
+
+    // Meant for timed messages; made by Initialize, never filled.
+    std::shared_ptr<GameObjectCollection> m_cMessageQueue;
+    std::int32_t m_nNextMessageTimerID = 0;
+
+    void KillAllMessageTimers();
+    // surface: the game window's device context. Reads the screen list, makes
+    // the back buffer, reads the help flags and the saved game.
+    virtual void Initialize(GdiHandle surface);
+    // x, y in whole picture pixels; gscreen is not used.
+    virtual void MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle gscreen);
+    virtual void MapMouseCoords(std::int16_t x, std::int16_t y, GdiHandle gscreen);
+    // One frame: the current screen, the tool bar when shown, the cursor
+    // screen, then the back surface onto the window.
+    void draw();
+    // Drops the screens, the keeper, the timer and the back buffer; a second
+    // call does nothing.
+    virtual void Release();
+    // Stops drawing, shows the system pointer, saves the game (unless it was
+    // reset) and the help flags.
+    virtual void TurnOff();
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
+                       bool& isValid) override;
+    void LetObjectType(const std::string& value) { m_strObjectType = value; }
+    const std::string& GetObjectType() const { return m_strObjectType; }
+    // The intro screen, the music, the tool bar, the cursors and the draw timer.
+    virtual void TurnOn();
+    // The music on activation of the application: PlaySound starts it again
+    // from its beginning.
+    virtual void PauseSound();
+    virtual void PlaySound();
+
+    // ScreenKeeper::ShownScreens: the keeper never drops these from its cache.
+    GameObjectPtr CurrentScreen() override { return m_ptrCurrentScreen; }
+    GameObjectPtr PreviousScreen() override { return m_ptrPreviousScreen; }
+
+    // What the layer holds, for the recorder, the tools and the tests.
+    const GameObjectPtr& ToolsScreen() const { return m_ptrToolsScreen; }
+    const GameObjectPtr& CursorsScreen() const { return m_ptrCursorsScreen; }
+    const GameObjectPtr& CursorObject() const { return m_ptrCursorObject; }
+    const GameObjectPtr& PersonCursor() const { return m_ptrPersonCursor; }
+    const std::string& CurrentCursor() const { return m_strCurrentCursor; }
+    const std::string& PreviousCursor() const { return m_strPreviousCursor; }
+    const std::string& ToolsState() const { return m_strToolsState; }
+    std::int16_t FrameCount() const { return m_nFrameCount; }
+    bool IsGameReset() const { return m_bGameReset; }
+    bool IsExitDialogShown() const { return m_bExitDialogShown; }
+    bool IsCursorChanged() const { return m_bCursorChanged; }
+    const HelpFlags& GetHelpFlags() const { return m_HelpFlags; }
+    ScreenKeeper* GetScreenKeeper() const { return m_ptrScreenKeeper.get(); }
+    const std::shared_ptr<SoundState>& Music() const { return m_ptrMusic; }
+    int DrawTimerID() const { return m_nDrawTimerID; }
+
+    // Draws every 3500th frame from the music's start again.
+    static constexpr std::int16_t kFramesPerMusicStart = 3500;
+    static constexpr int kDrawIntervalMs = 50;
+
+private:
+    using Words = std::vector<std::string>;
+    struct MessageRule;
+    static const std::vector<MessageRule>& MessageRules();
+
+    void KillDrawTimer();
+    void LoadHelpFlags();
+    void SaveHelpFlags();
+    void ReleaseEverything();
+    void ShowSystemPointer(bool show);
+    // The system pointer shows exactly while the game draws no cursor object
+    // of its own, so that the player never plays without a pointer.
+    void ShowSystemPointerUnlessCursorDrawn();
+    void StartMusic();
+    void DrawDirectX();
+    void DrawWindowMode();
+    // Tells the trace which screen now shows.
+    void ScreenBecameCurrent();
+    // The same action for one screen of the three, built from the cursor
+    // word of this moment.
+    void GiveAction(const GameObjectPtr& screen, std::int16_t x, std::int16_t y, const char* action);
+    void MoveCursorTo(std::int16_t x, std::int16_t y);
+
+    // Nested messages: to this handler, or to a screen, no sender, no verify.
+    void Handle(const std::string& message);
+    static void Send(const GameObjectPtr& target, const std::string& message);
+    void LogProblem(const std::string& text);
+
+    // The rules of HandleMessage, in their order (GameLogicLayerMessages.cpp).
+    void ChangeCursor(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void HandleToolMessage(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void SendToScreen(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ReturnFromSubgame(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void HandleSubgame(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ResetAllTools(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ResetTools(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void GoToPreviousScreen(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ChangeScreenTo(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void RemoveCurrentTool(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void PassToCurrentScreen(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void MouseClickMessage(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void MouseMoveMessage(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void HideObjectMessage(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void PlayMusicMessage(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void StopMusicMessage(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ResetGame(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ShowExitDialog(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void HideExitDialog(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ExitGame(const Words& words, const std::string& message, const GameObjectPtr& child);
+    void ChangeScreen(const std::string& screenName);
+    void GiveFirstVisitHints(const std::string& screenName);
+
+    // Verify-mode answers.
+    bool CursorExists(const Words& words);
+    bool ScreenExists(const Words& words);
+    bool HasPreviousScreen(const Words& words);
+    bool AlwaysValid(const Words& words);
+
+    ScreenKeeper::ScreenBuilder m_buildScreen;
+    std::string m_strObjectType = "GameLogic";
+    GameObjectPtr m_ptrCurrentScreen;
+    GameObjectPtr m_ptrPreviousScreen;
+    GameObjectPtr m_ptrToolsScreen;
+    GameObjectPtr m_ptrCursorsScreen;
+    GameObjectPtr m_ptrCursorObject;
+    GameObjectPtr m_ptrPersonCursor;
+    std::string m_strCurrentCursor;
+    std::string m_strPreviousCursor;
+    std::string m_strToolsState = "off";
+    int m_nDrawTimerID = 0;
+    GdiHandle m_hScreenDC = 0;
+    GdiHandle m_hBackDC = 0;
+    GdiHandle m_hBackBitmap = 0;
+    std::unique_ptr<ScreenKeeper> m_ptrScreenKeeper;
+    std::shared_ptr<SoundState> m_ptrMusic;
+    std::int16_t m_nFrameCount = 0;
+    bool m_bGameReset = false;
+    bool m_bExitDialogShown = false;
+    bool m_bCursorChanged = false;
+    HelpFlags m_HelpFlags;
+    // Set by Initialize and TurnOn, cleared by the release.
+    bool m_bHoldsAnything = false;
+};

@@ -1,0 +1,2 @@
+// AnimationFrame is a plain record of public fields.
+#include "engine/model/AnimationFrame.h"

@@ -1,0 +1,2 @@
+// CoordObject is a plain record; SetParams lives in the header.
+#include "engine/model/CoordObject.h"

@@ -1,0 +1,2 @@
+// ObjState is a plain record; its accessors live in the header.
+#include "engine/model/ObjState.h"

@@ -1,7 +1,0 @@
-#include "platform/Window.h"
-
-namespace platform {
-
-std::int32_t DefaultWindowProcedure(GameWindow*, const WindowMessage&) { return 0; }
-
-}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/forms/Window.h"
+
+namespace platform {
+
+std::int32_t DefaultWindowProcedure(GameWindow*, const WindowMessage&) { return 0; }
+
+}  // namespace platform

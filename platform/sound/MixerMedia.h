@@ -1,0 +1,60 @@
+#pragma once
+// The media service built on a software mixer: every file is decoded once
+// (by the registered SoundDecoder) and cached, each player is a voice over
+// its file's samples, and the running voices are mixed into one stereo
+// stream. What moves the voices on is chosen at construction: the frames an
+// audio output takes through Render, or the platform clock (headless play,
+// or no audio device), in which case positions and ends are exact in clock
+// milliseconds.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/sound/Media.h"
+#include "platform/sound/SoundDecoder.h"
+
+namespace platform {
+
+enum class MixerTime { FollowClock, FollowOutput };
+
+struct MixerSettings {
+    int sampleRate = 48000;
+    MixerTime time = MixerTime::FollowClock;
+    // Samples are only needed when something is heard.
+    KeepSamples keep = KeepSamples::No;
+};
+
+class MixerCore;
+
+class MixerMedia final : public Media {
+public:
+    explicit MixerMedia(MixerSettings settings);
+    ~MixerMedia() override;
+    MixerMedia(const MixerMedia&) = delete;
+    MixerMedia& operator=(const MixerMedia&) = delete;
+
+    // Available while a decoder is registered.
+    bool Available() const override;
+    std::unique_ptr<MediaPlayer> CreatePlayer() override;
+
+    // Mixes the running voices into frameCount interleaved stereo frames and
+    // moves them on by as many frames. Safe to call from an audio thread.
+    void Render(std::int16_t* out, std::size_t frameCount);
+    int SampleRate() const;
+    // From now on the voices move on with the clock (the audio output is gone).
+    void FollowClockFromNow();
+
+private:
+    std::shared_ptr<MixerCore> m_core;  // shared with the players it made
+};
+
+// Volume (hundredths of a decibel, -10000 silent) and balance as the
+// amplitude factors of the left and right channel.
+struct ChannelGains {
+    float left = 1.0f;
+    float right = 1.0f;
+};
+ChannelGains GainsFor(std::int32_t volume, std::int32_t balance);
+
+}  // namespace platform

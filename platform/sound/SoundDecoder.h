@@ -1,0 +1,47 @@
+#pragma once
+// Turning a sound file into samples. The platform code knows only this
+// interface; the executables register the decoder they are built with
+// (platform/sound/ffmpeg). Without one, no sound can be played.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A whole sound as interleaved stereo 16-bit frames at a fixed rate.
+struct DecodedSound {
+    static constexpr int kChannels = 2;
+
+    int sampleRate = 0;
+    std::int64_t frameCount = 0;
+    // kChannels values a frame; empty when the sound was only measured.
+    std::vector<std::int16_t> samples;
+
+    double DurationSeconds() const
+    {
+        return sampleRate > 0 ? static_cast<double>(frameCount) / sampleRate : 0.0;
+    }
+};
+
+enum class KeepSamples { No, Yes };
+
+struct DecodeResult {
+    bool ok = false;
+    DecodedSound sound;
+    std::string errorText;  // when not ok
+};
+
+class SoundDecoder {
+public:
+    virtual ~SoundDecoder() = default;
+    // Decodes the whole file at a host path, resampled to sampleRate. With
+    // KeepSamples::No only the length is kept.
+    virtual DecodeResult Decode(const std::string& hostPath, int sampleRate, KeepSamples keep) = 0;
+};
+
+// The registered decoder, or none.
+SoundDecoder* GetSoundDecoder();
+void SetSoundDecoder(SoundDecoder* decoder);
+
+}  // namespace platform
