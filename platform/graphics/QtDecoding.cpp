@@ -51,9 +51,11 @@ bool Stopped(StopFlag stop) { return stop && stop->load(std::memory_order_relaxe
 
 void ClearTopBytes(DecodeTarget& target)
 {
-    for (int y = 0; y < target.Height(); ++y) {
+    const int width = target.Width();
+    const int height = target.Height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(target.Row(y));
-        for (int x = 0; x < target.Width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] &= 0x00FFFFFFu;
     }
 }
@@ -73,17 +75,21 @@ PictureProblem CopyIntoTarget(const QImage& decoded, const PictureLimits& limits
         return PictureProblem::TooLarge;
     if (!target.Make(decoded.width(), decoded.height()))
         return PictureProblem::OutOfMemory;
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(target.Width()));
-    for (int y = 0; y < target.Height(); ++y) {
+    const int width = target.Width();
+    const int height = target.Height();
+    const QList<QRgb> colours = decoded.colorTable();
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
         QImage line(decoded.constScanLine(y), decoded.width(), 1, decoded.bytesPerLine(), decoded.format());
-        line.setColorTable(decoded.colorTable());
+        if (!colours.isEmpty())
+            line.setColorTable(colours);
         const QImage rgb = line.convertToFormat(QImage::Format_RGB32);
         if (rgb.isNull())
             return PictureProblem::OutOfMemory;
         const auto* in = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(0));
-        for (int x = 0; x < target.Width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[static_cast<std::size_t>(x)] = in[x] & 0x00FFFFFFu;
-        StoreXrgbRow(target.Format(), row.data(), target.Row(y), target.Width());
+        StoreXrgbRow(target.Format(), row.data(), target.Row(y), width);
     }
     return PictureProblem::None;
 }
