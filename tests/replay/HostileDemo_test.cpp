@@ -81,6 +81,13 @@ protected:
         return memorylimit::RunProgram(arguments, folder.Path() + "/output.txt", addressSpace);
     }
 
+    // An address-space limit where one can be set: the address sanitizer
+    // reserves address space of its own.
+    static std::optional<std::size_t> RoomFor(std::size_t addressSpace)
+    {
+        return memorylimit::kAvailable ? std::optional(addressSpace) : std::nullopt;
+    }
+
     // The address sanitizer's own bookkeeping weighs more than the game.
     static void ExpectSmall(const Ended& ended)
     {
@@ -143,7 +150,7 @@ TEST_F(HostileDemo, LargePicturesEverywhereStayWithinTheTotalOfPicturesHeld)
     // gigabytes, were they all held. The total lets one or two through and
     // says so once.
     LayDemo(bmpfixtures::Rle8EndingAtOnce(4096, 4096), 0);
-    const Ended ended = Play(std::nullopt);
+    const Ended ended = Play(RoomFor(kRoomyAddressSpace));
     EXPECT_EQ(ended.status, 0);
     ExpectSmall(ended);
     EXPECT_GE(PicturesRefused(), 30);
@@ -158,7 +165,9 @@ TEST_F(HostileDemo, ThePuzzlesTilesShareOnePictureHoweverLargeItIs)
     const fs::path fixtures = fs::path(TW_FIXTURES_DIR) / "demo-subgames";
     folder.Put("puzzle.txt", Get((fixtures / "path-floor1room1.txt").string()) +
                                  Get((fixtures / "puzzle-lose.txt").string()));
-    const Ended ended = Play(std::nullopt, folder.Path() + "/puzzle.txt", (fixtures / "puzzle.random").string());
+    // Room for the demo and one such picture, not for one a tile.
+    const Ended ended = Play(RoomFor(kTightAddressSpace + 128 * kMegabyte), folder.Path() + "/puzzle.txt",
+                             (fixtures / "puzzle.random").string());
     EXPECT_EQ(ended.status, 0);
     ExpectSmall(ended);
     EXPECT_NE(Trace().find("screen puzzlescreen"), std::string::npos);
