@@ -21,11 +21,18 @@ namespace {
 constexpr int kDecodeAllowanceMiB = 400;
 
 // The file's bytes for the reader, read in place. Once stop turns true the
-// device reads as ended, which the decoders take as a file cut short: they
-// finish at once with what they have.
+// device reads as ended, which a GIF decoder takes as a file cut short: it
+// finishes at once with what it has. A JPEG decoder would instead go on
+// through a whole output pass (a second or more for a camera's photo), so
+// it is served markers of a second frame from then on, which it refuses at
+// once as a damaged file.
 class StoppableBytes final : public QIODevice {
 public:
-    StoppableBytes(std::string_view bytes, StopFlag stop) : m_bytes(bytes), m_stop(stop) {}
+    StoppableBytes(std::string_view bytes, std::string_view format, StopFlag stop)
+        : m_bytes(bytes), m_afterStop(format == "jpeg" ? std::string_view("\xFF\xC0", 2) : std::string_view()),
+          m_stop(stop)
+    {
+    }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return static_cast<qint64>(m_bytes.size()); }
@@ -34,7 +41,7 @@ protected:
     qint64 readData(char* data, qint64 most) override
     {
         if (m_stop && m_stop->load(std::memory_order_relaxed))
-            return 0;
+            return Repeat(m_afterStop, data, most);
         const qint64 at = pos();
         const qint64 count = std::clamp<qint64>(size() - at, 0, most);
         std::memcpy(data, m_bytes.data() + at, static_cast<std::size_t>(count));
@@ -43,7 +50,17 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    static qint64 Repeat(std::string_view pattern, char* data, qint64 most)
+    {
+        if (pattern.empty())
+            return 0;
+        for (qint64 i = 0; i < most; ++i)
+            data[i] = pattern[static_cast<std::size_t>(i) % pattern.size()];
+        return most;
+    }
+
     std::string_view m_bytes;
+    std::string_view m_afterStop;
     StopFlag m_stop;
 };
 
@@ -133,7 +150,7 @@ PictureProblem DecodeInPlace(QImageReader& reader, const QSize& size, const Pict
 
 std::optional<DeclaredSize> QtDeclaredSize(std::string_view bytes, std::string_view format)
 {
-    StoppableBytes device(bytes, nullptr);
+    StoppableBytes device(bytes, format, nullptr);
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     QImageReader reader(&device, QByteArray(format.data(), static_cast<qsizetype>(format.size())));
@@ -146,7 +163,7 @@ std::optional<DeclaredSize> QtDeclaredSize(std::string_view bytes, std::string_v
 PictureProblem DecodeWithQt(std::string_view bytes, std::string_view format, const PictureLimits& limits,
                             DecodeTarget& target, StopFlag stop)
 {
-    StoppableBytes device(bytes, stop);
+    StoppableBytes device(bytes, format, stop);
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return PictureProblem::NotAPicture;
     QImageReader reader(&device, QByteArray(format.data(), static_cast<qsizetype>(format.size())));
