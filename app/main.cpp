@@ -11,6 +11,7 @@
 #include "platform/sound/Media.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtQuietNotices.h"
 #include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv)
 {
     // Qt takes its own options out of argv first.
+    platform::InstallQuietQtNotices();
     platform::QtPlatform qt(argc, argv);
     if (argc > 2) {
         std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
@@ -37,6 +39,8 @@ int main(int argc, char** argv)
 #endif
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
+    if (!media.HasAudioOutput())
+        std::cerr << "tumblewick: no sound device answered; the game plays without sound\n";
 
     RegisterAllObjectKinds();
     frontend::FrontEnd frontEnd(folder, qt.Window());

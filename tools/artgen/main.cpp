@@ -2,6 +2,8 @@
 //   tumblewick-artgen <game folder>
 // or paints the pictures of a recipe file (PictureRecipes.h) into one,
 //   tumblewick-artgen --recipes <recipe file> <game folder>
+// or draws the front end's buttons alone into one,
+//   tumblewick-artgen --front-end <game folder>
 // or draws the tests' sample photo (SamplePhoto.h) into a folder.
 //   tumblewick-artgen --sample-photo <folder>
 
@@ -23,6 +25,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tumblewick-artgen <game folder>\n"
                "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
+               "   or: tumblewick-artgen --front-end <game folder>\n"
                "   or: tumblewick-artgen --sample-photo <folder>\n");
   return 2;
 }
@@ -50,6 +53,8 @@ int PaintRecipes(const std::string& recipePath, const char* gameFolder) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--recipes") return PaintRecipes(argv[2], argv[3]);
+  if (argc == 3 && std::string(argv[1]) == "--front-end")
+    return Written(ArtGen::GenerateFrontEnd(QString::fromLocal8Bit(argv[2])));
   if (argc == 3 && std::string(argv[1]) == "--sample-photo")
     return Written(ArtGen::WriteSamplePhoto(QString::fromLocal8Bit(argv[2])));
   if (argc != 2 || std::string(argv[1]).starts_with("--")) return Usage();

@@ -45,6 +45,10 @@ bool ParseFrontEndArgument(const std::vector<std::string>& arguments, std::size_
         options.enabled = true;
         return true;
     }
+    if (name == "--refuse-links") {
+        options.refuseLinks = true;
+        return true;
+    }
     if (name != "--runtime-dir" && name != "--os-major" && name != "--fail-files")
         return false;
     if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
@@ -154,9 +158,11 @@ struct FrontEndDriver::Parts {
             return;
         }
         fs::path path(*pick.path);
+        // The script's folder is relative itself when the script was named
+        // so; the dialog answers an absolute path.
         if (path.is_relative())
-            path = fs::path(scriptPath).parent_path() / path;
-        desktop.QueuePick(path.string());
+            path = fs::absolute(fs::path(scriptPath)).parent_path() / path;
+        desktop.QueuePick(path.lexically_normal().string());
     }
 
     // Front-end commands.
@@ -329,6 +335,7 @@ FrontEndDriver::FrontEndDriver(platform::HeadlessPlatform& headless, std::string
         desktop.SetOsMajorVersion(*options.osMajor);
     if (!options.runtimeDir.empty())
         desktop.SetInstanceLockFolder(options.runtimeDir);
+    desktop.SetTakesLinks(!options.refuseLinks);
     platform::SetDesktop(&desktop);
     platform::SetFailingFileNames(options.failFiles);
 }
