@@ -62,6 +62,7 @@ struct QtPlatform::Parts {
         endSignal = signal;
         if (asideStop)
             asideStop->store(true);
+        dialogs.ProgramIsEnding();
         endAfterSignal.start(0);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "subgames/common/PointTest.h"
 
@@ -132,6 +133,5 @@ void CellObject_BBall::ResetBall()
 
 void CellObject_BBall::PlayBounce()
 {
-    bool isValid = false;
-    m_ptrBaseObject->Interpret("runsound bounce", false, isValid);
+    MessageCalls::Interpret(*m_ptrBaseObject, "runsound bounce", VerifyMode::Off);
 }
