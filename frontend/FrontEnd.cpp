@@ -76,10 +76,10 @@ void FrontEnd::Unregister(FrontEndForm& window)
     m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), &window), m_windows.end());
 }
 
-std::shared_ptr<const platform::Image> FrontEnd::Art(std::string_view name)
+std::shared_ptr<const platform::Image> FrontEnd::Art(std::string_view name, int width, int height)
 {
     const std::string path = ProgramFile(m_programFolder, "Info\\FrontEnd\\" + std::string(name) + ".bmp");
-    auto image = platform::LoadImageFile(path);
+    auto image = platform::LoadImagePart(path, width, height);
     if (!image) {
         platform::Report(path, "cannot be loaded; the button stays black");
         return nullptr;

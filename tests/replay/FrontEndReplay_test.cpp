@@ -19,9 +19,10 @@
 
 #include "engine/globals/Text.h"
 #include "frontend/WindowLook.h"
+#include "platform/files/InstanceLock.h"
 #include "platform/forms/Forms.h"
 #include "platform/graphics/Images.h"
-#include "platform/files/InstanceLock.h"
+#include "support/MemoryLimit.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/TempFolder.h"
 
@@ -529,6 +530,37 @@ TEST_F(FrontEndReplay, TheLauncherShowsItsButtonsAndItsBevel)
     EXPECT_EQ(differing, 0);
     // The window itself is black where nothing lies.
     EXPECT_EQ(shot->At(60, 300), 0u);
+}
+
+// A button's picture shows its top left corner in its box; the rest of a
+// larger file is never held, so that files of any size within the picture
+// limits cost the launcher no more than its boxes.
+TEST_F(FrontEndReplay, ButtonPicturesLargerThanTheirBoxesKeepOnlyWhatTheBoxShows)
+{
+    const std::string huge = bmpfixtures::Rle8EndingAtOnce(4096, 4096);
+    for (const Art& art : kArt) {
+        Put(std::string("Info/FrontEnd/") + art.name + ".bmp", huge);
+        Put(std::string("Info/FrontEnd/") + art.name + "_lit.bmp", huge);
+    }
+    // Play twice as large as its box each way: red where the box shows it.
+    std::vector<std::uint32_t> play;
+    for (int y = 0; y < 2 * 97; ++y)
+        for (int x = 0; x < 2 * 265; ++x)
+            play.push_back(x < 265 && y < 97 ? 0xC00000u : 0x00FF00u);
+    Put("Info/FrontEnd/play.bmp", bmpfixtures::Bmp24(2 * 265, 2 * 97, play));
+    folder.Put("script.txt", "snapshot launcher.bmp\nclose\n");
+    const memorylimit::Ended ended = memorylimit::RunProgram(
+        {TW_REPLAY_EXE, "--front-end", "--game", Game(), "--script", folder.Path() + "/script.txt", "--trace",
+         folder.Path() + "/trace.txt", "--snapshot-dir", folder.Path() + "/shots"},
+        folder.Path() + "/output.txt");
+    ASSERT_EQ(ended.status, 0);
+    if (memorylimit::kAvailable) {
+        EXPECT_LT(ended.residentKilobytes, 300 * 1024);
+    }
+    const auto shot = platform::DecodeImage(folder.Get("shots/launcher.bmp"));
+    ASSERT_TRUE(shot);
+    for (const auto& [x, y] : {std::pair{88, 112}, {352, 112}, {88, 208}, {352, 208}})
+        EXPECT_EQ(shot->At(x, y), 0xC00000u) << x << ", " << y;
 }
 
 }  // namespace

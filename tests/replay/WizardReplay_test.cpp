@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/graphics/Images.h"
+#include "support/MemoryLimit.h"
 #include "tests/platform/BmpFixtures.h"
+#include "tests/platform/JpegFixtures.h"
 #include "tests/platform/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -246,6 +248,30 @@ TEST_F(WizardReplay, APersonFolderLeadingOutsideTheGameFolderIsNotWritten)
     for (const auto& entry : fs::directory_iterator(outside))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, Lines{"doctorsuit.bmp"});
+}
+
+// A camera's photo is decoded once, at the pick, straight into the one
+// copy that the preview and the outline stage both show.
+TEST_F(WizardReplay, ACamerasPhotoIsDecodedOnceAndHeldOnce)
+{
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+    // 12 megapixels in colour: 48 MB decoded.
+    folder.Put("camera.jpg", jpegfixtures::MakeJpeg({.width = 4000, .height = 3000, .components = 3,
+                                                      .progressive = false}));
+    const auto measure = [this](const std::string& script) {
+        folder.Put("script.txt", script);
+        return memorylimit::RunProgram({TW_REPLAY_EXE, "--front-end", "--game", Game(), "--script",
+                                        folder.Path() + "/script.txt", "--trace", folder.Path() + "/trace.txt"},
+                                       folder.Path() + "/output.txt");
+    };
+    const memorylimit::Ended looked = measure("press Picture1(13)\ninspect\nclose\nclose\n");
+    const memorylimit::Ended outlined =
+        measure("press Picture1(13)\npick camera.jpg\npress Picture1(5)\npress Picture1(3)\ninspect\nclose\nclose\n");
+    ASSERT_EQ(looked.status, 0);
+    ASSERT_EQ(outlined.status, 0);
+    EXPECT_EQ(TraceOf({"control Image1"}), (Lines{"control Image1 0 131 4000 3000"}));
+    EXPECT_LT(outlined.residentKilobytes - looked.residentKilobytes, 72 * 1024);
 }
 
 TEST_F(WizardReplay, ARestoreFromMinimisedLaysTheStageOutAgainWithTheOffsetsAtNought)
