@@ -33,6 +33,7 @@
 //                                     harness replace the last step)
 //
 // Free functions, the same on every backend:
+//   CaseFolding.h      letter case folded the one way the whole program folds it
 //   files/Files.h      files, game paths resolved without regard to case and
 //                      confined to the game folder, crash-safe replacement, text
 //                      streams (GatheringTextStream.h: text gathered in memory),

@@ -22,7 +22,6 @@ namespace {
 constexpr std::int32_t kMusicVolume = -400;
 constexpr const char* kScreenListFile = "\\Info\\screens.txt";
 constexpr const char* kIntroScreen = "introscreen";
-constexpr const char* kSavedGameFile = "userdata.txt";
 constexpr const char* kMusicFile = "\\info\\doodle.wma";
 
 // Where the cursor sprites sit against the pointer.

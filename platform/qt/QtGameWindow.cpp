@@ -27,8 +27,6 @@ namespace {
 
 using qtconvert::ButtonOf;
 
-constexpr std::int16_t kEscape = 27;
-
 }  // namespace
 
 QtGameWindow::QtGameWindow()
@@ -290,7 +288,7 @@ void QtGameWindow::keyPressEvent(QKeyEvent* event)
     if (!m_handler)
         return;
     if (event->key() == Qt::Key_Escape) {
-        m_handler->OnKeyPress(kEscape);
+        m_handler->OnKeyPress(WindowEventHandler::kEscapeKey);
         return;
     }
     const QString text = event->text();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/CommandLine.h"
 #include "tools/replay/ReplayScript.h"
 
 namespace platform {
@@ -27,10 +28,8 @@ struct FrontEndOptions {
     std::vector<std::string> failFiles;  // --fail-files: names whose writes, renames onto and deletes fail
 };
 
-// Takes an argument of the front-end mode; answers false when name is not
-// one. A value is taken from the next argument (i is moved past it).
-bool ParseFrontEndArgument(const std::vector<std::string>& arguments, std::size_t& i, FrontEndOptions& options,
-                           std::string& error);
+// The command-line options of the front-end mode, stored into options.
+std::vector<toolargs::Option> FrontEndArgumentOptions(FrontEndOptions& options);
 
 // Ends the run with a script error; never returns.
 using ScriptErrorHandler = std::function<void(const std::string& message)>;

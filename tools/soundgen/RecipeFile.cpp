@@ -1,9 +1,9 @@
 #include "tools/soundgen/RecipeFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
+#include "platform/CaseFolding.h"
 #include "tools/soundgen/Notes.h"
 
 namespace soundgen {
@@ -32,7 +32,7 @@ std::string PathKey(std::string_view path)
 {
     std::string key;
     for (char c : path) {
-        const char folded = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char folded = c == '\\' ? '/' : platform::FoldChar(c);
         if (folded != '/' || (!key.empty() && key.back() != '/'))
             key.push_back(folded);
     }
