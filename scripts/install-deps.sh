@@ -12,7 +12,8 @@ build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
 # Liberation Sans has the metrics of the Arial the front-end windows are laid out for.
 run_pkgs=(qt6-qpa-plugins fonts-liberation2)
-test_pkgs=(libgtest-dev libgmock-dev)
+# clang-format: scripts/check-format.sh, run with the tests.
+test_pkgs=(libgtest-dev libgmock-dev clang-format)
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

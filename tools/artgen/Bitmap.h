@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-namespace ArtGen {
+namespace artgen {
 
 // Turns an ARGB drawing into a sprite: a pixel that is fully transparent
 // becomes exactly the colour key, every other pixel becomes opaque in its own
@@ -15,8 +15,8 @@ namespace ArtGen {
 // one channel to a colour that stays visible in every mode.
 QImage SnapToKey(const QImage& drawing);
 
-// Writes a 24-bit bottom-up BMP (BITMAPINFOHEADER, no compression). Returns
+// Writes a 24-bit bottom-up BMP (platform::EncodeBmp24), making its folder;
 // false when the file cannot be written.
 bool WriteBmp24(const QImage& image, const QString& path);
 
-}  // namespace ArtGen
+}  // namespace artgen

@@ -1,13 +1,13 @@
 #pragma once
+// The photo the tests hand the photo wizard: a cartoon child's face on a
+// coloured background, never a photo of a real person.
 
 #include <QImage>
 #include <QString>
 
 #include <vector>
 
-// The photo the tests hand the photo wizard: a cartoon child's face on a
-// coloured background, never a photo of a real person.
-namespace ArtGen {
+namespace artgen {
 
 inline constexpr int kSamplePhotoWidth = 320;
 inline constexpr int kSamplePhotoHeight = 240;
@@ -19,4 +19,4 @@ QImage SamplePhoto();
 // Returns the paths that could not be written (empty on success).
 std::vector<QString> WriteSamplePhoto(const QString& folder);
 
-}  // namespace ArtGen
+}  // namespace artgen

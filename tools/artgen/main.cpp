@@ -5,10 +5,6 @@
 // or draws the tests' sample photo (SamplePhoto.h) into a folder.
 //   tumblewick-artgen --sample-photo <folder>
 
-#include "tools/artgen/Catalogue.h"
-#include "tools/artgen/PictureRecipes.h"
-#include "tools/artgen/SamplePhoto.h"
-
 #include <QString>
 
 #include <cstdio>
@@ -17,41 +13,70 @@
 #include <string>
 #include <vector>
 
+#include "tools/artgen/Catalogue.h"
+#include "tools/artgen/PictureRecipes.h"
+#include "tools/artgen/SamplePhoto.h"
+#include "tools/common/CommandLine.h"
+
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: tumblewick-artgen <game folder>\n"
-               "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
-               "   or: tumblewick-artgen --sample-photo <folder>\n");
-  return 2;
+// A path as the command line spells it, in the system's own encoding.
+QString FromArgument(const std::string& word)
+{
+    return QString::fromLocal8Bit(word.data(), static_cast<qsizetype>(word.size()));
 }
 
-int Written(const std::vector<QString>& failed) {
-  for (const QString& path : failed) std::fprintf(stderr, "tumblewick-artgen: cannot write %s\n", qPrintable(path));
-  return failed.empty() ? 0 : 1;
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: tumblewick-artgen <game folder>\n"
+                 "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
+                 "   or: tumblewick-artgen --sample-photo <folder>\n");
+    return 2;
 }
 
-int PaintRecipes(const std::string& recipePath, const char* gameFolder) {
-  std::ifstream in(recipePath, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    std::fprintf(stderr, "tumblewick-artgen: cannot read %s\n", recipePath.c_str());
-    return 1;
-  }
-  const ArtGen::PictureRecipeFile recipes = ArtGen::ParsePictureRecipes(text.str());
-  for (const std::string& error : recipes.errors) std::fprintf(stderr, "%s: %s\n", recipePath.c_str(), error.c_str());
-  if (!recipes.ok()) return 1;
-  return Written(ArtGen::WriteRecipePictures(recipes, QString::fromLocal8Bit(gameFolder)));
+int Written(const std::vector<QString>& failed)
+{
+    for (const QString& path : failed)
+        std::fprintf(stderr, "tumblewick-artgen: cannot write %s\n", qPrintable(path));
+    return failed.empty() ? 0 : 1;
+}
+
+int PaintRecipes(const std::string& recipePath, const QString& gameFolder)
+{
+    std::ifstream in(recipePath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        std::fprintf(stderr, "tumblewick-artgen: cannot read %s\n", recipePath.c_str());
+        return 1;
+    }
+    const artgen::PictureRecipeFile recipes = artgen::ParsePictureRecipes(text.str());
+    for (const std::string& error : recipes.errors)
+        std::fprintf(stderr, "%s: %s\n", recipePath.c_str(), error.c_str());
+    if (!recipes.ok())
+        return 1;
+    return Written(artgen::WriteRecipePictures(recipes, gameFolder));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--recipes") return PaintRecipes(argv[2], argv[3]);
-  if (argc == 3 && std::string(argv[1]) == "--sample-photo")
-    return Written(ArtGen::WriteSamplePhoto(QString::fromLocal8Bit(argv[2])));
-  if (argc != 2 || std::string(argv[1]).starts_with("--")) return Usage();
-  return Written(ArtGen::GenerateAll(QString::fromLocal8Bit(argv[1])));
+int main(int argc, char** argv)
+{
+    std::string recipes;
+    std::string samplePhotoFolder;
+    const toolargs::Option table[] = {toolargs::StoreText("--recipes", recipes),
+                                      toolargs::StoreText("--sample-photo", samplePhotoFolder)};
+    const toolargs::Parsed parsed = toolargs::Parse(toolargs::WordsOf(argc, argv), table, toolargs::OtherWords::Kept);
+    if (!parsed.ok() || (!recipes.empty() && !samplePhotoFolder.empty()))
+        return Usage();
+    const std::size_t folders = samplePhotoFolder.empty() ? 1 : 0;
+    if (parsed.rest.size() != folders)
+        return Usage();
+    if (!samplePhotoFolder.empty())
+        return Written(artgen::WriteSamplePhoto(FromArgument(samplePhotoFolder)));
+    const QString gameFolder = FromArgument(parsed.rest.front());
+    if (!recipes.empty())
+        return PaintRecipes(recipes, gameFolder);
+    return Written(artgen::GenerateAll(gameFolder));
 }
