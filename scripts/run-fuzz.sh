@@ -17,10 +17,12 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 # Nesting only shows in long inputs: the script and object-folder readers get
-# room for thousands of levels; 8 KiB is plenty for the rest.
+# room for thousands of levels, a sound room for a few seconds of it; 8 KiB
+# is plenty for the rest.
 longest_input() {
   case "$1" in
     script|object_files) echo 262144 ;;
+    wma) echo 65536 ;;
     *) echo 8192 ;;
   esac
 }
