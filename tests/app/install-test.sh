@@ -84,7 +84,8 @@ if [ "$with_module" = ON ]; then
       >"$work/replay.log" 2>&1; then
     fail "the installed harness failed:"; tail -n 20 "$work/replay.log"
   fi
-  grep -q "file=$module " "$work/replay.log" || fail "the installed harness did not load $module"
+  # The loader's debug output maps a file it opened ("generating link map").
+  grep -q "file=$module \[0\];  generating link map" "$work/replay.log" || fail "the installed harness did not load $module"
 fi
 
 prefix_state >"$work/prefix.after"
