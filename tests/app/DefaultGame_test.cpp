@@ -74,7 +74,8 @@ TEST(UserDataFolder, IsXdgDataHomeWhenAbsoluteElseHomesLocalShare)
 
 TEST_F(DefaultGame, TheBuildTreePlaysItsOwnDemo)
 {
-    const auto game = app::ChooseDefaultGame(fs::path(folder.Path()) / "no-such-prefix/demo", Data(), "/build/game-demo");
+    const auto game =
+        app::ChooseDefaultGame(fs::path(folder.Path()) / "no-such-prefix/demo", Data(), "/build/game-demo");
     EXPECT_EQ(game.folder, "/build/game-demo");
     EXPECT_TRUE(game.error.empty());
     EXPECT_FALSE(fs::exists(Data()));
@@ -87,8 +88,7 @@ TEST_F(DefaultGame, TheInstalledProgramPlaysAWritableCopyMadeOnceAndKept)
     EXPECT_EQ(first.folder, Copy().string());
     EXPECT_EQ(folder.Get("data/tumblewick/demo/Info/screens.txt"), "introscreen\r\n");
     for (const auto& entry : fs::recursive_directory_iterator(Copy()))
-        EXPECT_NE(fs::status(entry.path()).permissions() & fs::perms::owner_write, fs::perms::none)
-            << entry.path();
+        EXPECT_NE(fs::status(entry.path()).permissions() & fs::perms::owner_write, fs::perms::none) << entry.path();
 
     // What the game wrote into its copy stays at the next start.
     folder.Put("data/tumblewick/demo/userdata.txt", "saved");

@@ -17,7 +17,7 @@ struct Line {
     bool quiet = false;
 };
 
-std::vector<toolargs::Option> Table(Line& line)
+std::vector<tools::Option> Table(Line& line)
 {
     auto level = [&line](const std::string& value) -> std::optional<std::string> {
         if (value != "easy" && value != "hard")
@@ -25,15 +25,16 @@ std::vector<toolargs::Option> Table(Line& line)
         line.level = value;
         return std::nullopt;
     };
-    return {toolargs::StoreText("--game", line.game), {"--level", toolargs::Takes::Value, level},
-            toolargs::SetFlag("--quiet", line.quiet)};
+    return {tools::StoreText("--game", line.game),
+            {"--level", tools::Takes::Value, level},
+            tools::SetFlag("--quiet", line.quiet)};
 }
 
 TEST(CommandLine, TakesOptionsThenKeepsTheOtherWords)
 {
     Line line;
-    const auto parsed = toolargs::Parse({"--game", "demo", "--quiet", "--level", "hard", "out.wma", "--game", "x"},
-                                        Table(line), toolargs::OtherWords::Kept);
+    const auto parsed = tools::Parse({"--game", "demo", "--quiet", "--level", "hard", "out.wma", "--game", "x"},
+                                     Table(line), tools::OtherWords::Kept);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(line.game, "demo");
     EXPECT_EQ(line.level, "hard");
@@ -46,19 +47,19 @@ TEST(CommandLine, NamesWhatItRefuses)
 {
     struct Case {
         std::vector<std::string> words;
-        toolargs::OtherWords others;
+        tools::OtherWords others;
         std::string error;
     };
     const Case cases[] = {
-        {{"--games", "demo"}, toolargs::OtherWords::Kept, "unknown argument '--games'"},
-        {{"--quiet", "--game"}, toolargs::OtherWords::Kept, "--game needs a value"},
-        {{"--game", "", "folder"}, toolargs::OtherWords::Kept, "--game needs a value"},
-        {{"--level", "medium"}, toolargs::OtherWords::Kept, "--level takes easy or hard, not 'medium'"},
-        {{"--game", "demo", "stray"}, toolargs::OtherWords::Refused, "unknown argument 'stray'"},
+        {{"--games", "demo"}, tools::OtherWords::Kept, "unknown argument '--games'"},
+        {{"--quiet", "--game"}, tools::OtherWords::Kept, "--game needs a value"},
+        {{"--game", "", "folder"}, tools::OtherWords::Kept, "--game needs a value"},
+        {{"--level", "medium"}, tools::OtherWords::Kept, "--level takes easy or hard, not 'medium'"},
+        {{"--game", "demo", "stray"}, tools::OtherWords::Refused, "unknown argument 'stray'"},
     };
     for (const Case& c : cases) {
         Line line;
-        const auto parsed = toolargs::Parse(c.words, Table(line), c.others);
+        const auto parsed = tools::Parse(c.words, Table(line), c.others);
         EXPECT_EQ(parsed.error, c.error) << c.words.front();
         EXPECT_TRUE(parsed.rest.empty()) << c.words.front();
     }
@@ -66,10 +67,10 @@ TEST(CommandLine, NamesWhatItRefuses)
 
 TEST(CommandLine, WholeNumbersAreWholeWordsWithinTheirRange)
 {
-    EXPECT_EQ(toolargs::WholeNumber<std::int64_t>("120", 1, 10080), 120);
-    EXPECT_EQ(toolargs::WholeNumber<std::uint64_t>("18446744073709551615", 0, UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(tools::WholeNumber<std::int64_t>("120", 1, 10080), 120);
+    EXPECT_EQ(tools::WholeNumber<std::uint64_t>("18446744073709551615", 0, UINT64_MAX), UINT64_MAX);
     for (const char* text : {"", "12x", " 12", "0", "10081", "-5", "1e3"})
-        EXPECT_EQ(toolargs::WholeNumber<std::int64_t>(text, 1, 10080), std::nullopt) << text;
+        EXPECT_EQ(tools::WholeNumber<std::int64_t>(text, 1, 10080), std::nullopt) << text;
 }
 
 }  // namespace

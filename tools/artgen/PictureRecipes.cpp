@@ -10,6 +10,7 @@
 #include "platform/CaseFolding.h"
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Palette.h"
+#include "tools/common/Words.h"
 
 namespace artgen {
 
@@ -17,20 +18,6 @@ namespace {
 
 // The largest side a picture may have; the engine reads no larger one.
 constexpr int kLargestSide = 8192;
-
-std::vector<std::string_view> SplitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (true) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string_view::npos)
-            return words;
-        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-}
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -147,7 +134,7 @@ PictureRecipeFile ParsePictureRecipes(std::string_view text)
             line.remove_suffix(1);
         start = end + 1;
         ++lineNumber;
-        const std::vector<std::string_view> words = SplitWords(line);
+        const std::vector<std::string_view> words = tools::SplitAtBlanks(line);
         if (words.empty() || words[0].starts_with('#'))
             continue;
         std::string problem;

@@ -65,9 +65,9 @@ int main(int argc, char** argv)
 {
     std::string recipes;
     std::string samplePhotoFolder;
-    const toolargs::Option table[] = {toolargs::StoreText("--recipes", recipes),
-                                      toolargs::StoreText("--sample-photo", samplePhotoFolder)};
-    const toolargs::Parsed parsed = toolargs::Parse(toolargs::WordsOf(argc, argv), table, toolargs::OtherWords::Kept);
+    const tools::Option table[] = {tools::StoreText("--recipes", recipes),
+                                   tools::StoreText("--sample-photo", samplePhotoFolder)};
+    const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Kept);
     if (!parsed.ok() || (!recipes.empty() && !samplePhotoFolder.empty()))
         return Usage();
     const std::size_t folders = samplePhotoFolder.empty() ? 1 : 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace toolargs {
+namespace tools {
 
 namespace {
 
@@ -67,4 +67,4 @@ Option SetFlag(std::string_view name, bool& target)
             }};
 }
 
-}  // namespace toolargs
+}  // namespace tools

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-namespace toolargs {
+namespace tools {
 
 enum class Takes { Nothing, Value };
 
@@ -61,4 +61,4 @@ std::optional<Integer> WholeNumber(std::string_view text, Integer least, Integer
 Option StoreText(std::string_view name, std::string& target);
 Option SetFlag(std::string_view name, bool& target);
 
-}  // namespace toolargs
+}  // namespace tools

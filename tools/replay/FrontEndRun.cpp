@@ -38,11 +38,11 @@ namespace replay {
 
 namespace fs = std::filesystem;
 
-std::vector<toolargs::Option> FrontEndArgumentOptions(FrontEndOptions& options)
+std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options)
 {
-    using toolargs::Takes;
+    using tools::Takes;
     auto osMajor = [&options](const std::string& value) -> std::optional<std::string> {
-        const auto major = toolargs::WholeNumber(value, 0, std::numeric_limits<int>::max());
+        const auto major = tools::WholeNumber(value, 0, std::numeric_limits<int>::max());
         if (!major)
             return "--os-major needs a whole number, not '" + value + "'";
         options.osMajor = static_cast<int>(*major);
@@ -58,8 +58,8 @@ std::vector<toolargs::Option> FrontEndArgumentOptions(FrontEndOptions& options)
         }
         return std::nullopt;
     };
-    return {toolargs::SetFlag("--front-end", options.enabled),
-            toolargs::StoreText("--runtime-dir", options.runtimeDir),
+    return {tools::SetFlag("--front-end", options.enabled),
+            tools::StoreText("--runtime-dir", options.runtimeDir),
             {"--os-major", Takes::Value, osMajor},
             {"--fail-files", Takes::Value, failFiles}};
 }

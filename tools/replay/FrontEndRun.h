@@ -29,7 +29,7 @@ struct FrontEndOptions {
 };
 
 // The command-line options of the front-end mode, stored into options.
-std::vector<toolargs::Option> FrontEndArgumentOptions(FrontEndOptions& options);
+std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options);
 
 // Ends the run with a script error; never returns.
 using ScriptErrorHandler = std::function<void(const std::string& message)>;

@@ -44,16 +44,16 @@ namespace fs = std::filesystem;
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error)
 {
     Options options;
-    std::vector<toolargs::Option> table = {
-        toolargs::StoreText("--game", options.gameDir),
-        toolargs::StoreText("--script", options.scriptPath),
-        toolargs::StoreText("--trace", options.tracePath),
-        toolargs::StoreText("--snapshot-dir", options.snapshotDir),
-        toolargs::StoreText("--random", options.randomPath),
+    std::vector<tools::Option> table = {
+        tools::StoreText("--game", options.gameDir),
+        tools::StoreText("--script", options.scriptPath),
+        tools::StoreText("--trace", options.tracePath),
+        tools::StoreText("--snapshot-dir", options.snapshotDir),
+        tools::StoreText("--random", options.randomPath),
     };
-    for (toolargs::Option& option : FrontEndArgumentOptions(options.frontEnd))
+    for (tools::Option& option : FrontEndArgumentOptions(options.frontEnd))
         table.push_back(std::move(option));
-    const toolargs::Parsed parsed = toolargs::Parse(arguments, table, toolargs::OtherWords::Refused);
+    const tools::Parsed parsed = tools::Parse(arguments, table, tools::OtherWords::Refused);
     if (!parsed.ok()) {
         error = parsed.error;
         return std::nullopt;

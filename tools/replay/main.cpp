@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     std::string error;
-    const auto options = replay::ParseArguments(toolargs::WordsOf(argc, argv), error);
+    const auto options = replay::ParseArguments(tools::WordsOf(argc, argv), error);
     if (!options) {
         std::cerr << "tumblewick-replay: " << error << '\n' << replay::kUsage << '\n';
         return replay::kBadUsage;

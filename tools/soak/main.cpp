@@ -24,10 +24,10 @@ constexpr std::int64_t kMostMinutes = 7 * 24 * 60;
 
 // An option that stores a whole number from least to most.
 template <class Integer>
-toolargs::Option Number(std::string_view name, Integer least, Integer most, Integer& target)
+tools::Option Number(std::string_view name, Integer least, Integer most, Integer& target)
 {
-    return {name, toolargs::Takes::Value, [=, &target](const std::string& value) -> std::optional<std::string> {
-                const auto number = toolargs::WholeNumber(value, least, most);
+    return {name, tools::Takes::Value, [=, &target](const std::string& value) -> std::optional<std::string> {
+                const auto number = tools::WholeNumber(value, least, most);
                 if (!number)
                     return "bad argument '" + std::string(name) + "'";
                 target = *number;
@@ -63,13 +63,13 @@ int main(int argc, char** argv)
     std::int64_t minutes = 5;
     std::int64_t markMinutes = 0;
     std::string plantInto;
-    const toolargs::Option table[] = {
+    const tools::Option table[] = {
         Number<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max(), options.seed),
         Number<std::int64_t>("--minutes", 1, kMostMinutes, minutes),
         Number<std::int64_t>("--mark-every", 0, kMostMinutes, markMinutes),
-        toolargs::StoreText("--plant", plantInto),
+        tools::StoreText("--plant", plantInto),
     };
-    const toolargs::Parsed parsed = toolargs::Parse(toolargs::WordsOf(argc, argv), table, toolargs::OtherWords::Refused);
+    const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Refused);
     if (!parsed.ok()) {
         std::cerr << "tumblewick-soakgen: " << parsed.error << '\n' << kUsage << '\n';
         return 2;

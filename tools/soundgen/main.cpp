@@ -108,10 +108,10 @@ int WriteRecipes(const Options& options, const std::string& recipePath, const st
 }  // namespace
 
 // An option that stores a whole number above zero.
-toolargs::Option Positive(std::string_view name, int& target)
+tools::Option Positive(std::string_view name, int& target)
 {
-    return {name, toolargs::Takes::Value, [name, &target](const std::string& value) -> std::optional<std::string> {
-                const auto number = toolargs::WholeNumber(value, 1, std::numeric_limits<int>::max());
+    return {name, tools::Takes::Value, [name, &target](const std::string& value) -> std::optional<std::string> {
+                const auto number = tools::WholeNumber(value, 1, std::numeric_limits<int>::max());
                 if (!number)
                     return std::string(name) + " needs a whole number above zero, not '" + value + "'";
                 target = *number;
@@ -122,13 +122,13 @@ toolargs::Option Positive(std::string_view name, int& target)
 int main(int argc, char** argv)
 {
     Options options;
-    const toolargs::Option table[] = {
-        toolargs::SetFlag("--stereo", options.stereo),
-        toolargs::SetFlag("--recipes", options.recipes),
+    const tools::Option table[] = {
+        tools::SetFlag("--stereo", options.stereo),
+        tools::SetFlag("--recipes", options.recipes),
         Positive("--rate", options.rate),
         Positive("--bitrate", options.bitRate),
     };
-    const toolargs::Parsed parsed = toolargs::Parse(toolargs::WordsOf(argc, argv), table, toolargs::OtherWords::Kept);
+    const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Kept);
     if (!parsed.ok()) {
         std::cerr << "tumblewick-soundgen: " << parsed.error << "\n";
         return Usage();
