@@ -15,12 +15,12 @@ CONFIGURE = cmake -G Ninja -DTW_WARNINGS_AS_ERRORS=$(TW_WERROR)
 
 .PHONY: run test test-sanitize soak fuzz bench clean
 
-# The replay harness too, so that the README's replay command works after
-# either command.
+# The replay harness and the example game too, so that the README's replay
+# command and its command for the example work after either command.
 run:
 	scripts/install-deps.sh --stamp-dir $(BUILD) run
 	$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target tumblewick tumblewick-replay
+	cmake --build $(BUILD) -j $(JOBS) --target tumblewick tumblewick-replay example_game
 	$(BUILD)/app/tumblewick $(GAME)
 
 test:

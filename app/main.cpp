@@ -15,6 +15,7 @@
 #include "platform/sound/Media.h"
 #include "platform/qt/QtAudioMedia.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtQuietNotices.h"
 #include "subgames/RegisterAllObjectKinds.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
@@ -42,6 +43,7 @@ app::DefaultGame FindDefaultGame()
 int main(int argc, char** argv)
 {
     // Qt takes its own options out of argv first.
+    platform::InstallQuietQtNotices();
     platform::QtPlatform qt(argc, argv);
     if (argc > 2) {
         std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
 #endif
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
+    if (!media.HasAudioOutput())
+        std::cerr << "tumblewick: no sound device answered; the game plays without sound\n";
 
     RegisterAllObjectKinds();
     frontend::FrontEnd frontEnd(folder, qt.Window());

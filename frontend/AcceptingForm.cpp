@@ -1,21 +1,8 @@
 #include "frontend/AcceptingForm.h"
 
 #include "frontend/WindowLook.h"
-#include "platform/forms/Desktop.h"
 
 namespace frontend {
-
-void AcceptingForm::PressButton(std::int16_t Index)
-{
-    if (Index >= 7)
-        Accept();
-    else if (Index >= 5)
-        platform::GetDesktop().Beep();
-    else if (Index >= 3)
-        Minimise();
-    else if (Index >= 1)
-        Accept();
-}
 
 void AcceptingForm::LoadLook()
 {
@@ -27,8 +14,14 @@ void AcceptingForm::LoadLook()
 
 void AcceptingForm::AddButtons(TwipsRect ok)
 {
-    AddPictureButton(1, "ok", ok);
-    AddTitleButtons(3);
+    const PictureButton<AcceptingForm> buttons[] = {
+        {1, "ok", ok, &AcceptingForm::Accept},
+        {3, "minimise", kTitleButton, &AcceptingForm::Minimise},
+        {5, "maximise", kTitleButton, &AcceptingForm::Maximise},
+        // The close button accepts the window and leaves it loaded.
+        {7, "close", kTitleButton, &AcceptingForm::Accept},
+    };
+    AddPictureButtons(buttons);
 }
 
 bool AcceptingForm::IsChosen(const char* name)

@@ -13,17 +13,14 @@ class AcceptingForm : public FrontEndForm {
 public:
     using FrontEndForm::FrontEndForm;
 
-    // 7 and above: the close button; 5, 6: maximise, which only beeps;
-    // 3, 4: minimise; 1, 2: OK.
-    void PressButton(std::int16_t Index) override;
-
 protected:
     // What OK and the close button do.
     virtual void Accept() = 0;
     // The look's four steps: the bevel, the title buttons, the offset of the
     // highlighted twins and every normal picture shown.
     void LoadLook();
-    // The OK pair and the title pairs; the layout gives OK's place.
+    // The OK pair (1, 2) and the title pairs: minimise (3, 4), maximise
+    // (5, 6; it only beeps) and close (7, 8); the layout gives OK's place.
     void AddButtons(TwipsRect ok);
     // Whether the option button or check box of that name is ticked.
     bool IsChosen(const char* name);

@@ -36,9 +36,15 @@ void FrontEnd::Start()
     m_launcher->Start();
 }
 
+void FrontEnd::ChangeSettings(const Settings& settings)
+{
+    m_settings = settings;
+    ApplySettings(m_settings);
+}
+
 void FrontEnd::ShowGameWindow()
 {
-    m_gameScreen = StartGame(m_gameWindow, m_programFolder, CurrentSettings());
+    m_gameScreen = StartGame(m_gameWindow, m_programFolder, m_settings);
     platform::TraceWindow("Figmont_Game_Screen", "shown");
 }
 

@@ -12,6 +12,7 @@
 
 #include "frontend/GameStart.h"
 #include "frontend/Links.h"
+#include "frontend/Settings.h"
 #include "platform/graphics/Images.h"
 
 namespace platform {
@@ -48,8 +49,14 @@ public:
 
     const std::string& ProgramFolder() const { return m_programFolder; }
     const Links& links() const { return m_links; }
-    // Starts the game with the settings in memory: the game window loads
-    // (the engine's whole start-up) and shows; the call returns once it has.
+    // The player's choices: read by the launcher's load, changed by the
+    // option windows and the wizard, written by the launcher's SaveOptions
+    // and handed to the game. Every change comes here, and the globals are
+    // set from them here alone.
+    const Settings& settings() const { return m_settings; }
+    void ChangeSettings(const Settings& settings);
+    // Starts the game with the settings: the game window loads (the
+    // engine's whole start-up) and shows; the call returns once it has.
     void ShowGameWindow();
     bool IsGameShown() const { return m_gameScreen != nullptr; }
     WizardEntry* Wizard() { return m_wizard; }
@@ -81,6 +88,7 @@ private:
     GameScreen m_gameScreen;
     WizardEntry* m_wizard = nullptr;
     Links m_links;
+    Settings m_settings;
     std::vector<FrontEndForm*> m_windows;
     std::unique_ptr<platform::InstanceLock> m_instanceLock;
     std::unique_ptr<QuorrinPrompt> m_launcher;

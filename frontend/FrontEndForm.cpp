@@ -4,6 +4,7 @@
 
 #include "frontend/FrontEnd.h"
 #include "frontend/WindowLook.h"
+#include "platform/forms/Desktop.h"
 
 namespace frontend {
 
@@ -14,7 +15,6 @@ std::string ElementName(std::string_view array, int index)
     return std::string(array) + "(" + std::to_string(index) + ")";
 }
 
-constexpr int kTitleButtonSide = 33;
 constexpr int kLineTemplateIndex = 50;
 
 }  // namespace
@@ -38,6 +38,7 @@ void FrontEndForm::Load()
         return;
     m_loaded = true;
     m_pictures.clear();
+    m_presses.clear();
     m_lineTemplate = 0;
     m_form = std::make_unique<platform::Form>(m_name, static_cast<int>(std::lround(WidthPixels())),
                                               static_cast<int>(std::lround(HeightPixels())));
@@ -99,6 +100,18 @@ void FrontEndForm::HighlightButton(std::int16_t Index)
     }
 }
 
+void FrontEndForm::PressButton(std::int16_t Index)
+{
+    if (Index < 1)
+        return;
+    const int normal = Index % 2 == 1 ? Index : Index - 1;
+    const auto found = m_presses.find(normal);
+    if (found != m_presses.end() && found->second)
+        found->second();
+}
+
+void FrontEndForm::Maximise() { platform::GetDesktop().Beep(); }
+
 platform::ControlId FrontEndForm::AddControl(platform::ControlSpec spec) { return m_form->Add(spec); }
 
 platform::ControlId FrontEndForm::AddText(platform::ControlKind kind, std::string name, platform::ControlId container,
@@ -147,21 +160,11 @@ platform::ControlId FrontEndForm::AddPicture(int index, std::string_view art, pl
     return picture;
 }
 
-void FrontEndForm::AddPictureButton(int index, std::string_view art, TwipsRect where)
+void FrontEndForm::AddPictureButton(int index, std::string_view art, TwipsRect where, std::function<void()> press)
 {
     AddPicture(index, art, where.InPixels());
     AddPicture(index + 1, std::string(art) + "_lit", where.InPixels());
-}
-
-void FrontEndForm::AddTitleButtons(int index)
-{
-    const char* const arts[] = {"minimise", "maximise", "close"};
-    for (const char* art : arts) {
-        const platform::ControlRect where{0, 0, kTitleButtonSide, kTitleButtonSide};
-        AddPicture(index, art, where);
-        AddPicture(index + 1, std::string(art) + "_lit", where);
-        index += 2;
-    }
+    m_presses[index] = std::move(press);
 }
 
 void FrontEndForm::AddLineTemplate()

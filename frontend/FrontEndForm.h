@@ -6,6 +6,7 @@
 // routing of the window's events to the handlers each window defines.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,20 @@ inline const platform::TextLook kTitleLook = Arial(20.25, Weight::Bold, kPaleYel
 inline const platform::TextLook kFrameLook = Arial(9.75, Weight::Normal, kPaleYellow);
 inline const platform::TextLook kLinkLook = Arial(9.0, Weight::Bold, kPaleYellow);
 
+// The title buttons' size, 33 by 33 pixels; they are placed at the load.
+inline constexpr TwipsRect kTitleButton{0, 0, 33 * kTwipsPerPixel, 33 * kTwipsPerPixel};
+
+// One row of a window's table of picture buttons: the pair's normal picture
+// at index shows ART, the lit one at index + 1 ART_lit, both at where; a
+// press on either runs press.
+template <class Window>
+struct PictureButton {
+    std::int16_t index;
+    std::string_view art;
+    TwipsRect where;
+    void (Window::*press)();
+};
+
 class FrontEndForm : private platform::FormEvents {
 public:
     // widthTwips and heightTwips: the window's size; pictureCount: the
@@ -72,7 +87,12 @@ public:
 
     // The hover rule over Picture1 1 to pictureCount.
     void HighlightButton(std::int16_t Index);
-    virtual void PressButton(std::int16_t Index) = 0;
+    // Runs what the window's button table gives the pair that holds Index
+    // (the lit picture acts as its normal twin); any other index does
+    // nothing.
+    void PressButton(std::int16_t Index);
+    // The maximise button: a beep, nothing else.
+    void Maximise();
 
     std::int16_t PictureCount() const { return m_pictureCount; }
     // The Picture1 element of that index (none: 0).
@@ -101,6 +121,10 @@ protected:
     virtual void ControlClick(platform::ControlId /*control*/) {}
     virtual void ControlDoubleClick(platform::ControlId /*control*/) {}
     virtual void ControlChanged(platform::ControlId /*control*/) {}
+    // The window is shown again after it was minimised: its layout runs.
+    virtual void Form_Resize() {}
+    // The window lost the focus, and with it the picture that had it.
+    virtual void Picture1_LostFocus() {}
 
     // The window is left unloaded: its next use makes it anew.
     void Unload();
@@ -118,11 +142,21 @@ protected:
                                   platform::TextLook look);
     // A picture box of Picture1 showing Info\FrontEnd\ART.bmp.
     platform::ControlId AddPicture(int index, std::string_view art, platform::ControlRect where);
-    // A button pair: index shows ART, index + 1 ART_lit, both at where.
-    void AddPictureButton(int index, std::string_view art, TwipsRect where);
-    // The three title pairs from index on: minimise, maximise, close,
-    // 33 by 33 pixels each, placed by the load.
-    void AddTitleButtons(int index);
+    // A button pair: index shows ART, index + 1 ART_lit, both at where; a
+    // press on either runs press.
+    void AddPictureButton(int index, std::string_view art, TwipsRect where, std::function<void()> press);
+    // The pairs of a button table, in its order; a row without press does
+    // nothing when pressed.
+    template <class Window, std::size_t N>
+    void AddPictureButtons(const PictureButton<Window> (&table)[N])
+    {
+        for (const PictureButton<Window>& row : table) {
+            std::function<void()> press;
+            if (row.press)
+                press = [this, action = row.press] { (static_cast<Window*>(this)->*action)(); };
+            AddPictureButton(row.index, row.art, row.where, std::move(press));
+        }
+    }
     // The hidden template Lines(50).
     void AddLineTemplate();
     // The bevel frame: Lines(1) to Lines(16) from the template.
@@ -135,6 +169,8 @@ private:
     void DoubleClick(platform::ControlId control) override;
     void Changed(platform::ControlId control) override;
     void CloseRequested() override;
+    void Restored() override { Form_Resize(); }
+    void FocusLost() override { Picture1_LostFocus(); }
     int IndexOf(platform::ControlId control) const;
 
     FrontEnd& m_frontEnd;
@@ -148,6 +184,7 @@ private:
     // own: an unload may be asked for from inside the window's own event.
     std::unique_ptr<platform::Form> m_unloadedForm;
     std::map<int, platform::ControlId> m_pictures;
+    std::map<int, std::function<void()>> m_presses;  // by the pair's normal index
     platform::ControlId m_lineTemplate = 0;
 };
 

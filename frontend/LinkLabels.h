@@ -1,7 +1,9 @@
 #pragma once
 // The web and mail labels of the launcher and the options window: the one
 // under the pointer is underlined and set in italics, the other plain; a
-// move over the window itself leaves both plain.
+// move over the window itself leaves both plain. A move onto a label leaves
+// the picture buttons as they are, so a button left straight for a label
+// stays lit until the pointer crosses the window or another button.
 
 #include "platform/forms/Forms.h"
 
@@ -18,6 +20,12 @@ struct LinkLabels {
             Mark(window, control);
     }
     void Clear(platform::Form& window) const { Mark(window, platform::kWindowItself); }
+    // Over either label the pointer is the arrow with a question mark.
+    void ShowLinkPointer(platform::Form& window) const
+    {
+        window.SetPointer(web, platform::PointerShape::ArrowQuestion);
+        window.SetPointer(mail, platform::PointerShape::ArrowQuestion);
+    }
 
 private:
     void Mark(platform::Form& window, platform::ControlId label) const

@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "engine/globals/FileUtilities.h"
+#include "engine/globals/GlobalVariables.h"
 #include "engine/globals/Text.h"
 #include "frontend/Settings.h"
 #include "platform/forms/Desktop.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/Trace.h"
 
 namespace frontend {
@@ -143,16 +145,31 @@ Links ReadLinks(std::string_view programFolder)
     return links;
 }
 
+namespace {
+
+// Nothing would show that the link did nothing; the box gives the address,
+// so that it can be typed elsewhere.
+void TellNotOpened(const std::string& text)
+{
+    platform::GetDialogs().MessageBox(text, GlobalVariables::g_strAppTitle, platform::MessageBoxButtons::Ok);
+}
+
+}  // namespace
+
 void OpenWebPage(const std::string& address)
 {
-    if (!address.empty())
-        platform::GetDesktop().OpenLink(address);
+    if (address.empty() || platform::GetDesktop().OpenLink(address))
+        return;
+    TellNotOpened("The page could not be opened: no web browser was found.\r\n\r\n" + address +
+                  "\r\n\r\nYou can type this address into a web browser yourself.");
 }
 
 void OpenMail(const std::string& address)
 {
-    if (!address.empty())
-        platform::GetDesktop().OpenLink("mailto:" + address);
+    if (address.empty() || platform::GetDesktop().OpenLink("mailto:" + address))
+        return;
+    TellNotOpened("A new mail could not be started: no mail program was found.\r\n\r\n" + address +
+                  "\r\n\r\nYou can write to this address from a mail program yourself.");
 }
 
 }  // namespace frontend

@@ -34,9 +34,11 @@ bool IsPlainMailAddress(std::string_view address);
 // left empty.
 Links ReadLinks(std::string_view programFolder);
 
-// Hands the address to the desktop; an empty one opens nothing.
+// Hands the address to the desktop; an empty one opens nothing. When the
+// desktop has no program to take it, a box tells so and shows the address.
 void OpenWebPage(const std::string& address);
-// Opens a new mail to the address; an empty one opens nothing.
+// Opens a new mail to the address, or tells as OpenWebPage does; an empty
+// one opens nothing.
 void OpenMail(const std::string& address);
 
 }  // namespace frontend

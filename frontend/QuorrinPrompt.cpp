@@ -36,25 +36,31 @@ void QuorrinPrompt::Start()
 void QuorrinPrompt::Design()
 {
     AddLabel("Label1", {600, 840, 5175, 495}, "Please Select an Option...", kTitleLook);
-    AddPictureButton(1, "play", {1320, 1680, 3975, 1455});
-    AddPictureButton(3, "moregames", {1320, 4920, 3975, 1455});
-    AddPictureButton(5, "options", {1320, 6240, 3975, 1455});
-    AddTitleButtons(7);
-    // The way to the photo wizard, between Play (to row 209) and More Games
-    // (from row 328), ten rows clear of each.
-    AddPictureButton(13, "personalize", {1320, 3300, 3975, 1455});
+    const PictureButton<QuorrinPrompt> buttons[] = {
+        {1, "play", {1320, 1680, 3975, 1455}, &QuorrinPrompt::btnNormal_Click},
+        {3, "moregames", {1320, 4920, 3975, 1455}, &QuorrinPrompt::OpenHomePage},
+        {5, "options", {1320, 6240, 3975, 1455}, &QuorrinPrompt::ShowOptionsMenu},
+        {7, "minimise", kTitleButton, &QuorrinPrompt::Minimise},
+        {9, "maximise", kTitleButton, &QuorrinPrompt::Maximise},
+        {11, "close", kTitleButton, &QuorrinPrompt::Form_Terminate},
+        // The way to the photo wizard, between Play (to row 209) and More
+        // Games (from row 328), ten rows clear of each.
+        {13, "personalize", {1320, 3300, 3975, 1455}, &QuorrinPrompt::ShowPersonalizeWizard},
+    };
+    AddPictureButtons(buttons);
     m_links.web = AddLabel("Label2", {4320, 7680, 1815, 255}, App().links().WebSiteName, kLinkLook);
     m_links.mail = AddLabel("Label3", {120, 7680, 2775, 495}, App().links().SupportMailAddress, kLinkLook);
+    m_links.ShowLinkPointer(form());
     AddLineTemplate();
 }
 
 void QuorrinPrompt::Form_Load()
 {
     using namespace GlobalVariables;
-    g_bSafeMode = false;
+    // Safe mode is off until GameMode.txt says otherwise.
+    Settings settings;
     PlaceTitleButtons(*this, Picture1(7), Picture1(9), Picture1(11));
-    g_nProductNumber = 2;
-    g_strAppTitle = "Tumblewick";
+    SetLauncherGlobals();
     form().SetCaption(g_strAppTitle);
     OffsetPressedImages(*this, 1, PictureCount());
     HighlightButton(-1);
@@ -64,17 +70,19 @@ void QuorrinPrompt::Form_Load()
     AskOnOldSystem();
 
     const std::string& folder = App().ProgramFolder();
-    g_bPersonalize = PersonalizeFrom(FirstLine(folder, kPersonalizeFile));
-    g_strDifficulty = DifficultyFrom(FirstLine(folder, kDifficultyFile));
-    g_nColorDepth = ColorDepthFrom(FirstLine(folder, kGraphicsFile));
+    settings.bPersonalize = PersonalizeFrom(FirstLine(folder, kPersonalizeFile));
+    settings.strDifficulty = DifficultyFrom(FirstLine(folder, kDifficultyFile));
+    settings.nColorDepth = ColorDepthFrom(FirstLine(folder, kGraphicsFile));
+    App().ChangeSettings(settings);
     LoadOptionsIntoMenu();
 
     if (!DoesFileExist(ProgramFile(folder, kGameModeFile)))
         WriteSettingsFile(folder, kGameModeFile, "Normal");
-    if (SafeModeFrom(FirstLine(folder, kGameModeFile)))
-        g_bSafeMode = true;
-    if (g_bSafeMode)
+    if (SafeModeFrom(FirstLine(folder, kGameModeFile))) {
+        settings.bSafeMode = true;
+        App().ChangeSettings(settings);
         return;
+    }
     if (!DoesFileExist(ProgramFile(folder, kGameRunningFile)))
         return;
     if (Text::EqualsNoCase(FirstLine(folder, kGameRunningFile).value_or(""), "on")) {
@@ -146,25 +154,9 @@ void QuorrinPrompt::processGameState(const std::string& /*state*/, std::int16_t 
     App().ShowGameWindow();
 }
 
-void QuorrinPrompt::SaveOptions() { SaveSettingsFiles(App().ProgramFolder()); }
+void QuorrinPrompt::SaveOptions() { SaveSettingsFiles(App().ProgramFolder(), App().settings()); }
 
-void QuorrinPrompt::PressButton(std::int16_t Index)
-{
-    if (Index >= 13)
-        ShowPersonalizeWizard();
-    else if (Index >= 11)
-        Form_Terminate();
-    else if (Index >= 9)
-        platform::GetDesktop().Beep();
-    else if (Index >= 7)
-        Minimise();
-    else if (Index >= 5)
-        ShowOptionsMenu();
-    else if (Index >= 3)
-        OpenWebPage(App().links().HomePageAddress);
-    else if (Index >= 1)
-        btnNormal_Click();
-}
+void QuorrinPrompt::OpenHomePage() { OpenWebPage(App().links().HomePageAddress); }
 
 void QuorrinPrompt::Form_Unload() { Form_Terminate(); }
 
@@ -213,16 +205,16 @@ void QuorrinPrompt::ShowPersonalizeWizard()
 
 void QuorrinPrompt::LoadOptionsIntoMenu()
 {
-    using namespace GlobalVariables;
+    const Settings& settings = App().settings();
     frmOptionsMenu& options = App().OptionsMenu();
-    options.Choose(g_nColorDepth == 32 ? "opt32Bit" : "opt16Bit");
-    if (Text::EqualsNoCase(g_strDifficulty, "Easy"))
+    options.Choose(settings.nColorDepth == 32 ? "opt32Bit" : "opt16Bit");
+    if (Text::EqualsNoCase(settings.strDifficulty, "Easy"))
         options.Choose("optEasy");
-    else if (Text::EqualsNoCase(g_strDifficulty, "Hard"))
+    else if (Text::EqualsNoCase(settings.strDifficulty, "Hard"))
         options.Choose("optHard");
     else
         options.Choose("optMedium");
-    options.Choose(g_bPersonalize ? "optOn" : "optOff");
+    options.Choose(settings.bPersonalize ? "optOn" : "optOff");
 }
 
 }  // namespace frontend

@@ -29,7 +29,6 @@ public:
     void processGameState(const std::string& state, std::int16_t alreadyDefinedState);
     // Writes personalize.txt, GraphicsMode.txt and DifficultyLevel.txt.
     void SaveOptions();
-    void PressButton(std::int16_t Index) override;
 
     // DialogMode.txt could not be written: the age group counts as chosen
     // for the rest of the run, so Play does not ask again.
@@ -45,6 +44,7 @@ private:
     void ControlClick(platform::ControlId control) override;
     void ControlDoubleClick(platform::ControlId control) override;
 
+    void OpenHomePage();
     void ShowOptionsMenu();
     void ShowPersonalizeWizard();
     void LoadOptionsIntoMenu();

@@ -115,47 +115,33 @@ bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName
     return false;
 }
 
-void SaveSettingsFiles(std::string_view programFolder)
+void SaveSettingsFiles(std::string_view programFolder, const Settings& settings)
 {
-    using namespace GlobalVariables;
-    WriteSettingsFile(programFolder, kPersonalizeWrittenFile, PersonalizeWord(g_bPersonalize));
-    WriteSettingsFile(programFolder, kGraphicsFile, ColorDepthWord(g_nColorDepth));
-    WriteSettingsFile(programFolder, kDifficultyFile, DifficultyWord(g_strDifficulty));
+    WriteSettingsFile(programFolder, kPersonalizeWrittenFile, PersonalizeWord(settings.bPersonalize));
+    WriteSettingsFile(programFolder, kGraphicsFile, ColorDepthWord(settings.nColorDepth));
+    WriteSettingsFile(programFolder, kDifficultyFile, DifficultyWord(settings.strDifficulty));
 }
 
 void SetLauncherGlobals()
 {
-    GlobalVariables::g_bSafeMode = false;
     GlobalVariables::g_nProductNumber = 2;
     GlobalVariables::g_strAppTitle = "Tumblewick";
 }
 
-void ApplySettings(const Settings& settings)
+void ApplySettings(const Settings& settings, SettingsUse use)
 {
+    const bool easyForSafeMode = use == SettingsUse::Play && settings.bSafeMode;
     GlobalVariables::g_bPersonalize = settings.bPersonalize;
-    GlobalVariables::g_strDifficulty = settings.strDifficulty;
+    GlobalVariables::g_strDifficulty = easyForSafeMode ? "Easy" : settings.strDifficulty;
     GlobalVariables::g_nColorDepth = settings.nColorDepth;
     GlobalVariables::g_bSafeMode = settings.bSafeMode;
 }
 
-Settings CurrentSettings()
-{
-    using namespace GlobalVariables;
-    return {g_bPersonalize, g_strDifficulty, g_nColorDepth, g_bSafeMode};
-}
-
-void SetGlobalsForPlay()
-{
-    if (GlobalVariables::g_bSafeMode)
-        GlobalVariables::g_strDifficulty = "Easy";
-    GlobalVariables::g_bUseDirectX = true;
-    GlobalVariables::g_bFullScreen = true;
-}
-
 void SetGlobalsForPlay(const Settings& settings)
 {
-    ApplySettings(settings);
-    SetGlobalsForPlay();
+    ApplySettings(settings, SettingsUse::Play);
+    GlobalVariables::g_bUseDirectX = true;
+    GlobalVariables::g_bFullScreen = true;
 }
 
 }  // namespace frontend

@@ -56,19 +56,23 @@ Settings ReadSettingsFiles(std::string_view programFolder);
 // is reported, the player is told once per run, and false comes back; the
 // setting lives on in memory.
 bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName, std::string_view word);
-// The launcher's SaveOptions: the three files from the global settings.
-void SaveSettingsFiles(std::string_view programFolder);
+// The launcher's SaveOptions: the three files from the settings.
+void SaveSettingsFiles(std::string_view programFolder, const Settings& settings);
 
 // What the launcher sets when it starts: the title and the product number.
 void SetLauncherGlobals();
-// The global settings from what was read.
-void ApplySettings(const Settings& settings);
-// The settings as the globals hold them.
-Settings CurrentSettings();
-// What the launcher sets when the player starts the game: "Easy" for this
-// run in safe mode, DirectDraw in full screen.
-void SetGlobalsForPlay();
-// Both of the above, for a start without the launcher.
+
+enum class SettingsUse {
+    Launcher,  // as chosen
+    Play,      // for the game: "Easy" in safe mode
+};
+// The one writer of the globals the settings stand for (g_bPersonalize,
+// g_strDifficulty, g_nColorDepth, g_bSafeMode). For play in safe mode the
+// difficulty is "Easy" while the settings keep the level chosen, so its
+// file keeps it too.
+void ApplySettings(const Settings& settings, SettingsUse use = SettingsUse::Launcher);
+// What the launcher sets when the player starts the game: the settings for
+// play, DirectDraw in full screen.
 void SetGlobalsForPlay(const Settings& settings);
 
 }  // namespace frontend

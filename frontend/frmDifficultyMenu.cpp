@@ -38,7 +38,9 @@ void frmDifficultyMenu::Form_Load()
 
 void frmDifficultyMenu::ApplyAgeGroup()
 {
-    GlobalVariables::g_strDifficulty = IsChosen("optEasy") ? "Easy" : IsChosen("optHard") ? "Hard" : "Normal";
+    Settings settings = App().settings();
+    settings.strDifficulty = IsChosen("optEasy") ? "Easy" : IsChosen("optHard") ? "Hard" : "Normal";
+    App().ChangeSettings(settings);
 }
 
 void frmDifficultyMenu::AcceptAgeGroup()

@@ -40,6 +40,7 @@ void frmOptionsMenu::Design()
     AddButtons({1080, 6600, 3975, 1455});
     m_links.web = AddLabel("Label2", {4320, 8400, 1815, 255}, App().links().WebSiteName, kLinkLook);
     m_links.mail = AddLabel("Label3", {120, 8400, 2775, 495}, App().links().SupportMailAddress, kLinkLook);
+    m_links.ShowLinkPointer(form());
     AddLineTemplate();
 }
 
@@ -58,11 +59,12 @@ void frmOptionsMenu::Choose(std::string_view optionName)
 
 void frmOptionsMenu::ApplyOptions()
 {
-    using namespace GlobalVariables;
     Load();
-    g_nColorDepth = IsChosen("opt16Bit") ? 16 : 32;
-    g_bPersonalize = IsChosen("optOn");
-    g_strDifficulty = IsChosen("optEasy") ? "Easy" : IsChosen("optHard") ? "Hard" : "Normal";
+    Settings settings = App().settings();
+    settings.nColorDepth = IsChosen("opt16Bit") ? 16 : 32;
+    settings.bPersonalize = IsChosen("optOn");
+    settings.strDifficulty = IsChosen("optEasy") ? "Easy" : IsChosen("optHard") ? "Hard" : "Normal";
+    App().ChangeSettings(settings);
     if (IsChosen("chkResetGame"))
         ResetGame();
 }

@@ -1,6 +1,5 @@
 #include "frontend/frmSafeMode.h"
 
-#include "engine/globals/GlobalVariables.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
@@ -35,7 +34,9 @@ void frmSafeMode::Form_Load() { LoadLook(); }
 void frmSafeMode::AcceptGameMode()
 {
     if (IsChosen("optSafe")) {
-        GlobalVariables::g_bSafeMode = true;
+        Settings settings = App().settings();
+        settings.bSafeMode = true;
+        App().ChangeSettings(settings);
         // Should the file stay unwritten, safe mode still holds for this run.
         WriteSettingsFile(App().ProgramFolder(), kGameModeFile, "Safe");
     }

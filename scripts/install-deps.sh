@@ -8,12 +8,16 @@
 # network.
 set -euo pipefail
 
+# The sound tool speaks the doctor's words with espeak-ng.
 build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev)
-# Liberation Sans has the metrics of the Arial the front-end windows are laid out for.
-run_pkgs=(qt6-qpa-plugins fonts-liberation2)
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev espeak-ng)
+# The front end's fonts: Liberation Sans has the metrics of the Arial the
+# windows are laid out for; Lato's black weight stands in for Arial Black.
+# The tests of the front end's view draw with them too.
+font_pkgs=(fonts-liberation2 fonts-lato)
+run_pkgs=(qt6-qpa-plugins "${font_pkgs[@]}")
 # clang-format: scripts/check-format.sh, run with the tests.
-test_pkgs=(libgtest-dev libgmock-dev clang-format)
+test_pkgs=(libgtest-dev libgmock-dev clang-format "${font_pkgs[@]}")
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
@@ -63,10 +67,46 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+# Another package tool (a fresh desktop's unattended upgrades, say) may hold
+# apt's or dpkg's lock for a while: a command refused for that alone is tried
+# again every lock_poll seconds, for lock_wait seconds at most.
+lock_wait=${TW_LOCK_WAIT:-600}
+lock_poll=${TW_LOCK_POLL:-5}
+lock_told=
+apt_errors=$(mktemp)
+trap 'rm -f "$apt_errors"' EXIT
+
+waiting_for_lock() {
+  grep -Eq 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock' "$apt_errors"
+}
+
+with_lock_wait() {
+  local waited=0 status
+  while :; do
+    status=0
+    "$@" 2>"$apt_errors" || status=$?
+    if [ $status -eq 0 ] || ! waiting_for_lock; then
+      cat "$apt_errors" >&2
+      return $status
+    fi
+    if [ $waited -ge "$lock_wait" ]; then
+      cat "$apt_errors" >&2
+      echo "install-deps: the package lock is still held after $lock_wait seconds; run this again once the other package tool has finished" >&2
+      return $status
+    fi
+    if [ -z "$lock_told" ]; then
+      echo "install-deps: another package tool holds the package lock; waiting for it (at most $lock_wait seconds)" >&2
+      lock_told=yes
+    fi
+    sleep "$lock_poll"
+    waited=$((waited + lock_poll))
+  done
+}
+
 echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
+with_lock_wait "${sudo_cmd[@]}" apt-get update -qq
 # Through env, as sudo would drop a variable set before it.
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+with_lock_wait "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 remember

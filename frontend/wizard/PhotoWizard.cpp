@@ -8,7 +8,6 @@
 #include "frontend/wizard/frmEditDoctorCursor.h"
 #include "frontend/wizard/frmPartitionPicture.h"
 #include "frontend/wizard/frmSelectPicture.h"
-#include "platform/forms/Desktop.h"
 #include "platform/forms/Dialogs.h"
 
 namespace frontend {
@@ -55,16 +54,6 @@ void WizardStage::LeaveForLauncher()
     Hide();
     Disable();
     ShowLauncher();
-}
-
-void WizardStage::PressTitleButton(std::int16_t Index)
-{
-    if (Index >= 11)
-        Form_Unload();
-    else if (Index >= 9)
-        platform::GetDesktop().Beep();
-    else
-        Minimise();
 }
 
 void WizardStage::Tell(const std::string& text)

@@ -57,9 +57,6 @@ protected:
     void ShowLauncher();
     // The close: this window hidden and disabled, the launcher shown.
     void LeaveForLauncher();
-    // The title pairs from index 7: close (11, 12), maximise (9, 10; it only
-    // beeps), minimise (7, 8).
-    void PressTitleButton(std::int16_t Index);
     // A box titled with the application title.
     static void Tell(const std::string& text);
     // The game path of a file below the program folder.
@@ -70,7 +67,9 @@ private:
     PhotoWizard& m_wizard;
 };
 
-// The look of each stage's line under its title.
+// The stages' titles, "Stage N of 4", in a black face, heavier than the
+// launcher's bold; and the look of each stage's line under its title.
+inline const platform::TextLook kStageTitleLook{"Arial Black", 20.25, true, kPaleYellow, false};
 inline const platform::TextLook kStepLook = Arial(9.0, Weight::Normal, kPaleYellow);
 
 // The file's name without its folder, for the messages.

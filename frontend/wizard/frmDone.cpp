@@ -1,7 +1,7 @@
 #include "frontend/wizard/frmDone.h"
 
-#include "engine/globals/GlobalVariables.h"
-#include "platform/forms/Desktop.h"
+#include "frontend/FrontEnd.h"
+#include "frontend/Settings.h"
 
 namespace frontend {
 
@@ -20,13 +20,20 @@ frmDone::frmDone(PhotoWizard& wizard, FrontEnd& frontEnd) : WizardStage(wizard, 
 
 void frmDone::Design()
 {
-    AddLabel("Label1", {120, 0, 5535, 735}, "Stage 4 of 4", kTitleLook);
+    // The title inside the bevel, clear of its 4 pixels.
+    AddLabel("Label1", {120, 60, 5265, 675}, "Stage 4 of 4", kStageTitleLook);
     AddLabel("Label4", {120, 600, 5775, 255}, "You are done!", kStepLook);
     AddLabel("Label3", {240, 1200, 4935, 1695},
              "Remember, you can always turn off the photo-personalization feature in the \"Game Options\" menu. ",
              ReminderLook());
-    AddPictureButton(1, "done", {1800, 3000, 2295, 975});
-    AddTitleButtons(3);
+    const PictureButton<frmDone> buttons[] = {
+        {1, "done", {1800, 3000, 2295, 975}, &frmDone::FinishPersonalization},
+        {3, "minimise", kTitleButton, &frmDone::Minimise},
+        {5, "maximise", kTitleButton, &frmDone::Maximise},
+        // Closing is the same as Done.
+        {7, "close", kTitleButton, &frmDone::Form_Unload},
+    };
+    AddPictureButtons(buttons);
     AddLineTemplate();
 }
 
@@ -38,27 +45,22 @@ void frmDone::Form_Load()
 
 void frmDone::FinishPersonalization()
 {
-    GlobalVariables::g_bPersonalize = true;
+    TurnPersonalizationOn();
     Hide();
     ShowLauncher();
 }
 
 void frmDone::Form_Unload()
 {
-    GlobalVariables::g_bPersonalize = true;
+    TurnPersonalizationOn();
     LeaveForLauncher();
 }
 
-void frmDone::PressButton(std::int16_t Index)
+void frmDone::TurnPersonalizationOn()
 {
-    if (Index >= 7)
-        Form_Unload();
-    else if (Index >= 5)
-        platform::GetDesktop().Beep();
-    else if (Index >= 3)
-        Minimise();
-    else if (Index >= 1)
-        FinishPersonalization();
+    Settings settings = App().settings();
+    settings.bPersonalize = true;
+    App().ChangeSettings(settings);
 }
 
 }  // namespace frontend

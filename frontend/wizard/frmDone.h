@@ -11,12 +11,12 @@ public:
     frmDone(PhotoWizard& wizard, FrontEnd& frontEnd);
 
     void FinishPersonalization();
-    void PressButton(std::int16_t Index) override;
 
 private:
     void Design() override;
     void Form_Load() override;
     void Form_Unload() override;
+    void TurnPersonalizationOn();
 };
 
 }  // namespace frontend

@@ -7,7 +7,6 @@
 #include "frontend/wizard/FaceCut.h"
 #include "frontend/wizard/frmDone.h"
 #include "frontend/wizard/frmPartitionPicture.h"
-#include "platform/forms/Desktop.h"
 
 namespace frontend {
 
@@ -18,7 +17,8 @@ frmEditDoctorCursor::frmEditDoctorCursor(PhotoWizard& wizard, FrontEnd& frontEnd
 
 void frmEditDoctorCursor::Design()
 {
-    AddLabel("Label1", {120, 0, 5535, 735}, "Stage 3 of 4", kTitleLook);
+    // The title inside the bevel, clear of its 4 pixels.
+    AddLabel("Label1", {120, 60, 5100, 675}, "Stage 3 of 4", kStageTitleLook);
     AddLabel("Label2", {120, 600, 4695, 375}, "Move the face so that it aligns with the doctor's coat. ", kStepLook);
     // The canvas's drawing area, inside its 1-pixel border at (136, 112).
     platform::ControlSpec canvas;
@@ -27,13 +27,18 @@ void frmEditDoctorCursor::Design()
     canvas.rect = {137, 113, kDoctorWidth, kDoctorHeight};
     m_canvas = AddControl(canvas);
     form().SetBackColour(m_canvas, kFaceGreyXrgb);
-    AddPictureButton(5, "up", {1920, 960, 1335, 735});
-    AddPictureButton(13, "left", {720, 2280, 1215, 735});
-    AddPictureButton(15, "right", {3120, 2280, 1335, 735});
-    AddPictureButton(17, "down", {1920, 3720, 1335, 735});
-    AddPictureButton(1, "previous3", {480, 4920, 2055, 975});
-    AddPictureButton(3, "next3", {3000, 4920, 1935, 975});
-    AddTitleButtons(7);
+    const PictureButton<frmEditDoctorCursor> buttons[] = {
+        {5, "up", {1920, 960, 1335, 735}, &frmEditDoctorCursor::MoveFaceUp},
+        {13, "left", {720, 2280, 1215, 735}, &frmEditDoctorCursor::MoveFaceLeft},
+        {15, "right", {3120, 2280, 1335, 735}, &frmEditDoctorCursor::MoveFaceRight},
+        {17, "down", {1920, 3720, 1335, 735}, &frmEditDoctorCursor::MoveFaceDown},
+        {1, "previous3", {480, 4920, 2055, 975}, &frmEditDoctorCursor::PreviousStage},
+        {3, "next3", {3000, 4920, 1935, 975}, &frmEditDoctorCursor::NextStage},
+        {7, "minimise", kTitleButton, &frmEditDoctorCursor::Minimise},
+        {9, "maximise", kTitleButton, &frmEditDoctorCursor::Maximise},
+        {11, "close", kTitleButton, &frmEditDoctorCursor::Form_Unload},
+    };
+    AddPictureButtons(buttons);
     AddLineTemplate();
 }
 
@@ -126,23 +131,8 @@ void frmEditDoctorCursor::Form_Unload()
     LeaveForLauncher();
 }
 
-void frmEditDoctorCursor::PressButton(std::int16_t Index)
-{
-    if (Index >= 17)
-        MoveFaceDown();
-    else if (Index >= 15)
-        MoveFaceRight();
-    else if (Index >= 13)
-        MoveFaceLeft();
-    else if (Index >= 7)
-        PressTitleButton(Index);
-    else if (Index >= 5)
-        MoveFaceUp();
-    else if (Index >= 3)
-        NextStage();
-    else if (Index >= 1)
-        PreviousStage();
-}
+// A lit button goes dark when its window loses the focus.
+void frmEditDoctorCursor::Picture1_LostFocus() { HighlightButton(-1); }
 
 std::vector<std::pair<std::string, std::string>> frmEditDoctorCursor::Fields() const
 {

@@ -28,13 +28,13 @@ public:
     void MoveFaceRight();
     void NextStage();
     void PreviousStage();
-    void PressButton(std::int16_t Index) override;
     std::vector<std::pair<std::string, std::string>> Fields() const override;
 
 private:
     void Design() override;
     void Form_Load() override;
     void Form_Unload() override;
+    void Picture1_LostFocus() override;
     void DrawComposite();
     // The offsets stop at the 16-bit limits.
     static std::int16_t Nudged(std::int16_t offset, int by);

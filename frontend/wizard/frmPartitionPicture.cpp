@@ -18,8 +18,16 @@ constexpr int kBarThickness = 17;
 constexpr int kPhotoHomeTop = 131;
 constexpr int kShownWidth = kWindowWidth - kBarThickness - 4;                     // 774
 constexpr int kShownHeight = kWindowHeight - kBarThickness - 4 - kPhotoHomeTop;  // 468
+// The photo's view: what of the photo shows (its left 4 columns under the
+// bevel), and the part of it the outline's lines show in, clear of the
+// bevel, the scroll bars and the band of buttons.
+constexpr platform::ControlRect kPhotoView{0, kPhotoHomeTop, kShownWidth, kShownHeight};
+constexpr int kBevel = 4;
+constexpr platform::ControlRect kOutlineView{kBevel, kPhotoHomeTop, kShownWidth - kBevel, kShownHeight};
 // Line elements 1 to 99 lie below the template's index.
 constexpr int kLineTemplateIndex = 100;
+// The cut's 32-by-32 face, drawn on the window itself.
+constexpr platform::ControlRect kPreviewPlace{0, 75, kFaceSide, kFaceSide};
 
 // The least number of steps that brings the last column (or row) into the
 // shown area; none when everything shows.
@@ -44,16 +52,22 @@ void frmPartitionPicture::Design()
     photo.name = "Image1";
     photo.rect = {0, kPhotoHomeTop, 0, 0};
     m_image1 = AddControl(photo);
-    form().SetClip(m_image1, platform::ControlRect{0, kPhotoHomeTop, kShownWidth, kShownHeight});
-    AddLabel("Label3", {0, 0, 11895, 615}, " Stage 2 of 4", kTitleLook);
+    form().SetClip(m_image1, kPhotoView);
+    // The title inside the bevel, clear of its 4 pixels.
+    AddLabel("Label3", {60, 60, 11805, 555}, " Stage 2 of 4", kStageTitleLook);
     AddLabel("Label4", {0, 600, 11895, 255},
              "    Locate the face in the picture and click around the edges to form an outline. ", kStepLook);
     AddLabel("Label1", {0, 840, 11895, 1095}, "", kStepLook);
-    AddPictureButton(1, "previous2", {120, 840, 2295, 975});
-    AddPictureButton(5, "undo", {3480, 840, 2295, 975});
-    AddPictureButton(13, "clear", {5880, 840, 2295, 975});
-    AddPictureButton(3, "next2", {9360, 840, 2295, 975});
-    AddTitleButtons(7);
+    const PictureButton<frmPartitionPicture> buttons[] = {
+        {1, "previous2", {120, 840, 2295, 975}, &frmPartitionPicture::DoPrevious},
+        {5, "undo", {3480, 840, 2295, 975}, &frmPartitionPicture::DoUndoLine},
+        {13, "clear", {5880, 840, 2295, 975}, &frmPartitionPicture::DoResetLines},
+        {3, "next2", {9360, 840, 2295, 975}, &frmPartitionPicture::DoNext},
+        {7, "minimise", kTitleButton, &frmPartitionPicture::Minimise},
+        {9, "maximise", kTitleButton, &frmPartitionPicture::Maximise},
+        {11, "close", kTitleButton, &frmPartitionPicture::Form_Unload},
+    };
+    AddPictureButtons(buttons);
     platform::ControlSpec bar;
     bar.kind = platform::ControlKind::HorizontalScrollBar;
     bar.name = "HScroll1";
@@ -72,6 +86,7 @@ void frmPartitionPicture::Design()
 
 void frmPartitionPicture::Form_Load()
 {
+    form().SetCaption("Draw Points Around the Face");
     LoadLook(7);
     m_nScrollX = 0;
     m_nScrollY = 0;
@@ -175,6 +190,7 @@ void frmPartitionPicture::AddPoint(float x, float y)
     spec.name = "Line1(" + std::to_string(n) + ")";
     spec.visible = true;
     const platform::ControlId line = AddControl(spec);
+    form().SetClip(line, kOutlineView);
     form().SetLine(line, ends, 0, 2);
     form().BringToFront(line);
     form().SendToBack(m_image1);
@@ -211,6 +227,29 @@ void frmPartitionPicture::ResetLines()
     for (int i = 1; i < m_nNextPoint; ++i)
         RemoveLine(i);
     m_nNextPoint = 1;
+    RemovePreview();
+}
+
+void frmPartitionPicture::ShowPreview(const platform::Image& face)
+{
+    if (!m_preview || !form().Has(m_preview)) {
+        platform::ControlSpec preview;
+        preview.kind = platform::ControlKind::PictureDisplay;
+        preview.name = "Preview";
+        preview.rect = kPreviewPlace;
+        m_preview = AddControl(preview);
+        // Drawn on the window: it takes no input, and the buttons lie over it.
+        form().SetEnabled(m_preview, false);
+    }
+    form().SetPicture(m_preview, std::make_shared<const platform::Image>(face));
+    form().BringToFront(m_preview);
+}
+
+void frmPartitionPicture::RemovePreview()
+{
+    if (m_preview && form().Has(m_preview))
+        form().Remove(m_preview);
+    m_preview = 0;
 }
 
 void frmPartitionPicture::Cut()
@@ -223,6 +262,7 @@ void frmPartitionPicture::Cut()
         Tell("Click at least three points around the face first.");
         return;
     }
+    ShowPreview(*face);
     if (!platform::SaveBmp24(*face, ProgramPath(kFaceFile))) {
         Tell("The file face.bmp could not be written.");
         return;
@@ -254,19 +294,10 @@ void frmPartitionPicture::Form_Unload()
     LeaveForLauncher();
 }
 
-void frmPartitionPicture::PressButton(std::int16_t Index)
-{
-    if (Index >= 13)
-        ProcessCommand("ResetLines");
-    else if (Index >= 7)
-        PressTitleButton(Index);
-    else if (Index >= 5)
-        ProcessCommand("UndoLine");
-    else if (Index >= 3)
-        ProcessCommand("Next");
-    else if (Index >= 1)
-        ProcessCommand("Previous");
-}
+void frmPartitionPicture::DoNext() { ProcessCommand("Next"); }
+void frmPartitionPicture::DoPrevious() { ProcessCommand("Previous"); }
+void frmPartitionPicture::DoResetLines() { ProcessCommand("ResetLines"); }
+void frmPartitionPicture::DoUndoLine() { ProcessCommand("UndoLine"); }
 
 std::vector<std::pair<std::string, std::string>> frmPartitionPicture::Fields() const
 {

@@ -29,7 +29,10 @@ public:
     void ResetLines();
     void LoadImage(std::shared_ptr<const platform::Image> photo);
     void ProcessCommand(const std::string& command);
-    void PressButton(std::int16_t Index) override;
+    void DoNext();
+    void DoPrevious();
+    void DoResetLines();
+    void DoUndoLine();
     std::vector<std::pair<std::string, std::string>> Fields() const override;
 
 private:
@@ -38,8 +41,9 @@ private:
     void Form_Unload() override;
     void ControlMouseDown(platform::ControlId control, platform::MouseButton button, float x, float y) override;
     void ControlChanged(platform::ControlId control) override;
-
-    void Form_Resize();
+    // The layout: the scroll bars for the photo's size, both offsets 0.
+    // It also runs when the window is restored from minimised.
+    void Form_Resize() override;
     void AddPoint(float x, float y);
     void UndoLine();
     void Cut();
@@ -47,6 +51,9 @@ private:
     void PlacePhoto();
     void ShiftLines(int dx, int dy);
     void RemoveLine(int index);
+    // The cut's face at (0, 75) until the outline is next emptied.
+    void ShowPreview(const platform::Image& face);
+    void RemovePreview();
 
     const std::int32_t m_nScrollStep = 20;
     std::int32_t m_nScrollX = 0;
@@ -58,6 +65,7 @@ private:
     platform::ControlId m_hScroll = 0;
     platform::ControlId m_vScroll = 0;
     platform::ControlId m_lineTemplate = 0;
+    platform::ControlId m_preview = 0;
 };
 
 }  // namespace frontend

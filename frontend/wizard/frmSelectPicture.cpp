@@ -9,13 +9,14 @@ namespace frontend {
 
 namespace {
 
-platform::OpenFileRequest PhotoRequest()
+platform::OpenFileRequest PhotoRequest(const platform::Form& owner)
 {
     return {"Personalize " + GlobalVariables::g_strAppTitle,
             {{"All Image Files (*.jpg, *.jpeg, *.bmp, *.gif)", "*.jpg;*.jpeg;*.bmp;*.gif"},
              {"JPEG Files (*.jpg, *.jpeg)", "*.jp*g"},
              {"Bitmap Files (*.bmp)", "*.bmp"},
-             {"GIF Files (*.gif)", "*.gif"}}};
+             {"GIF Files (*.gif)", "*.gif"}},
+            &owner};
 }
 
 // The message for a photo that cannot be used; none when it can.
@@ -41,17 +42,26 @@ frmSelectPicture::frmSelectPicture(PhotoWizard& wizard, FrontEnd& frontEnd)
 
 void frmSelectPicture::Design()
 {
-    AddLabel("Label1", {120, 0, 5535, 735}, "Stage 1 of 4", kTitleLook);
+    // The title inside the bevel, clear of its 4 pixels.
+    AddLabel("Label1", {120, 60, 5490, 675}, "Stage 1 of 4", kStageTitleLook);
     AddLabel("Label4", {120, 600, 5655, 255}, "Select a Picture", kStepLook);
-    AddPictureButton(5, "select", {840, 960, 4095, 1575});
+    const PictureButton<frmSelectPicture> select[] = {
+        {5, "select", {840, 960, 4095, 1575}, &frmSelectPicture::ChoosePicture},
+    };
+    AddPictureButtons(select);
     platform::ControlSpec preview;
     preview.kind = platform::ControlKind::PictureDisplay;
     preview.name = "Image1";
     preview.rect = {112, 160, 160, 120};
     m_image1 = AddControl(preview);
-    AddPictureButton(1, "previous1", {600, 4200, 2295, 975});
-    AddPictureButton(3, "next1", {3240, 4200, 2055, 975});
-    AddTitleButtons(7);
+    const PictureButton<frmSelectPicture> buttons[] = {
+        {1, "previous1", {600, 4200, 2295, 975}, &frmSelectPicture::PreviousStage},
+        {3, "next1", {3240, 4200, 2055, 975}, &frmSelectPicture::NextStage},
+        {7, "minimise", kTitleButton, &frmSelectPicture::Minimise},
+        {9, "maximise", kTitleButton, &frmSelectPicture::Maximise},
+        {11, "close", kTitleButton, &frmSelectPicture::Form_Unload},
+    };
+    AddPictureButtons(buttons);
     platform::ControlSpec edge;
     edge.kind = platform::ControlKind::Line;
     edge.name = "Line2";
@@ -73,7 +83,7 @@ void frmSelectPicture::Form_Load()
 
 void frmSelectPicture::ChoosePicture()
 {
-    const std::optional<std::string> chosen = platform::GetDesktop().ChooseFileToOpen(PhotoRequest());
+    const std::optional<std::string> chosen = platform::GetDesktop().ChooseFileToOpen(PhotoRequest(form()));
     if (!chosen)
         return;
     const platform::PhotoRead photo = platform::ReadPhotoFile(*chosen);
@@ -114,18 +124,6 @@ void frmSelectPicture::PreviousStage()
 void frmSelectPicture::Form_Unload()
 {
     LeaveForLauncher();
-}
-
-void frmSelectPicture::PressButton(std::int16_t Index)
-{
-    if (Index >= 7)
-        PressTitleButton(Index);
-    else if (Index >= 5)
-        ChoosePicture();
-    else if (Index >= 3)
-        NextStage();
-    else if (Index >= 1)
-        PreviousStage();
 }
 
 std::vector<std::pair<std::string, std::string>> frmSelectPicture::Fields() const

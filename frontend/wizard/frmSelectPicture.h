@@ -17,7 +17,6 @@ public:
     void ChoosePicture();
     void NextStage();
     void PreviousStage();
-    void PressButton(std::int16_t Index) override;
     std::vector<std::pair<std::string, std::string>> Fields() const override;
 
 private:

@@ -18,9 +18,12 @@ struct FileFilter {
     std::string patterns;
 };
 
+class Form;
+
 struct OpenFileRequest {
     std::string title;
     std::vector<FileFilter> filters;  // the first is chosen at the start
+    const Form* owner = nullptr;      // the window the dialog belongs to
 };
 
 // The filter as the trace shows it: every label and pattern list, joined by "|".
@@ -31,9 +34,12 @@ public:
     virtual ~Desktop() = default;
     virtual void Beep() = 0;
     // Hands an address ("https://...", "mailto:...") to the desktop; the
-    // caller has checked it. Whether anything opened is not known.
-    virtual void OpenLink(const std::string& address) = 0;
-    // The chosen file's path, or nothing when the dialog was cancelled.
+    // caller has checked it. False when no program could be given it;
+    // true says only that one was.
+    virtual bool OpenLink(const std::string& address) = 0;
+    // The chosen file's path, or nothing when the dialog was cancelled. The
+    // dialog opens in the user's pictures folder (or home) the first time,
+    // afterwards in the folder of the last file chosen.
     virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
     // The system's major version as the front end tests it (5 is the
     // oldest it runs on without asking).

@@ -118,6 +118,7 @@ void Form::SetCaption(std::string caption)
 
 void Form::ChangeShow(WindowShow show)
 {
+    const bool wasUsable = TakesInput();
     const bool changes = m_window.show != show;
     m_window.show = show;
     if (show != WindowShow::Shown)
@@ -127,6 +128,24 @@ void Form::ChangeShow(WindowShow show)
         m_view->WindowChanged(m_window);
     if (changes)
         TraceWindow(m_window.name, ChangeWord(show));
+    FollowPointerIfNowUsable(wasUsable);
+}
+
+void Form::FollowPointerIfNowUsable(bool wasUsable)
+{
+    if (wasUsable || !TakesInput() || !m_view || !m_events)
+        return;
+    const std::optional<FormPoint> pointer = m_view->PointerPosition();
+    if (!pointer)
+        return;
+    // What was lit when the window last took input is stale: the pointer
+    // comes in afresh, over the window itself first (outside the window it
+    // stays there), then over the control under it.
+    const auto x = static_cast<float>(pointer->x);
+    const auto y = static_cast<float>(pointer->y);
+    m_events->MouseMove(kWindowItself, x, y);
+    if (ControlAt(pointer->x, pointer->y) != kWindowItself)
+        PointerMove(x, y);
 }
 
 void Form::Show()
@@ -145,17 +164,22 @@ void Form::Minimise()
 
 void Form::Restore()
 {
-    if (m_window.show == WindowShow::Minimised)
-        ChangeShow(WindowShow::Shown);
+    if (m_window.show != WindowShow::Minimised)
+        return;
+    ChangeShow(WindowShow::Shown);
+    if (m_events)
+        m_events->Restored();
 }
 
 void Form::SetEnabled(bool enabled)
 {
+    const bool wasUsable = TakesInput();
     m_window.enabled = enabled;
     if (!enabled)
         m_pressed.reset();
     if (m_view)
         m_view->WindowChanged(m_window);
+    FollowPointerIfNowUsable(wasUsable);
 }
 
 ControlId Form::Add(const ControlSpec& spec)
@@ -269,6 +293,8 @@ void Form::SetMarks(ControlId control, bool underline, bool italic)
     state.italic = italic;
     Changed(control);
 }
+
+void Form::SetPointer(ControlId control, PointerShape shape) { Mutable(control).spec.pointer = shape; }
 
 void Form::SetChecked(ControlId control, bool checked)
 {
@@ -421,6 +447,12 @@ ControlId Form::ControlAt(int x, int y) const
     return HitIn(kWindowItself, x, y);
 }
 
+PointerShape Form::PointerAt(int x, int y) const
+{
+    const ControlId control = ControlAt(x, y);
+    return control == kWindowItself ? PointerShape::Arrow : Control(control).spec.pointer;
+}
+
 std::optional<FormPoint> Form::UncoveredCentre(ControlId control) const
 {
     if (!Has(control) || !IsShown(control))
@@ -570,6 +602,12 @@ void Form::RequestClose()
 {
     if (m_events)
         m_events->CloseRequested();
+}
+
+void Form::LoseFocus()
+{
+    if (m_events)
+        m_events->FocusLost();
 }
 
 }  // namespace platform

@@ -75,6 +75,12 @@ struct LineEnds {
 
 enum class PictureFit { TopLeft, Stretch };
 
+// The pointer's look over a control.
+enum class PointerShape {
+    Arrow,
+    ArrowQuestion,  // the arrow with a question mark, over the link labels
+};
+
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     std::string name;                     // unique in its window ("Picture1(5)", "optHard")
@@ -83,6 +89,7 @@ struct ControlSpec {
     std::string caption;                  // shown as plain text, "&" as itself
     TextLook look;
     bool visible = true;
+    PointerShape pointer = PointerShape::Arrow;
 };
 
 struct ControlState {
@@ -101,8 +108,8 @@ struct ControlState {
     std::shared_ptr<const Image> picture;  // picture boxes and displays
     PictureFit fit = PictureFit::TopLeft;
     std::uint32_t backXrgb = 0;  // picture boxes
-    // Picture displays and boxes: only this part of the container shows the
-    // control and takes its input.
+    // Picture displays, boxes and lines: only this part of the container
+    // shows the control and takes its input.
     std::optional<ControlRect> clip;
 };
 
@@ -134,6 +141,10 @@ public:
     virtual void Changed(ControlId /*control*/) {}
     // The window system asks the window to close.
     virtual void CloseRequested() {}
+    // The window was shown again after it had been minimised.
+    virtual void Restored() {}
+    // The window lost the keyboard focus.
+    virtual void FocusLost() {}
 };
 
 // The backend's side of one form.
@@ -148,6 +159,9 @@ public:
     virtual void OrderChanged(ControlId container, const std::vector<ControlId>& bottomFirst) = 0;
     // The window's pixels as shown, or nothing when they cannot be had.
     virtual std::optional<Image> Grab() = 0;
+    // Where the pointer is, in window pixels (it may lie outside the
+    // window), or nothing when the desktop does not tell.
+    virtual std::optional<FormPoint> PointerPosition() { return std::nullopt; }
 };
 
 class Form;
@@ -177,10 +191,14 @@ public:
     // The window. Show also brings it to the front; each change of what the
     // window shows is traced ("window NAME shown|hidden|minimised").
     void SetCaption(std::string caption);
+    // A window that comes to take input hears the pointer come in: a move
+    // over the window itself, then one over the control under the pointer
+    // (none when the pointer lies outside the window or over no control),
+    // so that what is lit follows the pointer and nothing lit before stays.
     void Show();
     void Hide();
     void Minimise();
-    void Restore();  // a minimised window shown again
+    void Restore();  // a minimised window shown again; its owner hears Restored
     void SetEnabled(bool enabled);
     const WindowState& Window() const { return m_window; }
     // Grows with every Show of any form: the largest is the front window.
@@ -199,6 +217,7 @@ public:
     void Move(ControlId control, const ControlRect& rect);
     void SetCaption(ControlId control, std::string caption);
     void SetMarks(ControlId control, bool underline, bool italic);
+    void SetPointer(ControlId control, PointerShape shape);
     // Choosing an option button clears the others of its container.
     void SetChecked(ControlId control, bool checked);
     void SetScrollRange(ControlId control, int minimum, int maximum);
@@ -223,12 +242,15 @@ public:
     // The user released a scroll bar's thumb at value (kept in range).
     void ScrollTo(ControlId control, int value);
     void RequestClose();
+    void LoseFocus();
 
     // Where things are, in window pixels.
     bool IsShown(ControlId control) const;  // it and every container visible
     ControlRect WindowRect(ControlId control) const;
     // The topmost control that takes input at the point, or kWindowItself.
     ControlId ControlAt(int x, int y) const;
+    // The pointer's look at the point: that of the control there.
+    PointerShape PointerAt(int x, int y) const;
     // The centre of the part of a shown control that nothing above covers.
     std::optional<FormPoint> UncoveredCentre(ControlId control) const;
     // A point of the window where no control takes input.
@@ -238,6 +260,8 @@ public:
 
 private:
     void ChangeShow(WindowShow show);
+    // Called after a change that may let the window take input.
+    void FollowPointerIfNowUsable(bool wasUsable);
     ControlState& Mutable(ControlId control);
     void Changed(ControlId control);
     std::vector<ControlId> PaintOrder(ControlId container) const;

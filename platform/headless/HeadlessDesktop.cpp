@@ -6,10 +6,11 @@ namespace platform {
 
 void HeadlessDesktop::Beep() { TraceBeep(); }
 
-void HeadlessDesktop::OpenLink(const std::string& address)
+bool HeadlessDesktop::OpenLink(const std::string& address)
 {
     m_links.push_back(address);
     TraceOpen(address);
+    return m_takesLinks;
 }
 
 std::optional<std::string> HeadlessDesktop::ChooseFileToOpen(const OpenFileRequest& request)

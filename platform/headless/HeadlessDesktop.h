@@ -1,7 +1,8 @@
 #pragma once
 // A desktop that opens nothing: links, beeps and open-file dialogs are
 // recorded and traced; dialogs take queued answers and are cancelled when
-// none is queued. The version and the lock folder are set by the caller.
+// none is queued. The version, the lock folder and whether links are taken
+// (as a desktop with no browser takes none) are set by the caller.
 
 #include <deque>
 #include <optional>
@@ -15,7 +16,7 @@ namespace platform {
 class HeadlessDesktop final : public Desktop {
 public:
     void Beep() override;
-    void OpenLink(const std::string& address) override;
+    bool OpenLink(const std::string& address) override;
     std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
     int OsMajorVersion() override { return m_osMajorVersion; }
     std::optional<std::string> InstanceLockFolder() override { return m_lockFolder; }
@@ -24,6 +25,7 @@ public:
     void QueuePick(std::optional<std::string> path) { m_picks.push_back(std::move(path)); }
     void SetOsMajorVersion(int major) { m_osMajorVersion = major; }
     void SetInstanceLockFolder(std::optional<std::string> folder) { m_lockFolder = std::move(folder); }
+    void SetTakesLinks(bool takes) { m_takesLinks = takes; }
 
     const std::vector<std::string>& OpenedLinks() const { return m_links; }
     const std::vector<OpenFileRequest>& Dialogs() const { return m_dialogs; }
@@ -34,6 +36,7 @@ private:
     std::deque<std::optional<std::string>> m_picks;
     int m_osMajorVersion = LinuxMajorVersion();
     std::optional<std::string> m_lockFolder;
+    bool m_takesLinks = true;
 };
 
 }  // namespace platform

@@ -117,5 +117,6 @@ bool QtAudioMedia::Available() const { return m_mixer->Available(); }
 
 std::unique_ptr<MediaPlayer> QtAudioMedia::CreatePlayer() { return m_mixer->CreatePlayer(); }
 
+bool QtAudioMedia::HasAudioOutput() const { return m_output && m_output->Running(); }
 
 }  // namespace platform

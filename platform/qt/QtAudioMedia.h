@@ -21,6 +21,8 @@ public:
 
     bool Available() const override;
     std::unique_ptr<MediaPlayer> CreatePlayer() override;
+    // Whether the sounds are heard (false: silent, on the clock).
+    bool HasAudioOutput() const;
 
 private:
     class Output;

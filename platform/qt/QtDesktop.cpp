@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdlib>
 
 #include "platform/qt/QtConversions.h"
+#include "platform/qt/QtFormWindow.h"
 
 namespace platform {
 
@@ -17,8 +20,8 @@ namespace {
 
 using qtconvert::FromGame;
 
-
-// Qt's filter syntax: "Label (*.jpg *.jpeg);;Label (*.bmp)".
+// Qt's filter syntax: "Label (*.jpg *.jpeg);;Label (*.bmp)". The dialog is
+// told to hide that last part, so each label reads as it is given.
 QString QtFilter(const std::vector<FileFilter>& filters)
 {
     QStringList entries;
@@ -30,25 +33,44 @@ QString QtFilter(const std::vector<FileFilter>& filters)
     return entries.join(";;");
 }
 
+std::string ToHostPath(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The user's pictures folder, or home when there is none.
+QString FirstFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
 }  // namespace
 
 void QtDesktop::Beep() { QApplication::beep(); }
 
-void QtDesktop::OpenLink(const std::string& address)
+bool QtDesktop::OpenLink(const std::string& address)
 {
     const QUrl url(FromGame(address));
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 std::optional<std::string> QtDesktop::ChooseFileToOpen(const OpenFileRequest& request)
 {
-    const QString chosen =
-        QFileDialog::getOpenFileName(nullptr, FromGame(request.title), QString(), QtFilter(request.filters));
-    if (chosen.isEmpty())
+    QWidget* owner = request.owner ? FormWindowOf(*request.owner) : nullptr;
+    const QString folder = m_lastFolder.empty() ? FirstFolder() : QFile::decodeName(m_lastFolder.c_str());
+    QFileDialog dialog(owner, FromGame(request.title), folder, QtFilter(request.filters));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QByteArray bytes = QFile::encodeName(chosen);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastFolder = ToHostPath(QFileInfo(chosen).absolutePath());
+    return ToHostPath(chosen);
 }
 
 std::optional<std::string> QtDesktop::InstanceLockFolder()
@@ -59,8 +81,7 @@ std::optional<std::string> QtDesktop::InstanceLockFolder()
     const QString location = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (location.isEmpty())
         return std::nullopt;
-    const QByteArray bytes = QFile::encodeName(location);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return ToHostPath(location);
 }
 
 }  // namespace platform

@@ -1,23 +1,27 @@
 #include "platform/qt/QtForms.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 
 #include "platform/qt/QtConversions.h"
+#include "platform/qt/QtFormWindow.h"
 
 namespace platform {
 
@@ -26,8 +30,8 @@ namespace {
 using qtconvert::ButtonOf;
 using qtconvert::FromGame;
 
-// Buttons and frames take "&" as the mark of a shortcut; the game's captions
-// mean the character itself.
+// Frames take "&" as the mark of a shortcut; the game's captions mean the
+// character itself.
 QString Literal(const std::string& caption) { return FromGame(caption).replace('&', "&&"); }
 
 QColor ColourOf(std::uint32_t xrgb)
@@ -93,15 +97,111 @@ private:
     QPoint m_corner;  // the control's corner in the container
 };
 
+// The faces the front end names that this system has under other names,
+// tried in turn, at the weight the name stands for.
+struct FaceStandIn {
+    const char* face;
+    const char* families[2];
+    QFont::Weight weight;
+};
+
+constexpr FaceStandIn kFaceStandIns[] = {
+    // A black weight, heavier than any bold.
+    {"Arial Black", {"Arial Black", "Lato"}, QFont::Black},
+};
+
+QFont FontOf(const ControlState& state)
+{
+    const TextLook& look = state.spec.look;
+    QFont font(FromGame(look.font));
+    font.setPointSizeF(look.points);
+    font.setBold(look.bold);
+    for (const FaceStandIn& standIn : kFaceStandIns) {
+        if (look.font == standIn.face) {
+            font.setFamilies({QString::fromLatin1(standIn.families[0]), QString::fromLatin1(standIn.families[1])});
+            font.setWeight(standIn.weight);
+        }
+    }
+    font.setUnderline(state.underline);
+    font.setItalic(state.italic);
+    return font;
+}
+
+// An option button or a check box: the mark drawn as the style draws a
+// standard control's, on the standard colours, so that a chosen button and
+// a ticked box show; the caption alone in the control's colour, on as many
+// lines as the box holds when one line is too short for it.
+class ChoiceWidget final : public QWidget {
+public:
+    ChoiceWidget(QWidget* parent, ControlKind kind) : QWidget(parent), m_radio(kind == ControlKind::OptionButton) {}
+
+    void SetState(const ControlState& state)
+    {
+        m_checked = state.checked;
+        m_caption = FromGame(state.spec.caption);
+        m_colour = ColourOf(state.spec.look.xrgb);
+        setFont(FontOf(state));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        QStyleOptionButton option;
+        option.initFrom(this);
+        // The frame's colours reach its controls; the mark keeps the
+        // application's own.
+        option.palette = QApplication::palette(this);
+        option.state |= m_checked ? QStyle::State_On : QStyle::State_Off;
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.rect = style()->subElementRect(m_radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                              &option, this);
+        style()->drawPrimitive(m_radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option,
+                               &painter, this);
+        const int spacing =
+            style()->pixelMetric(m_radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                                 &option, this);
+        const QRect caption = rect().adjusted(option.rect.right() + 1 + spacing, 0, 0, 0);
+        painter.setPen(m_colour);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | WrapIfItFits(caption), m_caption);
+    }
+
+private:
+    int WrapIfItFits(const QRect& caption) const
+    {
+        const QFontMetrics metrics(font());
+        const QRect wrapped = metrics.boundingRect(caption, Qt::TextWordWrap, m_caption);
+        return wrapped.height() <= caption.height() ? Qt::TextWordWrap : 0;
+    }
+
+    bool m_radio;
+    bool m_checked = false;
+    QString m_caption;
+    QColor m_colour;
+};
+
 // A line drawn pixel by pixel, so that what is shown is exactly what the
-// form's line covers.
+// form's line covers (within its clip).
 class LineWidget final : public QWidget {
 public:
     using QWidget::QWidget;
 
     void SetLine(const ControlState& state)
     {
-        m_runs = LinePixels(state.ends, state.lineWidth);
+        m_runs.clear();
+        for (SurfaceRect run : LinePixels(state.ends, state.lineWidth)) {
+            if (state.clip) {
+                run.left = std::max(run.left, state.clip->left);
+                run.top = std::max(run.top, state.clip->top);
+                run.right = std::min(run.right, state.clip->left + state.clip->width);
+                run.bottom = std::min(run.bottom, state.clip->top + state.clip->height);
+                if (run.left >= run.right || run.top >= run.bottom)
+                    continue;
+            }
+            m_runs.push_back(run);
+        }
         m_colour = ColourOf(state.lineXrgb);
         int left = 0, top = 0, right = 0, bottom = 0;
         for (std::size_t i = 0; i < m_runs.size(); ++i) {
@@ -142,12 +242,15 @@ public:
         setPalette(palette);
     }
 
+    const Form& ShownForm() const { return m_form; }
+
     bool shownOnce = false;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
         m_form.PointerMove(X(event), Y(event));
+        FollowPointerShape(event);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -169,15 +272,35 @@ protected:
     }
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
-            m_form.Window().show == WindowShow::Minimised)
+        if (event->type() == QEvent::WindowStateChange && !isMinimized())
             m_form.Restore();
+        // A window manager that restores a window may not say so; a window
+        // that is on the screen again and has the focus is restored all the
+        // same (a minimised one is not exposed).
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && windowHandle() &&
+            windowHandle()->isExposed() && m_form.Window().show == WindowShow::Minimised) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            m_form.Restore();
+        }
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+            m_form.LoseFocus();
         QWidget::changeEvent(event);
     }
 
 private:
     static float X(const QMouseEvent* event) { return static_cast<float>(event->position().x()); }
     static float Y(const QMouseEvent* event) { return static_cast<float>(event->position().y()); }
+
+    // The widgets of the controls let the pointer through, so the window
+    // itself takes the look of the control under the pointer.
+    void FollowPointerShape(const QMouseEvent* event)
+    {
+        const QPoint at = event->position().toPoint();
+        const Qt::CursorShape shape =
+            m_form.PointerAt(at.x(), at.y()) == PointerShape::ArrowQuestion ? Qt::WhatsThisCursor : Qt::ArrowCursor;
+        if (cursor().shape() != shape)
+            setCursor(shape);
+    }
 
     Form& m_form;
 };
@@ -205,14 +328,10 @@ public:
             if (!m_window->shownOnce)
                 CentreOnScreen();
             m_window->shownOnce = true;
-            if (m_window->isMinimized())
-                m_window->showNormal();
-            else
-                m_window->show();
-            m_window->raise();
-            m_window->activateWindow();
+            ShowNormal();
             break;
         case WindowShow::Minimised:
+            m_minimisedBefore = true;
             m_window->showMinimized();
             break;
         }
@@ -249,6 +368,15 @@ public:
     {
         for (const ControlId control : bottomFirst)
             m_widgets.at(control)->raise();
+    }
+
+    std::optional<FormPoint> PointerPosition() override
+    {
+        // The offscreen platform has no pointer of its own to follow.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return std::nullopt;
+        const QPoint at = m_window->mapFromGlobal(QCursor::pos());
+        return FormPoint{at.x(), at.y()};
     }
 
     std::optional<Image> Grab() override
@@ -290,19 +418,19 @@ private:
         }
         case ControlKind::Frame:
             return new QGroupBox(parent);
-        case ControlKind::OptionButton: {
-            auto* button = new QRadioButton(parent);
-            button->setAutoExclusive(false);
-            return button;
-        }
+        case ControlKind::OptionButton:
         case ControlKind::CheckBox:
-            return new QCheckBox(parent);
+            return new ChoiceWidget(parent, state.spec.kind);
         case ControlKind::HorizontalScrollBar:
         case ControlKind::VerticalScrollBar: {
             auto* bar = new QScrollBar(
                 state.spec.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
             // As a thumb that reports where it was let go.
             bar->setTracking(false);
+            // An arrow, a click on the track and a turn of the wheel each
+            // move the bar one unit.
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
             QObject::connect(bar, &QScrollBar::valueChanged, bar,
                              [this, control](int value) { m_form.ScrollTo(control, value); });
             return bar;
@@ -315,19 +443,13 @@ private:
 
     static void ApplyText(QWidget* widget, const ControlState& state)
     {
-        QFont font(FromGame(state.spec.look.font));
-        font.setPointSizeF(state.spec.look.points);
-        font.setBold(state.spec.look.bold);
-        font.setUnderline(state.underline);
-        font.setItalic(state.italic);
-        widget->setFont(font);
+        widget->setFont(FontOf(state));
         QPalette palette = widget->palette();
         const QColor text = ColourOf(state.spec.look.xrgb);
         palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::ButtonText, text);
+        // A frame's title takes the Text colour.
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Window, Qt::black);
-        palette.setColor(QPalette::Button, Qt::black);
         widget->setPalette(palette);
     }
 
@@ -362,14 +484,9 @@ private:
             static_cast<QGroupBox*>(widget)->setTitle(Literal(state.spec.caption));
             break;
         case ControlKind::OptionButton:
-        case ControlKind::CheckBox: {
-            auto* button = static_cast<QAbstractButton*>(widget);
-            ApplyText(button, state);
-            button->setAutoFillBackground(true);
-            button->setText(Literal(state.spec.caption));
-            button->setChecked(state.checked);
+        case ControlKind::CheckBox:
+            static_cast<ChoiceWidget*>(widget)->SetState(state);
             break;
-        }
         case ControlKind::HorizontalScrollBar:
         case ControlKind::VerticalScrollBar: {
             auto* bar = static_cast<QScrollBar*>(widget);
@@ -384,6 +501,23 @@ private:
         widget->setVisible(state.visible);
     }
 
+    // Shown normal and at the front. Once a window has been minimised, Qt on
+    // X11 keeps the hint to map it minimised even after the window manager
+    // has restored it, so that its next show would bring it back minimised;
+    // taking the hidden window through minimised and back to normal makes
+    // Qt write the hint anew.
+    void ShowNormal()
+    {
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+        if (QWindow* handle = m_window->windowHandle(); handle && m_minimisedBefore && !m_window->isVisible()) {
+            handle->setWindowStates(Qt::WindowMinimized);
+            handle->setWindowStates(Qt::WindowNoState);
+        }
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
     void CentreOnScreen()
     {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -396,12 +530,21 @@ private:
 
     Form& m_form;
     std::unique_ptr<FormWidget> m_window;
+    bool m_minimisedBefore = false;
     std::map<ControlId, QWidget*> m_widgets;  // owned by their parents
 };
 
 }  // namespace
 
 std::unique_ptr<FormView> QtFormBackend::MakeView(Form& form) { return std::make_unique<QtFormView>(form); }
+
+QWidget* FormWindowOf(const Form& form)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<FormWidget*>(widget); window && &window->ShownForm() == &form)
+            return window;
+    return nullptr;
+}
 
 bool CloseAShownFormWindow()
 {

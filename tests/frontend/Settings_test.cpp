@@ -94,8 +94,7 @@ TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
     for (const Case& c : cases) {
         platform::testing::TempFolder fresh;
         fresh.Put(c.file, c.content);
-        frontend::ApplySettings(frontend::ReadSettingsFiles(fresh.Path()));
-        frontend::SaveSettingsFiles(fresh.Path());
+        frontend::SaveSettingsFiles(fresh.Path(), frontend::ReadSettingsFiles(fresh.Path()));
         EXPECT_EQ(fresh.Get(c.file), c.writtenBack) << c.file << ": " << c.content;
     }
     EXPECT_TRUE(Boxes().empty());
@@ -104,10 +103,10 @@ TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
 TEST_F(SettingsFiles, AFileInAnotherCaseIsReplacedNotDoubled)
 {
     folder.Put("PERSONALIZE.TXT", "on\r\n");
-    frontend::ApplySettings(frontend::ReadSettingsFiles(folder.Path()));
-    EXPECT_TRUE(GlobalVariables::g_bPersonalize);
-    GlobalVariables::g_bPersonalize = false;
-    frontend::SaveSettingsFiles(folder.Path());
+    frontend::Settings settings = frontend::ReadSettingsFiles(folder.Path());
+    EXPECT_TRUE(settings.bPersonalize);
+    settings.bPersonalize = false;
+    frontend::SaveSettingsFiles(folder.Path(), settings);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         names.push_back(entry.path().filename().string());
@@ -120,8 +119,10 @@ TEST_F(SettingsFiles, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
 {
     platform::SetFailingFileNames({"*"});
     GlobalVariables::g_strAppTitle = "Tumblewick";
-    GlobalVariables::g_strDifficulty = "Hard";
-    frontend::SaveSettingsFiles(folder.Path());
+    frontend::Settings settings;
+    settings.strDifficulty = "Hard";
+    frontend::ApplySettings(settings);
+    frontend::SaveSettingsFiles(folder.Path(), settings);
     EXPECT_FALSE(frontend::WriteSettingsFile(folder.Path(), "DialogMode.txt", "On"));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "The file " + folder.Path() +

@@ -67,15 +67,19 @@ public:
         : FrontEndForm(frontEnd, "frmSized", widthTwips, 4500, 12)
     {
     }
-    void PressButton(std::int16_t) override {}
 
 private:
     void Design() override
     {
-        AddPictureButton(1, "ok", {0, 0, 1500, 750});
-        AddPictureButton(3, "ok", {1500, 0, 1500, 750});
-        AddPictureButton(5, "ok", {0, 1500, 1500, 750});
-        AddTitleButtons(7);
+        const frontend::PictureButton<SizedWindow> buttons[] = {
+            {1, "ok", {0, 0, 1500, 750}, nullptr},
+            {3, "ok", {1500, 0, 1500, 750}, nullptr},
+            {5, "ok", {0, 1500, 1500, 750}, nullptr},
+            {7, "minimise", frontend::kTitleButton, nullptr},
+            {9, "maximise", frontend::kTitleButton, nullptr},
+            {11, "close", frontend::kTitleButton, nullptr},
+        };
+        AddPictureButtons(buttons);
     }
     void Form_Load() override
     {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh copy of the built demo in a temporary folder, played through the
-// replay harness with the scripts of one fixture folder. Each run's trace is
+// replay harness with the scripts of one fixture folder (a name may lead into
+// a neighbouring fixture folder: "../demo-subgames/germs-win.txt"). Each run's trace is
 // compared line for line with the expected trace there, chosen snapshots
 // pixel for pixel with its golden frames (support/GoldenFrames.h;
 // TW_UPDATE_GOLDENS=1 rewrites both from the runs).
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,29 @@ public:
         goldens::ExpectFrame(Snapshots() / snapshotName, fixtures / goldenName);
     }
 
+    // The object's state in the copy's saved game, where an object's record
+    // is "begin", its name, its state.
+    std::string SavedState(const std::string& object) const
+    {
+        std::istringstream lines(goldens::ReadFile(Game() / "userdata.txt"));
+        std::string previous, line;
+        while (std::getline(lines, line)) {
+            line = WithoutCarriageReturn(line);
+            if (previous == "begin" && line == object)
+                return std::getline(lines, line) ? WithoutCarriageReturn(line) : "(no state)";
+            previous = line;
+        }
+        return "(not saved)";
+    }
+
 private:
+    static std::string WithoutCarriageReturn(std::string line)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line;
+    }
+
     std::filesystem::path Work() const { return folder.Path(); }
     std::filesystem::path Snapshots() const { return Work() / "snapshots"; }
 

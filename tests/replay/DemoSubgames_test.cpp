@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,39 +13,15 @@
 #include "support/GoldenFrames.h"
 #include "tests/replay/DemoCopy.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Patients by name, each with its object state.
 using Patients = std::vector<std::pair<std::string, std::string>>;
 
-std::string WithoutCarriageReturn(std::string line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
-}
-
-// The object's state in the game folder's saved game, where an object's
-// record is "begin", its name, its state.
-std::string SavedState(const fs::path& game, const std::string& object)
-{
-    std::istringstream lines(goldens::ReadFile(game / "userdata.txt"));
-    std::string previous, line;
-    while (std::getline(lines, line)) {
-        line = WithoutCarriageReturn(line);
-        if (previous == "begin" && line == object)
-            return std::getline(lines, line) ? WithoutCarriageReturn(line) : "(no state)";
-        previous = line;
-    }
-    return "(not saved)";
-}
-
-void ExpectSavedStates(const fs::path& game, const Patients& expected)
+void ExpectSavedStates(const democopy::DemoCopy& demo, const Patients& expected)
 {
     for (const auto& [patient, state] : expected)
-        EXPECT_EQ(SavedState(game, patient), state) << patient;
+        EXPECT_EQ(demo.SavedState(patient), state) << patient;
 }
 
 struct SubgameRun {
@@ -92,7 +66,7 @@ TEST_P(DemoSubgames, FromThePatientAndBack)
     demo.ExpectTrace(run.name + ".trace");
     if (!run.midGame.empty())
         demo.ExpectFrame(run.midGame + ".bmp", run.midGame + ".rle");
-    ExpectSavedStates(demo.Game(), run.after);
+    ExpectSavedStates(demo, run.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGameWonAndLost, DemoSubgames, ::testing::ValuesIn(Runs()),
@@ -110,11 +84,11 @@ TEST(DemoSubgamesSavedGame, APatientLeftPlayingTakesNoOtherPatientsResult)
     democopy::DemoCopy demo("demo-subgames");
     ASSERT_EQ(demo.Run({"path-floor1room1.txt", "exit-mid-game.txt"}, "germs.random"), 0);
     demo.ExpectTrace("exit-mid-game.trace");
-    ExpectSavedStates(demo.Game(), {{"puppy", "better2-playing"}, {"kitten", "better2"}});
+    ExpectSavedStates(demo, {{"puppy", "better2-playing"}, {"kitten", "better2"}});
 
     ASSERT_EQ(demo.Run({"saved-floor1room1.txt", "puzzle-win.txt"}, "puzzle.random"), 0);
     demo.ExpectTrace("saved-puzzle-win.trace");
-    ExpectSavedStates(demo.Game(), {{"puppy", "better2"}, {"kitten", "better3"}});
+    ExpectSavedStates(demo, {{"puppy", "better2"}, {"kitten", "better3"}});
 }
 
 }  // namespace

@@ -42,6 +42,37 @@ TEST_F(DemoWalkthrough, AtEasyAWrongToolKeepsThePatientsProgress)
     demo.ExpectFrame("room.bmp", "room-easy.rle");
 }
 
+// The tools taken in the worst order: the two no patient needs first, then
+// the rest in shelf order, fill the bar before the antibiotic and the grapes
+// are reached. Each patient's two tools leave the bar once it has had them,
+// so both fit later, and with each game won all four patients are cured.
+TEST_F(DemoWalkthrough, TheToolsInTheWorstOrderStillCureAllFourPatients)
+{
+    ASSERT_EQ(demo.Run({"worst-order.txt"}), 0);
+    demo.ExpectTrace("worst-order.trace");
+    demo.ExpectFrame("toomany.bmp", "hint-toomany.rle");         // the full bar, crossed
+    demo.ExpectFrame("hint.bmp", "hint-needantiseptant.rle");   // the book on the kitten
+    demo.ExpectFrame("all-ready.bmp", "all-ready.rle");          // only the hand, the book and the two spare tools left
+    for (const char* patient : {"puppy", "kitten", "calf", "monkey"})
+        EXPECT_EQ(demo.SavedState(patient), "better2") << patient;
+
+    // Each patient's game, won, from the saved game.
+    const struct {
+        const char* way;
+        const char* game;
+        const char* random;
+    } games[] = {
+        {"../demo-subgames/saved-floor1room1.txt", "../demo-subgames/germs-win.txt", "../demo-subgames/germs.random"},
+        {"../demo-subgames/saved-floor1room1.txt", "../demo-subgames/puzzle-win.txt", "../demo-subgames/puzzle.random"},
+        {"saved-floor2room1.txt", "../demo-subgames/bricks-win.txt", ""},
+        {"saved-floor2room1.txt", "../demo-subgames/shooter-win.txt", "../demo-subgames/shooter-win.random"},
+    };
+    for (const auto& each : games)
+        ASSERT_EQ(demo.Run({each.way, each.game}, each.random), 0) << each.game;
+    for (const char* patient : {"puppy", "kitten", "calf", "monkey"})
+        EXPECT_EQ(demo.SavedState(patient), "better3") << patient;
+}
+
 TEST(DemoWalkthroughGoldens, RunsCodeAFrameBackExactly)
 {
     std::vector<std::uint32_t> frame(800 * 600, 0x102030);

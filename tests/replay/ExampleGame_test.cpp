@@ -60,12 +60,15 @@ protected:
     fs::path Game() const { return fs::path(folder.Path()) / "game"; }
     std::string GameFile(const std::string& name) const { return ReadFile(Game() / name); }
 
-    int Run(const std::string& script)
+    // Plays the script from the game window, or with frontEnd from the
+    // launcher, as the program starts.
+    int Run(const std::string& script, bool frontEnd = false)
     {
         folder.Put("script.txt", script);
-        const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" + Game().string() +
-                                    "' --script '" + folder.Path() + "/script.txt' --trace '" + folder.Path() +
-                                    "/trace.txt' --snapshot-dir '" + folder.Path() + "' 2>/dev/null";
+        const std::string command = std::string("'") + TW_REPLAY_EXE + (frontEnd ? "' --front-end" : "'") +
+                                    " --game '" + Game().string() + "' --script '" + folder.Path() +
+                                    "/script.txt' --trace '" + folder.Path() + "/trace.txt' --snapshot-dir '" +
+                                    folder.Path() + "' 2>/dev/null";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -118,6 +121,20 @@ TEST_F(ExampleGame, TheLampLightsWithItsSoundAndTheExitDialogEndsTheGameSaved)
     // The next start finds the lamp lit.
     ASSERT_EQ(Run("wait 100\nsnapshot again.bmp\nclose\n"), 0);
     EXPECT_EQ(PixelOf("again.bmp", 380, 230), kLitShade);
+}
+
+// The example is started as the guide says, from its launcher: every button
+// has its pictures (none is reported black), and Play, the age group and
+// Play again reach the lamp.
+TEST_F(ExampleGame, ItsLauncherShowsItsButtonsAndPlayReachesTheLamp)
+{
+    ASSERT_EQ(Run(std::string("snapshot launcher.bmp\npress Picture1(1)\npress optHard\npress Picture1(1)\n") +
+                      "wait 200\nclick " + kLamp + "\nwait 100\nsnapshot lit.bmp\nclose\n",
+                  true),
+              0);
+    EXPECT_EQ(TraceLines("warn"), Lines{});
+    EXPECT_EQ(TraceLines("window Figmont_Game_Screen"), Lines{"window Figmont_Game_Screen shown"});
+    EXPECT_EQ(PixelOf("lit.bmp", 380, 230), kLitShade);
 }
 
 // --- The guide ---
@@ -207,10 +224,12 @@ TEST(ExampleGuide, EveryQuotedFileIsTheExamplesFileAsItStands)
     EXPECT_GE(ExpectQuotedFilesAsTheyStand(Walkthrough(), fs::path(TW_EXAMPLE_SOURCE_DIR) / "data"), 15);
 }
 
-// The sections on the sub-games quote the demo's files.
-TEST(ExampleGuide, EveryQuotedSubgameFileIsTheDemosFileAsItStands)
+// The sections on the sub-games and on the demo's tools quote the demo's files.
+TEST(ExampleGuide, EveryQuotedDemoFileIsTheDemosFileAsItStands)
 {
-    EXPECT_GE(ExpectQuotedFilesAsTheyStand(Section("Sub-games"), fs::path(TW_DEMO_SOURCE_DIR) / "data"), 15);
+    const fs::path demo = fs::path(TW_DEMO_SOURCE_DIR) / "data";
+    EXPECT_GE(ExpectQuotedFilesAsTheyStand(Section("Sub-games"), demo), 15);
+    EXPECT_GE(ExpectQuotedFilesAsTheyStand(Section("The demo's tools"), demo), 1);
 }
 
 // --- Authoring mistakes ---

@@ -356,6 +356,24 @@ TEST_F(FrontEndReplay, LinksOpenAsGivenOnlyWhenTheyAreSafe)
     EXPECT_TRUE(TraceHas("control Label3 plain"));
 }
 
+// On a desktop with no program for web pages or mail, each link says so in
+// a box and shows its address; the options window's web label too.
+TEST_F(FrontEndReplay, ALinkThatNoProgramTakesIsToldWithItsAddress)
+{
+    EXPECT_EQ(Run("press Picture1(3)\npress Label2\npress Label3\npress Picture1(5)\npress Label2\nclose\n",
+                  "--refuse-links"),
+              0);
+    const std::string web = "box Tumblewick|The page could not be opened: no web browser was found.  ";
+    const std::string typeIt = "  You can type this address into a web browser yourself.";
+    EXPECT_EQ(TraceOf({"open", "box"}),
+              (Lines{"open http://games.example.org:8080/more?from=vet",
+                     web + "http://games.example.org:8080/more?from=vet" + typeIt, "open https://example.org/vet",
+                     web + "https://example.org/vet" + typeIt, "open mailto:help@example.org",
+                     "box Tumblewick|A new mail could not be started: no mail program was found.  help@example.org  "
+                     "You can write to this address from a mail program yourself.",
+                     "open https://example.org/vet", web + "https://example.org/vet" + typeIt}));
+}
+
 TEST_F(FrontEndReplay, TheTitleButtonsMinimiseBeepAndTheNextCommandRestores)
 {
     EXPECT_EQ(Run("press Picture1(7)\ninspect\npress Picture1(10)\npress Picture1(5)\npress Picture1(4)\n"

@@ -227,4 +227,71 @@ TEST_F(WizardReplay, GoingBackEmptiesTheOutlineAndClosingEarlyLeavesPersonalizat
     EXPECT_EQ(folder.Get("game/personalize.txt").substr(0, 3), "Off");
 }
 
+TEST_F(WizardReplay, ARestoreFromMinimisedLaysTheStageOutAgainWithTheOffsetsAtNought)
+{
+    ASSERT_EQ(Run("press Picture1(13)\npick large.bmp\npress Picture1(5)\npress Picture1(3)\n"
+                  "scroll VScroll1 3\nscroll HScroll1 5\ninspect\n"
+                  "press Picture1(7)\ninspect\n"),
+              0);
+    EXPECT_EQ(TraceOf({"window frmPartitionPicture", "control Image1", "control HScroll1", "control VScroll1"}),
+              (Lines{"window frmPartitionPicture shown", "control HScroll1 enabled 5 12",
+                     "control Image1 -100 71 1000 600", "control VScroll1 enabled 3 7",
+                     "window frmPartitionPicture minimised", "window frmPartitionPicture shown",
+                     "control HScroll1 enabled 0 12", "control Image1 0 131 1000 600",
+                     "control VScroll1 enabled 0 7"}));
+}
+
+// The cut's face is drawn on the window at (0, 75), under the buttons that
+// lie over it: it shows when the stage stays after face.bmp could not be
+// written, and goes with the outline.
+TEST_F(WizardReplay, TheCutsFaceShowsOnTheStageUntilTheOutlineIsEmptied)
+{
+    ASSERT_EQ(Run("press Picture1(13)\npick photo.bmp\npress Picture1(5)\npress Picture1(3)\n"
+                  "click 10 141\nclick 42 141\nclick 42 173\nclick 10 173\n"
+                  "press Picture1(3)\nsnapshot failed.bmp\ninspect\n"
+                  "press Picture1(13)\ninspect\n",
+                  "--fail-files face.bmp --snapshot-dir '" + folder.Path() + "'"),
+              0);
+    EXPECT_EQ(TraceOf({"box", "control Preview"}),
+              (Lines{"box Tumblewick|The file face.bmp could not be written.", "control Preview 0 75 32 32"}));
+    const auto shown = platform::LoadImageFile(folder.Path() + "/failed.bmp");
+    ASSERT_TRUE(shown);
+    // The face is photo pixel (10 + i, 10 + j) at (i, 75 + j); the Previous
+    // Stage button covers it from column 8.
+    for (int j = 0; j < 32; ++j)
+        for (int i = 0; i < 8; ++i)
+            ASSERT_EQ(shown->At(i, 75 + j), (std::uint32_t(10 + i) << 16) | (std::uint32_t(10 + j) << 8) | 100u)
+                << i << "," << j;
+}
+
+// Scrolled to the right, the outline's lines run off the photo's view at
+// its left: the bevel there keeps its colours.
+TEST_F(WizardReplay, TheOutlinesLinesStayInsideThePhotosView)
+{
+    ASSERT_EQ(Run("press Picture1(13)\npick large.bmp\npress Picture1(5)\npress Picture1(3)\n"
+                  "click 100 200\nclick 160 200\nclick 160 260\n"
+                  "scroll HScroll1 6\nsnapshot scrolled.bmp\n",
+                  "--snapshot-dir '" + folder.Path() + "'"),
+              0);
+    const auto shown = platform::LoadImageFile(folder.Path() + "/scrolled.bmp");
+    ASSERT_TRUE(shown);
+    // The line from (40, 200) to (-20, 200) is 2 pixels wide; row 300 of
+    // the bevel has no line.
+    for (int y = 200; y < 202; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(shown->At(x, y), shown->At(x, 300)) << x << "," << y;
+    EXPECT_EQ(shown->At(4, 200), 0u);  // the line, on the photo's first shown column
+}
+
+// A script named by a relative path still picks by an absolute one.
+TEST_F(WizardReplay, APickIsAnAbsolutePathWhateverTheScriptsPath)
+{
+    folder.Put("script.txt", "press Picture1(13)\npick photo.bmp\npress Picture1(5)\ninspect\n");
+    const std::string command = "cd '" + folder.Path() + "' && '" + std::string(TW_REPLAY_EXE) +
+                                "' --front-end --game game --script script.txt --trace trace.txt 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TraceOf({"field m_strPictureFile"}), (Lines{"field m_strPictureFile " + folder.Path() + "/photo.bmp"}));
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 # scripts/install-deps.sh against stand-ins for dpkg-query, apt-get, sudo and
 # id that log every call: with everything installed nothing but the query
 # runs, and once remembered in a stamp folder not even that; a missing
-# package is installed alone, through sudo when not root. Last, the real
+# package is installed alone, through sudo when not root; a lock held by
+# another package tool is waited for, a while and no longer. Last, the real
 # dpkg-query of this machine must find every package the tests need.
 #   install-deps-test.sh <scripts/install-deps.sh>
 set -euo pipefail
@@ -21,6 +22,15 @@ EOF
 cat >"$work/bin/apt-get" <<'EOF'
 #!/bin/sh
 echo "apt-get $*" >>"$FAKE_LOG"
+# Another package tool holds the lock for FAKE_LOCK_SECONDS from the first call.
+if [ -f "$FAKE_LOCK_SECONDS" ] && [ ! -f "$FAKE_LOCK_SECONDS.until" ]; then
+  echo $(($(date +%s) + $(cat "$FAKE_LOCK_SECONDS"))) >"$FAKE_LOCK_SECONDS.until"
+fi
+if [ -f "$FAKE_LOCK_SECONDS" ] && [ "$(date +%s)" -lt "$(cat "$FAKE_LOCK_SECONDS.until")" ]; then
+  echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (unattended-upgr)" >&2
+  exit 100
+fi
+[ -f "$FAKE_BROKEN" ] && { echo "E: Unable to locate package $*" >&2; exit 100; }
 [ "$1" = install ] || exit 0
 for pkg; do case "$pkg" in -*|install) ;; *) grep -vx "$pkg" "$FAKE_MISSING" >"$FAKE_MISSING.new"; mv "$FAKE_MISSING.new" "$FAKE_MISSING" ;; esac; done
 # dpkg's database changes; a second ago, so that a stamp written next is newer
@@ -38,7 +48,8 @@ echo "$FAKE_UID"
 EOF
 chmod +x "$work/bin/"*
 
-export PATH="$work/bin:$PATH" FAKE_LOG="$work/log" FAKE_MISSING="$work/missing" TW_DPKG_STATUS="$work/status"
+export PATH="$work/bin:$PATH" FAKE_LOG="$work/log" FAKE_MISSING="$work/missing" TW_DPKG_STATUS="$work/status" \
+  FAKE_LOCK_SECONDS="$work/lock-seconds" FAKE_BROKEN="$work/broken" TW_LOCK_POLL=1
 
 # Runs the script; a failed run is a failure of its own, and the cases go on.
 run() {
@@ -108,6 +119,39 @@ for uid in 1000 0; do
   run --stamp-dir "$work/build" test
   expect_log "after installing, uid $uid" exclude '.'
 done
+
+# Another package tool holds the lock for three seconds: the script says so
+# once, waits and installs; the update and the install each ran again.
+fresh libgtest-dev 0
+echo 3 >"$FAKE_LOCK_SECONDS"
+run test 2>"$work/said"
+rm -f "$FAKE_LOCK_SECONDS" "$FAKE_LOCK_SECONDS.until"
+expect_log "lock held for a while" include '^apt-get install .*libgtest-dev$'
+if [ "$(grep -c 'waiting for it' "$work/said")" != 1 ] || [ "$(grep -c '^apt-get update' "$FAKE_LOG")" -lt 2 ]; then
+  echo "FAIL: a held lock should be waited for, told once; it said:"; sed 's/^/    /' "$work/said"
+  failures=$((failures + 1))
+fi
+if grep -qx libgtest-dev "$FAKE_MISSING"; then
+  echo "FAIL: after the lock was freed the package should be installed"; failures=$((failures + 1))
+fi
+# A lock never freed ends the script after the wait, with a line that says why...
+fresh libgtest-dev 0
+echo 60 >"$FAKE_LOCK_SECONDS"
+if TW_LOCK_WAIT=2 "$script" test 2>"$work/said"; then
+  echo "FAIL: a lock held past the wait was taken for success"; failures=$((failures + 1))
+fi
+rm -f "$FAKE_LOCK_SECONDS" "$FAKE_LOCK_SECONDS.until"
+grep -q 'still held after 2 seconds' "$work/said" || { echo "FAIL: no word on the lock still held"; failures=$((failures + 1)); }
+# ...and any other failure of apt-get ends it at once, without waiting.
+fresh libgtest-dev 0
+touch "$FAKE_BROKEN"
+if "$script" test 2>"$work/said"; then
+  echo "FAIL: a failed apt-get was taken for success"; failures=$((failures + 1))
+fi
+rm -f "$FAKE_BROKEN"
+if grep -q 'waiting' "$work/said" || [ "$(grep -c '^apt-get' "$FAKE_LOG")" != 1 ]; then
+  echo "FAIL: a failure other than the lock should not be waited on"; failures=$((failures + 1))
+fi
 
 # On this machine, with the real dpkg-query: the packages the tests were built
 # with are all seen as installed (a virtual name never is), so apt-get stays

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/Surface.h"
 #include "support/CheckedInList.h"
@@ -170,6 +172,150 @@ TEST(ArtGen, EveryPartlyCoveredChannelGoesBackToItsNearestColour)
             ASSERT_LE(2 * std::abs(colour * alpha - value * 255), alpha) << "alpha " << alpha << ", value " << value;
         }
     }
+}
+
+// --- Holes in figures ---
+
+bool IsKey(const QImage& sprite, int x, int y) { return (sprite.pixel(x, y) & 0xFFFFFF) == (kKey & 0xFFFFFF); }
+
+// The key-grey pixels of a frame that no way through key-grey pixels (side
+// by side, not corner to corner) joins to the frame's edge: holes inside a
+// figure's outline, where the screen behind it shows through.
+int EnclosedKeyPixels(const QImage& sprite, QRect frame)
+{
+    std::vector<char> outside(static_cast<std::size_t>(frame.width() * frame.height()), 0);
+    auto at = [&frame](int x, int y) {
+        return static_cast<std::size_t>((y - frame.top()) * frame.width() + x - frame.left());
+    };
+    std::vector<QPoint> todo;
+    auto reach = [&](int x, int y) {
+        if (!frame.contains(x, y) || outside[at(x, y)] || !IsKey(sprite, x, y))
+            return;
+        outside[at(x, y)] = 1;
+        todo.emplace_back(x, y);
+    };
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        reach(x, frame.top());
+        reach(x, frame.bottom());
+    }
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        reach(frame.left(), y);
+        reach(frame.right(), y);
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        reach(p.x() + 1, p.y());
+        reach(p.x() - 1, p.y());
+        reach(p.x(), p.y() + 1);
+        reach(p.x(), p.y() - 1);
+    }
+    int enclosed = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            if (IsKey(sprite, x, y) && !outside[at(x, y)])
+                ++enclosed;
+    return enclosed;
+}
+
+// The figure's pixels on the outermost rows and columns of its frame: a
+// figure the frame cuts off.
+int PixelsOnTheEdge(const QImage& sprite, QRect frame)
+{
+    int drawn = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const bool edge = x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom();
+            if (edge && !IsKey(sprite, x, y))
+                ++drawn;
+        }
+    return drawn;
+}
+
+bool HasKeyPixel(const QImage& sprite)
+{
+    for (int y = 0; y < sprite.height(); ++y)
+        for (int x = 0; x < sprite.width(); ++x)
+            if (IsKey(sprite, x, y))
+                return true;
+    return false;
+}
+
+// Slivers of the key where outlines nearly meet are inked over; a larger
+// enclosed area, the inside of a ring, and the key that reaches the frame's
+// edge stay transparent.
+TEST(ArtGen, SliversOfTheKeyInsideAFigureAreInkedOver)
+{
+    QImage sprite(40, 20, QImage::Format_RGB32);
+    sprite.fill(kKey);
+    const QRgb red = qRgb(232, 62, 62);
+    for (int x = 2; x < 38; ++x)
+        for (int y = 2; y < 18; ++y)
+            sprite.setPixel(x, y, red);
+    for (int x = 4; x < 7; ++x)  // a sliver of 3 by 2
+        for (int y = 4; y < 6; ++y)
+            sprite.setPixel(x, y, kKey);
+    for (int x = 20; x < 30; ++x)  // the inside of a ring, 10 by 10
+        for (int y = 5; y < 15; ++y)
+            sprite.setPixel(x, y, kKey);
+    artgen::FillKeyPockets(sprite, QRect(0, 0, 40, 20), 16);
+    EXPECT_EQ(sprite.pixel(5, 5), qRgb(44, 40, 66));
+    EXPECT_EQ(sprite.pixel(25, 10), kKey);
+    EXPECT_EQ(sprite.pixel(0, 0), kKey);
+    EXPECT_EQ(sprite.pixel(10, 10), red);
+    // Only the frame given is looked at: the ring lies outside this one.
+    artgen::FillKeyPockets(sprite, QRect(0, 0, 20, 20), 200);
+    EXPECT_EQ(sprite.pixel(25, 10), kKey);
+}
+
+// Every figure of every sprite (a picture with transparent pixels; the
+// backdrops and the front end's buttons have none), frame by frame: no pixel
+// inside its outline is the key grey, and the figures named below lie whole
+// inside their frames. A figure may have a hole by design only where the
+// table says why.
+TEST(ArtGen, NoFigureShowsTheScreenThroughItsOutline)
+{
+    struct Figure {
+        const char* pathEnd;  // the pictures whose path ends so
+        bool hasHoles;        // a ring, through which the screen is meant to show
+        bool whole;           // never cut by its frame's edge
+    };
+    const Figure figures[] = {
+        {"fleacollartool/picture.bmp", true, true},  // the collar is a ring
+        {"fleacollarcursor/picture.bmp", true, true},
+        {"cursor/picture.bmp", false, true},  // the cursors are on screen all the time
+        {"tool/picture.bmp", false, true},    // the tool bar's icons
+        {"images/person/doctor.bmp", false, false},
+        {"doctor/picture.bmp", false, true},  // the doctor and his speech bubbles
+    };
+    int sprites = 0;
+    for (const artgen::Picture& picture : artgen::Catalogue()) {
+        const QImage sprite = artgen::Render(picture);
+        if (!HasKeyPixel(sprite))
+            continue;
+        ++sprites;
+        const Figure* rule = nullptr;
+        for (const Figure& figure : figures)
+            if (picture.path.endsWith(figure.pathEnd)) {
+                rule = &figure;
+                break;
+            }
+        for (int row = 0; row < picture.rows; ++row) {
+            for (int column = 0; column < picture.columns; ++column) {
+                const QRect frame(column * picture.cellWidth, row * picture.cellHeight, picture.cellWidth,
+                                  picture.cellHeight);
+                const std::string where =
+                    picture.path.toStdString() + " frame " + std::to_string(column) + "," + std::to_string(row);
+                if (!rule || !rule->hasHoles) {
+                    EXPECT_EQ(EnclosedKeyPixels(sprite, frame), 0) << where;
+                }
+                if (rule && rule->whole) {
+                    EXPECT_EQ(PixelsOnTheEdge(sprite, frame), 0) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(sprites, 40);
 }
 
 // Every picture the build drew into the demo game, against the checksums kept

@@ -101,6 +101,9 @@ TEST(SoundGenRecipes, BadLinesAreNamedWithTheirProblem)
         {"x.wma chime", 1, "no notes after the synth"},
         {"x.wav chime C4:100", 1, "must be named .wma"},
         {"Info\\..\\..\\x.wma chime C4:100", 1, "outside the game folder"},
+        {"x.wma speak", 1, "no words after \"speak\""},
+        {"x.wma speak R:500", 1, "no words after \"speak\""},
+        {"x.wma speak Hello R:0", 1, "bad length \"0\""},
     };
     for (const BadRecipeCase& c : cases) {
         const RecipeFile file = ParseRecipes(c.text);
@@ -116,10 +119,25 @@ TEST(SoundGenRecipes, EveryBadLineIsReportedAndTheGoodOnesKept)
     const RecipeFile file = ParseRecipes("a.wma chime C4:100\nb.wma drum C4:100\nc.wma lead Q:1\n");
     ASSERT_EQ(file.errors.size(), 2u);
     EXPECT_EQ(soundgen::DescribeError(file.errors[0]),
-              "line 2: unknown synth \"drum\" (chime, blip, voice, noise, lead or bass)");
+              "line 2: unknown synth \"drum\" (chime, blip, voice, noise, lead, bass or speak)");
     EXPECT_EQ(file.errors[1].lineNumber, 3);
     ASSERT_EQ(file.sounds.size(), 1u);
     EXPECT_EQ(file.sounds[0].outputPath, "a.wma");
+}
+
+// A spoken line keeps its words together up to each rest.
+TEST(SoundGenRecipes, ASpokenLineHoldsItsWordsAndRestsInOrder)
+{
+    const RecipeFile file = ParseRecipes("hi.wma speak Hello, doctor! R:300 Well done. r:1000\n");
+    ASSERT_TRUE(file.ok());
+    const std::vector<soundgen::SpokenPart>& spoken = file.sounds.at(0).voices.at(0).spoken;
+    ASSERT_EQ(spoken.size(), 4u);
+    EXPECT_EQ(spoken[0].words, "Hello, doctor!");
+    EXPECT_EQ(spoken[1].words, "");
+    EXPECT_EQ(spoken[1].restMs, 300);
+    EXPECT_EQ(spoken[2].words, "Well done.");
+    EXPECT_EQ(spoken[3].restMs, 1000);
+    EXPECT_TRUE(file.sounds[0].voices[0].notes.empty());
 }
 
 constexpr std::size_t kRate = 44100;
@@ -179,6 +197,23 @@ TEST(SoundGenMix, VoicesAreSummedAndNormalisedBelowFullScale)
     // The bass goes on alone after the melody ends.
     EXPECT_GT(Peak({mix.data.begin() + kRate * 8 / 5, mix.data.begin() + kRate * 9 / 5}), 0.05f);
 }
+
+#ifdef TW_WITH_FFMPEG
+// Words are spoken, then the rest after them is silent; the same words give
+// the same sound every time, so the build makes the same files.
+TEST(SoundGenMix, SpokenWordsSoundAndTheirRestIsSilent)
+{
+    const RecipeFile file = ParseRecipes("hi.wma speak Try again! R:500\n");
+    ASSERT_TRUE(file.ok());
+    const soundgen::Samples said = soundgen::RenderSound(file.sounds.at(0), kRate);
+    const std::size_t rest = kRate / 2;
+    ASSERT_GT(said.data.size(), rest + kRate / 4);  // a quarter of a second of words at least
+    const std::vector<float> words(said.data.begin(), said.data.end() - static_cast<std::ptrdiff_t>(rest));
+    EXPECT_NEAR(Peak(words), soundgen::kMixPeak, 1e-4);
+    EXPECT_EQ(Peak({said.data.end() - static_cast<std::ptrdiff_t>(rest), said.data.end()}), 0.0f);
+    EXPECT_EQ(soundgen::RenderSound(file.sounds.at(0), kRate).data, said.data);
+}
+#endif
 
 // The game paths of the sounds the demo's data names, as the engine plays
 // them: the music and the ".wma" of every ".wav".

@@ -86,6 +86,44 @@ QImage SnapToKey(const QImage& drawing)
     return sprite;
 }
 
+void FillKeyPockets(QImage& sprite, QRect frame, int largest)
+{
+    const QRgb key = palette::Key.rgb();
+    const QRgb ink = palette::Ink.rgb();
+    const auto index = [&frame](QPoint p) {
+        return static_cast<std::size_t>((p.y() - frame.top()) * frame.width() + p.x() - frame.left());
+    };
+    std::vector<char> seen(static_cast<std::size_t>(frame.width() * frame.height()), 0);
+    const auto isKey = [&](QPoint p) { return (sprite.pixel(p) | 0xFF000000u) == (key | 0xFF000000u); };
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const QPoint start(x, y);
+            if (seen[index(start)] || !isKey(start))
+                continue;
+            // One area of key pixels, and whether it reaches the frame's edge.
+            std::vector<QPoint> area{start};
+            seen[index(start)] = 1;
+            bool open = false;
+            for (std::size_t next = 0; next < area.size(); ++next) {
+                const QPoint p = area[next];
+                if (p.x() == frame.left() || p.x() == frame.right() || p.y() == frame.top() || p.y() == frame.bottom())
+                    open = true;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (!frame.contains(q) || seen[index(q)] || !isKey(q))
+                        continue;
+                    seen[index(q)] = 1;
+                    area.push_back(q);
+                }
+            }
+            if (open || static_cast<int>(area.size()) > largest)
+                continue;
+            for (const QPoint p : area)
+                sprite.setPixel(p, ink);
+        }
+    }
+}
+
 bool WriteBmp24(const QImage& image, const QString& path)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace artgen {
@@ -14,6 +15,13 @@ namespace artgen {
 // top five bits of each channel is the key), is moved by the fewest steps of
 // one channel to a colour that stays visible in every mode.
 QImage SnapToKey(const QImage& drawing);
+
+// Fills with the outline's ink every pocket of the colour key inside frame
+// that is no larger than largest pixels and that no way through key pixels
+// (side by side) joins to the frame's edge: the slivers left where two
+// outlines nearly meet, through which the screen would show. Larger enclosed
+// areas (the inside of a ring) are left as they are.
+void FillKeyPockets(QImage& sprite, QRect frame, int largest);
 
 // Writes a 24-bit bottom-up BMP (platform::EncodeBmp24), making its folder;
 // false when the file cannot be written.

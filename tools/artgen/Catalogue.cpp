@@ -8,6 +8,7 @@
 #include "tools/artgen/Bitmap.h"
 #include "tools/artgen/Drawing.h"
 #include "tools/artgen/FrontEndArt.h"
+#include "tools/artgen/HintBubbles.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/SubgameArt.h"
 
@@ -38,6 +39,10 @@ struct DoorPlace {
     int width;
     int height;
 };
+
+// Slivers of the key up to this size, enclosed where outlines nearly meet,
+// are inked over; the inside of a ring is far larger.
+constexpr int kLargestPocket = 16;
 
 const QString kScreens = "Info/screens/";
 const QString kGlobals = "Info/GlobalReferences/objects/";
@@ -156,8 +161,20 @@ void AddPatients(std::vector<Picture>& pictures)
 
 void AddPeople(std::vector<Picture>& pictures)
 {
-    pictures.push_back({kGlobals + "doctor/picture.bmp", 110, 170, 3, 1,
-                        [](QPainter& p, int column, int) { DrawDoctor(p, QSizeF(110, 170), column); }});
+    // Row 0 the doctor (idle, talking, talking) in the left 110 pixels of each
+    // frame; below it a speech bubble for every hint, three a row.
+    constexpr int kHintsPerRow = 3;
+    const int hintRows = static_cast<int>((DoctorHints().size() + kHintsPerRow - 1) / kHintsPerRow);
+    pictures.push_back(
+        {kGlobals + "doctor/picture.bmp", 130, 170, kHintsPerRow, 1 + hintRows, [](QPainter& p, int column, int row) {
+             if (row == 0) {
+                 DrawDoctor(p, QSizeF(110, 170), column);
+                 return;
+             }
+             const auto hint = static_cast<std::size_t>((row - 1) * kHintsPerRow + column);
+             if (hint < DoctorHints().size())
+                 DrawHintBubble(p, QSizeF(130, 170), DoctorHints()[hint]);
+         }});
     pictures.push_back(Single("Info/GlobalReferences/images/person/doctor.bmp", 64, 128,
                               [](QPainter& p) { DrawPersonPicture(p, QSizeF(64, 128)); }));
     pictures.push_back(Single("Info/GlobalReferences/images/person/doctorsuit.bmp", 64, 96,
@@ -168,18 +185,37 @@ void AddPeople(std::vector<Picture>& pictures)
                               [](QPainter& p) { DrawToolIcon(p, QRectF(4, 4, 24, 24), "medicalbook"); }));
 }
 
-// The front end's buttons: NAME.bmp and its lit twin NAME_lit.bmp.
 void AddFrontEnd(std::vector<Picture>& pictures)
 {
+    for (Picture& picture : FrontEndPictures())
+        pictures.push_back(std::move(picture));
+}
+
+std::vector<QString> WritePictures(const std::vector<Picture>& pictures, const QString& gameFolder)
+{
+    std::vector<QString> failed;
+    const QDir root(gameFolder);
+    for (const Picture& picture : pictures) {
+        const QString target = root.filePath(picture.path);
+        if (!WriteBmp24(Render(picture), target))
+            failed.push_back(target);
+    }
+    return failed;
+}
+
+}  // namespace
+
+std::vector<Picture> FrontEndPictures()
+{
+    std::vector<Picture> pictures;
     for (const FrontEndButton& button : FrontEndButtons()) {
         for (bool lit : {false, true})
             pictures.push_back(Single(QString("Info/FrontEnd/") + button.name + (lit ? "_lit.bmp" : ".bmp"),
                                       button.width, button.height,
                                       [button, lit](QPainter& p) { DrawFrontEndButton(p, button, lit); }));
     }
+    return pictures;
 }
-
-}  // namespace
 
 std::vector<Picture> Catalogue()
 {
@@ -212,19 +248,21 @@ QImage Render(const Picture& picture)
             }
         }
     }
-    return SnapToKey(drawing);
+    QImage sprite = SnapToKey(drawing);
+    for (int row = 0; row < picture.rows; ++row)
+        for (int column = 0; column < picture.columns; ++column)
+            FillKeyPockets(
+                sprite,
+                QRect(column * picture.cellWidth, row * picture.cellHeight, picture.cellWidth, picture.cellHeight),
+                kLargestPocket);
+    return sprite;
 }
 
-std::vector<QString> GenerateAll(const QString& gameFolder)
+std::vector<QString> GenerateAll(const QString& gameFolder) { return WritePictures(Catalogue(), gameFolder); }
+
+std::vector<QString> GenerateFrontEnd(const QString& gameFolder)
 {
-    std::vector<QString> failed;
-    const QDir root(gameFolder);
-    for (const Picture& picture : Catalogue()) {
-        const QString target = root.filePath(picture.path);
-        if (!WriteBmp24(Render(picture), target))
-            failed.push_back(target);
-    }
-    return failed;
+    return WritePictures(FrontEndPictures(), gameFolder);
 }
 
 }  // namespace artgen

@@ -29,8 +29,15 @@ std::vector<Picture> Catalogue();
 // Draws a picture with antialiasing and snaps it to the colour key.
 QImage Render(const Picture& picture);
 
+// The front end's buttons (Info/FrontEnd/NAME.bmp and NAME_lit.bmp), which
+// any game folder may take over as they are: the catalogue holds them too.
+std::vector<Picture> FrontEndPictures();
+
 // Renders every picture of the catalogue into the game folder. Returns the
 // paths that could not be written (empty on success).
 std::vector<QString> GenerateAll(const QString& gameFolder);
+
+// Renders the front end's buttons alone into the game folder, likewise.
+std::vector<QString> GenerateFrontEnd(const QString& gameFolder);
 
 }  // namespace artgen

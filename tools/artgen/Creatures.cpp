@@ -211,8 +211,8 @@ void DrawDoctor(QPainter& painter, QSizeF size, int frame)
     painter.drawEllipse(QPointF(cx - 18, 118), 6, 6);
     const qreal armSwing = frame == 2 ? -10 : 0;
     FillShape(painter, palette::White, 4);
-    painter.drawRoundedRect(QRectF(cx - 54, 76 + armSwing, 18, 60), 8, 8);
-    painter.drawRoundedRect(QRectF(cx + 36, 76, 18, 60), 8, 8);
+    painter.drawRoundedRect(QRectF(cx - 52, 76 + armSwing, 18, 60), 8, 8);  // clear of the frame's edges
+    painter.drawRoundedRect(QRectF(cx + 34, 76, 18, 60), 8, 8);
     FillShape(painter, palette::Tan, 4);  // head
     painter.drawEllipse(QPointF(cx, 40), 30, 32);
     FillShape(painter, palette::Brown, 3);  // hair

@@ -17,6 +17,7 @@ void DrawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& fil
 void DrawPlusSign(QPainter& painter, QRectF box, const QColor& fill);
 void DrawHighlightRing(QPainter& painter, QRectF box);
 void DrawDigit(QPainter& painter, int digit, QRectF box, const QColor& fill);
+void DrawPawPrint(QPainter& painter, QPointF centre, qreal size, const QColor& fill);
 
 // Screens.
 enum class Backdrop { Hall, PatientRoom, ToolRoom, Elevator };

@@ -57,6 +57,8 @@ void DrawWindow(QPainter& painter, QRectF box)
     painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
 }
 
+}  // namespace
+
 void DrawPawPrint(QPainter& painter, QPointF centre, qreal size, const QColor& fill)
 {
     FillShape(painter, fill, 2);
@@ -69,8 +71,6 @@ void DrawPawPrint(QPainter& painter, QPointF centre, qreal size, const QColor& f
                             size * 0.22);
     }
 }
-
-}  // namespace
 
 void DrawRoomBackdrop(QPainter& painter, Backdrop kind, int floor)
 {
@@ -134,11 +134,12 @@ void DrawIntroScreen(QPainter& painter)
     painter.drawRoundedRect(QRectF(360, 320, 80, 110), 8, 8);
     DrawPawPrint(painter, QPointF(290, 270), 30, palette::Orange);
     DrawPawPrint(painter, QPointF(510, 270), 30, palette::Purple);
-    // A row of big round "play" sign: click anywhere to start.
+    // A big round "play" sign beside the clinic, above the road the ambulance
+    // takes (y 440 to 530): click anywhere to start.
     FillShape(painter, palette::Yellow, 4);
-    painter.drawEllipse(QRectF(355, 470, 90, 90));
+    painter.drawEllipse(QRectF(630, 280, 100, 100));
     QPolygonF play;
-    play << QPointF(385, 490) << QPointF(425, 515) << QPointF(385, 540);
+    play << QPointF(664, 302) << QPointF(708, 330) << QPointF(664, 358);
     FillShape(painter, palette::Red, 3);
     painter.drawPolygon(play);
 }

@@ -48,6 +48,14 @@ void DrawPlusSign(QPainter& painter, QRectF box, const QColor& fill)
 
 void DrawHighlightRing(QPainter& painter, QRectF box)
 {
+    // The ring's inside glows too where the thing it rings leaves it clear, so
+    // that no screen shows between the two.
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::Glow);
+    painter.drawRoundedRect(box.adjusted(4, 4, -4, -4), 12, 12);
+    painter.restore();
     QPen glow(palette::Glow, 8.0);
     glow.setJoinStyle(Qt::RoundJoin);
     painter.setPen(glow);

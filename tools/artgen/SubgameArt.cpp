@@ -244,9 +244,15 @@ void DrawPuzzleScene(QPainter& painter)
 }
 
 // Tile k of the board (column, row): its ninth of the scene with a frame.
+// The picture stays inside the frame's rounded corners: the tray shows
+// past them.
 void DrawPuzzleTile(QPainter& painter, int column, int row)
 {
+    const QRectF edgeLine(2, 2, kTile - 4, kTile - 4);
+    QPainterPath inside;
+    inside.addRoundedRect(edgeLine, 10, 10);
     painter.save();
+    painter.setClipPath(inside, Qt::IntersectClip);
     painter.translate(-column * kTile, -row * kTile);
     DrawPuzzleScene(painter);
     painter.restore();
@@ -254,7 +260,7 @@ void DrawPuzzleTile(QPainter& painter, int column, int row)
     edge.setJoinStyle(Qt::RoundJoin);
     painter.setPen(edge);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(2, 2, kTile - 4, kTile - 4), 10, 10);
+    painter.drawRoundedRect(edgeLine, 10, 10);
 }
 
 // The help card: the finished board, small, its hole left empty.

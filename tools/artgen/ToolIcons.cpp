@@ -137,6 +137,9 @@ void Hand(QPainter& painter)
     for (int i = 0; i < 3; ++i)
         hand.addRoundedRect(QRectF(50 + i * 9, 34, 13, 26), 6, 6);
     hand.addRoundedRect(QRectF(16, 52, 24, 14), 7, 7);  // thumb
+    // The parts overlap: filled by the odd-even rule, each overlap would be a
+    // hole in the hand.
+    hand.setFillRule(Qt::WindingFill);
     painter.drawPath(hand.simplified());
 }
 
@@ -186,7 +189,10 @@ void DrawToolCursor(QPainter& painter, QSizeF size, const QString& tool)
 {
     // The engine puts the pointer on pixel (16, 8) of the cursor picture.
     if (tool == "hand") {
-        DrawToolIcon(painter, QRectF(-9, 3, 60, 60), tool);  // finger tip lands on the hot spot
+        // The finger tip, (42, 8) of the design box, lands on the hot spot, and
+        // the thumb and the palm stay clear of the frame's edges.
+        constexpr qreal kScale = 0.52;
+        DrawToolIcon(painter, QRectF(16 - 42 * kScale, 8 - 8 * kScale, 100 * kScale, 100 * kScale), tool);
         return;
     }
     DrawToolIcon(painter, QRectF(12, 8, size.width() - 12, size.height() - 8), tool);

@@ -2,6 +2,8 @@
 //   tumblewick-artgen <game folder>
 // or paints the pictures of a recipe file (PictureRecipes.h) into one,
 //   tumblewick-artgen --recipes <recipe file> <game folder>
+// or draws the front end's buttons alone into one,
+//   tumblewick-artgen --front-end <game folder>
 // or draws the tests' sample photo (SamplePhoto.h) into a folder.
 //   tumblewick-artgen --sample-photo <folder>
 
@@ -31,6 +33,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: tumblewick-artgen <game folder>\n"
                  "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
+                 "   or: tumblewick-artgen --front-end <game folder>\n"
                  "   or: tumblewick-artgen --sample-photo <folder>\n");
     return 2;
 }
@@ -64,19 +67,23 @@ int PaintRecipes(const std::string& recipePath, const QString& gameFolder)
 int main(int argc, char** argv)
 {
     std::string recipes;
+    bool frontEndOnly = false;
     std::string samplePhotoFolder;
-    const tools::Option table[] = {tools::StoreText("--recipes", recipes),
+    const tools::Option table[] = {tools::StoreText("--recipes", recipes), tools::SetFlag("--front-end", frontEndOnly),
                                    tools::StoreText("--sample-photo", samplePhotoFolder)};
     const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Kept);
-    if (!parsed.ok() || (!recipes.empty() && !samplePhotoFolder.empty()))
+    const int modes = int{!recipes.empty()} + int{frontEndOnly} + int{!samplePhotoFolder.empty()};
+    if (!parsed.ok() || modes > 1)
         return Usage();
-    const std::size_t folders = samplePhotoFolder.empty() ? 1 : 0;
-    if (parsed.rest.size() != folders)
+    // Every form but --sample-photo names the game folder after its options.
+    if (parsed.rest.size() != (samplePhotoFolder.empty() ? 1u : 0u))
         return Usage();
     if (!samplePhotoFolder.empty())
         return Written(artgen::WriteSamplePhoto(FromArgument(samplePhotoFolder)));
     const QString gameFolder = FromArgument(parsed.rest.front());
     if (!recipes.empty())
         return PaintRecipes(recipes, gameFolder);
+    if (frontEndOnly)
+        return Written(artgen::GenerateFrontEnd(gameFolder));
     return Written(artgen::GenerateAll(gameFolder));
 }

@@ -59,6 +59,7 @@ std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options)
         return std::nullopt;
     };
     return {tools::SetFlag("--front-end", options.enabled),
+            tools::SetFlag("--refuse-links", options.refuseLinks),
             tools::StoreText("--runtime-dir", options.runtimeDir),
             {"--os-major", Takes::Value, osMajor},
             {"--fail-files", Takes::Value, failFiles}};
@@ -146,9 +147,11 @@ struct FrontEndDriver::Parts {
             return;
         }
         fs::path path(*pick.path);
+        // The script's folder is relative itself when the script was named
+        // so; the dialog answers an absolute path.
         if (path.is_relative())
-            path = fs::path(scriptPath).parent_path() / path;
-        desktop.QueuePick(path.string());
+            path = fs::absolute(fs::path(scriptPath)).parent_path() / path;
+        desktop.QueuePick(path.lexically_normal().string());
     }
 
     // Front-end commands.
@@ -321,6 +324,7 @@ FrontEndDriver::FrontEndDriver(platform::HeadlessPlatform& headless, std::string
         desktop.SetOsMajorVersion(*options.osMajor);
     if (!options.runtimeDir.empty())
         desktop.SetInstanceLockFolder(options.runtimeDir);
+    desktop.SetTakesLinks(!options.refuseLinks);
     platform::SetDesktop(&desktop);
     platform::SetFailingFileNames(options.failFiles);
 }

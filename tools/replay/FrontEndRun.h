@@ -26,6 +26,7 @@ struct FrontEndOptions {
     std::string runtimeDir;              // --runtime-dir: lock DIR/tumblewick.lock; empty: no lock
     std::optional<int> osMajor;          // --os-major: the version the system answers
     std::vector<std::string> failFiles;  // --fail-files: names whose writes, renames onto and deletes fail
+    bool refuseLinks = false;            // --refuse-links: the desktop takes no link, as one without a browser
 };
 
 // The command-line options of the front-end mode, stored into options.

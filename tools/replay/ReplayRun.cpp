@@ -63,8 +63,9 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
         return std::nullopt;
     }
     const FrontEndOptions& frontEnd = options.frontEnd;
-    if (!frontEnd.enabled && (!frontEnd.runtimeDir.empty() || frontEnd.osMajor || !frontEnd.failFiles.empty())) {
-        error = "--runtime-dir, --os-major and --fail-files need --front-end";
+    if (!frontEnd.enabled &&
+        (!frontEnd.runtimeDir.empty() || frontEnd.osMajor || !frontEnd.failFiles.empty() || frontEnd.refuseLinks)) {
+        error = "--runtime-dir, --os-major, --fail-files and --refuse-links need --front-end";
         return std::nullopt;
     }
     return options;

@@ -30,7 +30,7 @@ struct Options {
 
 inline constexpr const char* kUsage =
     "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR] [--random FILE]\n"
-    "       [--front-end [--runtime-dir DIR] [--os-major N] [--fail-files NAME,NAME...|*]]";
+    "       [--front-end [--runtime-dir DIR] [--os-major N] [--fail-files NAME,NAME...|*] [--refuse-links]]";
 
 // The options, or nothing with the reason in error.
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);

@@ -32,8 +32,8 @@
 //                           the move alone (window: a point over no control)
 //   scroll BAR VALUE        the bar's thumb let go at VALUE
 //   pick PATH | pick cancel the next open-file dialog's answer (PATH the rest
-//                           of the line, relative to the script's folder); none
-//                           queued: cancelled
+//                           of the line, relative to the script's folder, made
+//                           absolute); none queued: cancelled
 //   inspect                 the top front-end window into the trace:
 //                           inspect NAME enabled|disabled
 //                           control Picture1(N) shown|hidden X Y   (from 1)
@@ -56,7 +56,9 @@
 // DIR/tumblewick.lock (no lock without it); --os-major N is the system's
 // version; --fail-files NAME,NAME or * makes writes, renames onto and
 // deletes of files of those names (the last part, any case) fail, * every
-// file the program writes, never the lock, the trace or the snapshots.
+// file the program writes, never the lock, the trace or the snapshots;
+// --refuse-links makes the desktop take no link, as one without a browser
+// (the "open URL" line is still written).
 
 #include <cstdint>
 #include <functional>

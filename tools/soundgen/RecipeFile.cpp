@@ -62,6 +62,29 @@ std::string ParseNote(std::string_view word, Note& note)
     return {};
 }
 
+bool IsRest(std::string_view word) { return word.size() > 2 && (word[0] == 'R' || word[0] == 'r') && word[1] == ':'; }
+
+// The words and rests of a "speak" line, from its third word on.
+std::string ParseSpokenParts(const std::vector<std::string_view>& words, RecipeVoice& voice)
+{
+    bool saysSomething = false;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        if (IsRest(words[i])) {
+            Note rest;
+            if (std::string problem = ParseNote(words[i], rest); !problem.empty())
+                return problem;
+            voice.spoken.push_back(SpokenPart{{}, rest.milliseconds});
+            continue;
+        }
+        saysSomething = true;
+        if (voice.spoken.empty() || voice.spoken.back().words.empty())
+            voice.spoken.push_back(SpokenPart{std::string(words[i]), 0});
+        else
+            voice.spoken.back().words += " " + std::string(words[i]);
+    }
+    return saysSomething ? std::string() : "no words after \"speak\"";
+}
+
 // Empty when the line is a good voice, which it then fills in.
 std::string ParseVoiceLine(const std::vector<std::string_view>& words, RecipeVoice& voice)
 {
@@ -69,9 +92,11 @@ std::string ParseVoiceLine(const std::vector<std::string_view>& words, RecipeVoi
         return problem;
     if (words.size() < 2)
         return "no synth after the output file";
+    if (words[1] == "speak")
+        return ParseSpokenParts(words, voice);
     const std::optional<SynthKind> synth = FindSynth(words[1]);
     if (!synth)
-        return "unknown synth " + Quoted(words[1]) + " (chime, blip, voice, noise, lead or bass)";
+        return "unknown synth " + Quoted(words[1]) + " (chime, blip, voice, noise, lead, bass or speak)";
     voice.synth = *synth;
     if (words.size() < 3)
         return "no notes after the synth";

@@ -2,12 +2,14 @@
 // The sound recipe file: one voice a line,
 //
 //     <output file> <synth> <note>:<ms> <note>:<ms> ...
+//     <output file> speak <word> <word> ... R:<ms> <word> ...
 //
 // where the output file is a ".wma" path inside the game folder ("/" or "\"
 // separated), the synth one of the names of Synths.h and each note a pitch
-// of Notes.h with its length in milliseconds. Lines naming the same file
-// (in any letter case) are voices of one sound, mixed from its start. Blank
-// lines and lines starting with "#" are ignored.
+// of Notes.h with its length in milliseconds. A "speak" line says its words
+// (Speech.h), with a rest wherever it has "R:" and a length. Lines naming
+// the same file (in any letter case) are voices of one sound, mixed from its
+// start. Blank lines and lines starting with "#" are ignored.
 
 #include <string>
 #include <string_view>
@@ -20,9 +22,16 @@ namespace soundgen {
 // The longest note a recipe may ask for.
 constexpr int kLongestNoteMs = 60000;
 
+// A part of a spoken voice: words said, or (words empty) a rest.
+struct SpokenPart {
+    std::string words;
+    int restMs = 0;
+};
+
 struct RecipeVoice {
     SynthKind synth = SynthKind::Chime;
     std::vector<Note> notes;
+    std::vector<SpokenPart> spoken;  // a "speak" line's parts in order; it has no notes
     int lineNumber = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/soundgen/RecipeWriter.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/files/Files.h"
@@ -38,8 +39,13 @@ std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std:
     for (const SoundRecipe& recipe : recipes.sounds) {
         const std::string hostPath = OutputHostPath(gameFolder, recipe.outputPath);
         std::string error = MakeFolderFor(hostPath);
-        if (error.empty())
-            error = WriteWma(hostPath, RenderSound(recipe, output.sampleRate), output.bitRate);
+        if (error.empty()) {
+            try {
+                error = WriteWma(hostPath, RenderSound(recipe, output.sampleRate), output.bitRate);
+            } catch (const std::runtime_error& failure) {
+                error = failure.what();
+            }
+        }
         if (!error.empty())
             errors.push_back(hostPath + ": " + error);
     }

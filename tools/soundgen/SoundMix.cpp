@@ -2,14 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/soundgen/Notes.h"
+#ifdef TW_WITH_SPEECH
+#include "tools/soundgen/Speech.h"
+#endif
 
 namespace soundgen {
+
+namespace {
+
+Samples RenderSpoken(const std::vector<SpokenPart>& parts, int sampleRate)
+{
+    Samples spoken{sampleRate, 1, {}};
+    for (const SpokenPart& part : parts) {
+        if (part.words.empty()) {
+            Append(spoken, RenderVoice(SynthKind::Chime, {Note{kRestHz, part.restMs}}, sampleRate));
+            continue;
+        }
+#ifdef TW_WITH_SPEECH
+        std::string error;
+        const std::optional<Samples> said = Speak(part.words, sampleRate, error);
+        if (!said)
+            throw std::runtime_error(error);
+        Append(spoken, *said);
+#else
+        throw std::runtime_error("spoken words need the speech synthesiser, built only with FFmpeg");
+#endif
+    }
+    return spoken;
+}
+
+}  // namespace
 
 Samples RenderSound(const SoundRecipe& recipe, int sampleRate)
 {
     Samples mix{sampleRate, 1, {}};
     for (const RecipeVoice& voice : recipe.voices) {
-        const Samples rendered = RenderVoice(voice.synth, voice.notes, sampleRate);
+        const Samples rendered = voice.spoken.empty() ? RenderVoice(voice.synth, voice.notes, sampleRate)
+                                                      : RenderSpoken(voice.spoken, sampleRate);
         if (rendered.data.size() > mix.data.size())
             mix.data.resize(rendered.data.size(), 0.0f);
         std::transform(rendered.data.begin(), rendered.data.end(), mix.data.begin(), mix.data.begin(),

@@ -10,7 +10,8 @@ namespace soundgen {
 constexpr double kMixPeak = 0.7;
 
 // The voices summed from the start (the sound lasts as long as its longest
-// voice), then scaled so that its peak is kMixPeak. Mono.
+// voice), then scaled so that its peak is kMixPeak. Mono. Throws
+// std::runtime_error when words cannot be spoken.
 Samples RenderSound(const SoundRecipe& recipe, int sampleRate);
 
 }  // namespace soundgen

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Trace.h"
+#include "tests/platform/forms/PointerBackend.h"
 
 namespace platform {
 namespace {
@@ -280,6 +283,84 @@ TEST(Forms, ALineCoversItsFirstEndUpToItsSecond)
     // Each point of a wider line is a square of its width.
     EXPECT_EQ(LinePixels({0, 0, 2, 0}, 2).size(), 2u);
     EXPECT_EQ(LinePixels({0, 0, 2, 0}, 2)[1].right, 3);
+}
+
+
+// A window that comes to take input hears where the pointer is, as a window
+// that appears under a still pointer is told; one that cannot take input,
+// or whose desktop does not tell, hears nothing.
+TEST(Forms, AWindowThatComesToTakeInputHearsThePointer)
+{
+    testing::PointerBackend backend;
+    SetFormBackend(&backend);
+    Form form("frmPointer", 100, 100);
+    SetFormBackend(nullptr);
+    RecordingEvents events(form);
+    form.SetEvents(&events);
+    form.Add(Spec(ControlKind::PictureBox, "Picture1(1)", {10, 10, 20, 20}));
+
+    struct Step {
+        const char* what;
+        std::optional<FormPoint> pointer;
+        std::vector<std::string> heard;
+    };
+    const Step steps[] = {
+        {"show", FormPoint{15, 15}, {"move window", "move Picture1(1)"}},
+        {"show", FormPoint{15, 15}, {}},  // already taking input
+        {"minimise", FormPoint{15, 15}, {}},
+        {"restore", FormPoint{-40, 300}, {"move window"}},  // outside: over no control
+        {"disable", FormPoint{15, 15}, {}},
+        {"enable", FormPoint{50, 50}, {"move window"}},
+        {"hide", FormPoint{15, 15}, {}},
+        {"show", std::nullopt, {}},
+    };
+    for (const Step& step : steps) {
+        backend.pointer = step.pointer;
+        events.heard.clear();
+        const std::string what = step.what;
+        if (what == "show")
+            form.Show();
+        else if (what == "minimise")
+            form.Minimise();
+        else if (what == "restore")
+            form.Restore();
+        else if (what == "disable")
+            form.SetEnabled(false);
+        else if (what == "enable")
+            form.SetEnabled(true);
+        else
+            form.Hide();
+        EXPECT_EQ(events.heard, step.heard) << what;
+    }
+}
+
+class WindowEvents final : public FormEvents {
+public:
+    void Restored() override { heard.push_back("restored"); }
+    void FocusLost() override { heard.push_back("focus lost"); }
+    std::vector<std::string> heard;
+};
+
+TEST(Forms, ARestoredWindowAndALostFocusAreHeard)
+{
+    Form form("frmRestore", 10, 10);
+    WindowEvents events;
+    form.SetEvents(&events);
+    form.Restore();  // never minimised
+    form.Show();
+    form.Minimise();
+    form.Restore();
+    form.Restore();
+    form.LoseFocus();
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"restored", "focus lost"}));
+}
+
+TEST_F(FormsTest, ThePointerTakesTheLookOfTheControlUnderIt)
+{
+    form.SetPointer(form.Find("Label1").value(), PointerShape::ArrowQuestion);
+    EXPECT_EQ(form.PointerAt(5, 5), PointerShape::ArrowQuestion);
+    EXPECT_EQ(form.PointerAt(20, 20), PointerShape::Arrow);  // the box over the label
+    EXPECT_EQ(form.PointerAt(110, 5), PointerShape::Arrow);
 }
 
 }  // namespace
