@@ -16,11 +16,9 @@ void MenuObject::AddChildObject(const GameObjectPtr&) {}
 void MenuObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
                                bool& isValid)
 {
+    // Handed down as in play whatever the mode, isValid left as it was.
     if (Text::ContainsNoCase(message, "scorevalue")) {
-        // The children receive the message in play mode, so in verify mode
-        // it is not handed down: checking must change nothing.
-        if (!verifyMode)
-            m_ptrBaseObject->NotifyChild(message, "scoring");
+        m_ptrBaseObject->NotifyChild(message, "scoring");
         return;
     }
     m_ptrBaseObject->HandleMessage(message, child, verifyMode, isValid);

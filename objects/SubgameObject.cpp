@@ -46,11 +46,10 @@ std::string SubgameObject::ProcessState(const std::string& state)
 void SubgameObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
                                   bool& isValid)
 {
+    // Handed down as in play whatever the mode: NotifyChild carries no
+    // verify flag, and the menus' own children of type "scoring" take it.
     if (Text::ContainsNoCase(message, "scorevalue")) {
-        // The menus receive the message in play mode, so in verify mode it
-        // is not handed down: checking must change nothing.
-        if (!verifyMode)
-            m_ptrBaseObject->NotifyChild(message, "menu");
+        m_ptrBaseObject->NotifyChild(message, "menu");
         return;
     }
     if (IsEndOfGameMessage(message) && !IsAddressedToChild(message)) {

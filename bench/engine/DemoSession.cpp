@@ -6,6 +6,7 @@
 #include "engine/logic/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "frontend/GameStart.h"
 #include "platform/sound/Media.h"
 #include "platform/ProgramExit.h"
@@ -95,8 +96,7 @@ bool DemoSession::StartUntilFirstFrame()
 
 void DemoSession::ChangeScreen(const std::string& screenName)
 {
-    bool valid = true;
-    Layer().HandleMessage("cs_" + screenName, nullptr, false, valid);
+    MessageCalls::Send(Layer(), "cs_" + screenName, nullptr, VerifyMode::Off);
 }
 
 void DemoSession::Click(int x, int y)

@@ -8,6 +8,7 @@
 #include "engine/logic/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "frontend/GameStart.h"
 #include "platform/time/EventLoop.h"
 #include "platform/sound/Media.h"
@@ -62,9 +63,8 @@ bool LiveDemo::Start()
 
 void LiveDemo::ChangeScreen(const std::string& screenName)
 {
-    bool valid = true;
     if (GlobalVariables::g_ptrGameLogicLayer)
-        GlobalVariables::g_ptrGameLogicLayer->HandleMessage("cs_" + screenName, nullptr, false, valid);
+        MessageCalls::Send(*GlobalVariables::g_ptrGameLogicLayer, "cs_" + screenName, nullptr, VerifyMode::Off);
 }
 
 LiveDemo::Spent LiveDemo::RunFor(int ms, const std::function<void(int tick)>& each)

@@ -14,6 +14,7 @@
 #include "engine/globals/Field.h"
 #include "engine/globals/FileUtilities.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/model/ObjState.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/scripts/ScriptState.h"
@@ -142,11 +143,8 @@ bool BaseGameObject::VerifyScriptState(const std::string& name)
         for (const std::string& line : lines) {
             if (IsBlockLine(line))
                 continue;
-            bool linePasses = true;
-            if (IsConditionLine(line))
-                linePasses = IsAcceptedCondition(line);
-            else
-                Interpret(line, true, linePasses);
+            const bool linePasses = IsConditionLine(line) ? IsAcceptedCondition(line)
+                                                          : MessageCalls::Interpret(*this, line, VerifyMode::On);
             if (!linePasses)
                 answer = false;
         }

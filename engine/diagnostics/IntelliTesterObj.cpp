@@ -7,6 +7,7 @@
 #include "engine/globals/FileUtilities.h"
 #include "engine/model/GameObject.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/diagnostics/TesterTimer.h"
@@ -58,12 +59,17 @@ void IntelliTesterObj::Initialize(std::int16_t Interval, const std::shared_ptr<P
     m_bRepeat = (options & kRepeatOption) != 0;
 }
 
+// Every question asks again until it is answered, after a Cancel too; only
+// a Cancel after which no answer can come (the program is ending) gives it
+// up, and the tester stays as it was.
 void IntelliTesterObj::RunTester()
 {
     for (;;) {
         std::optional<std::string> answer = platform::GetDialogs().InputBox(kModePrompt, kTitle, "");
+        if (!answer && !platform::GetDialogs().InputCanBeAnswered())
+            return;
         if (!answer)
-            return;  // cancelled: the tester stays as it was
+            continue;
         if (Text::EqualsNoCase(*answer, "play")) {
             Play();
             return;
@@ -198,9 +204,9 @@ std::optional<std::string> IntelliTesterObj::AskFileName(const std::string& prom
 {
     for (;;) {
         std::optional<std::string> answer = platform::GetDialogs().InputBox(prompt, kTitle, "");
-        if (!answer)
+        if (!answer && !platform::GetDialogs().InputCanBeAnswered())
             return std::nullopt;
-        if (answer->empty())
+        if (!answer || answer->empty())
             continue;
         if (IsPlainFileName(*answer))
             return *answer;
@@ -270,8 +276,7 @@ void IntelliTesterObj::SendAction(const UserActionObj& action)
     std::shared_ptr<ParentObject> logicLayer = m_ptrLogicLayer;
     if (message.empty() || !logicLayer)
         return;
-    bool isValid = false;
-    logicLayer->HandleMessage(message, nullptr, false, isValid);
+    MessageCalls::Send(*logicLayer, message, nullptr, VerifyMode::Off);
 }
 
 void IntelliTesterObj::SaveActionFile(const std::string& fileName)

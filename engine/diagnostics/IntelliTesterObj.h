@@ -34,7 +34,7 @@ public:
     // Parent is the receiver of the played actions: the game logic layer,
     // of which only HandleMessage is used.
     void Initialize(std::int16_t Interval, const std::shared_ptr<ParentObject>& Parent, std::int32_t options);
-    // Asks for the mode, then starts it.
+    // Asks for the mode until it is answered, then starts it.
     void RunTester();
     void Record();
     void Play();
@@ -54,8 +54,8 @@ public:
     const std::deque<UserActionObj>& GetActions() const { return m_cActions; }
 
 private:
-    // Asks until the answer is a plain, non-empty file name; nothing when
-    // the question was cancelled.
+    // Asks until the answer is a plain, non-empty file name, also after a
+    // Cancel; nothing when no answer can come after a Cancel.
     std::optional<std::string> AskFileName(const std::string& prompt);
     std::string ActionFilePath(const std::string& fileName) const;
     void StartTimer();

@@ -4,6 +4,7 @@
 
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/startup/StartupShutdown.h"
 #include "platform/graphics/Gdi.h"
@@ -33,8 +34,7 @@ void Figmont_Game_Screen::Form_KeyPress(std::int16_t KeyAscii)
 {
     if (!GlobalVariables::g_ptrGameLogicLayer || KeyAscii != platform::WindowEventHandler::kEscapeKey)
         return;
-    bool isValid = false;
-    GlobalVariables::g_ptrGameLogicLayer->HandleMessage("exitondemand", nullptr, false, isValid);
+    MessageCalls::Send(*GlobalVariables::g_ptrGameLogicLayer, "exitondemand", nullptr, VerifyMode::Off);
 }
 
 // The window may deliver mouse input before start-up has made the logic

@@ -20,7 +20,6 @@ namespace {
 
 // Hundredths of a decibel under full volume.
 constexpr std::int32_t kMusicVolume = -400;
-constexpr const char* kScreenListFile = "\\Info\\screens.txt";
 constexpr const char* kIntroScreen = "introscreen";
 constexpr const char* kMusicFile = "\\info\\doodle.wma";
 

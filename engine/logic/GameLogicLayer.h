@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     // Draws every 3500th frame from the music's start again.
     static constexpr std::int16_t kFramesPerMusicStart = 3500;
     static constexpr int kDrawIntervalMs = 50;
+    // The screen list, after the program folder.
+    static constexpr const char* kScreenListFile = "\\Info\\screens.txt";
 
 private:
     using Words = std::vector<std::string>;
@@ -108,7 +111,10 @@ private:
     // Nested messages: to this handler, or to a screen, no sender, no verify.
     void Handle(const std::string& message);
     static void Send(const GameObjectPtr& target, const std::string& message);
-    void LogProblem(const std::string& text);
+    // Tells once per message that it is dropped, and why.
+    void ReportDropped(const std::string& message, const std::string& file, const std::string& problem);
+    void ReportNoSuchScreen(const std::string& message, const std::string& name);
+    void ReportNoPreviousScreen(const std::string& message, const GameObjectPtr& child);
 
     // The rules of HandleMessage, in their order (GameLogicLayerMessages.cpp).
     void ChangeCursor(const Words& words, const std::string& message, const GameObjectPtr& child);
@@ -137,7 +143,6 @@ private:
     // Verify-mode answers.
     bool CursorExists(const Words& words);
     bool ScreenExists(const Words& words);
-    bool HasPreviousScreen(const Words& words);
     bool AlwaysValid(const Words& words);
 
     ScreenKeeper::ScreenBuilder m_buildScreen;
@@ -164,4 +169,6 @@ private:
     HelpFlags m_HelpFlags;
     // Set by Initialize and TurnOn, cleared by the release.
     bool m_bHoldsAnything = false;
+    // The dropped messages told so far, folded.
+    std::set<std::string> m_cReportedMessages;
 };

@@ -7,12 +7,12 @@
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/model/GlobalTables.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/model/MessageNesting.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/sound/SoundState.h"
 #include "engine/startup/StartupShutdown.h"
-#include "engine/diagnostics/TestingObject.h"
 #include "engine/globals/Text.h"
 #include "platform/Trace.h"
 
@@ -26,8 +26,6 @@ const std::string& WordAt(const std::vector<std::string>& words, std::size_t ind
     return index < words.size() ? words[index] : none;
 }
 
-constexpr std::int16_t kProblemSeverity = 20;
-
 }  // namespace
 
 // How a rule recognises its message: by the first word, or anywhere in the
@@ -38,7 +36,9 @@ struct GameLogicLayer::MessageRule {
     MatchOn match;
     const char* keyword;
     void (GameLogicLayer::*act)(const Words&, const std::string&, const GameObjectPtr&);
-    // The answer in verify mode, where nothing is carried out.
+    // The answer in verify mode, where the rule is not carried out; none for
+    // the rules that verify mode carries out as play does, leaving the
+    // answer as it was (the return from a sub-game, the mouse messages).
     bool (GameLogicLayer::*answer)(const Words&);
 };
 
@@ -49,7 +49,7 @@ const std::vector<GameLogicLayer::MessageRule>& GameLogicLayer::MessageRules()
         {MatchOn::FirstWord, "cursor", &L::ChangeCursor, &L::CursorExists},
         {MatchOn::FirstWord, "tool", &L::HandleToolMessage, &L::AlwaysValid},
         {MatchOn::FirstWord, "toscreen", &L::SendToScreen, &L::ScreenExists},
-        {MatchOn::WholeMessage, "subgamedone", &L::ReturnFromSubgame, &L::HasPreviousScreen},
+        {MatchOn::WholeMessage, "subgamedone", &L::ReturnFromSubgame, nullptr},
         {MatchOn::FirstWord, "subgame", &L::HandleSubgame, &L::ScreenExists},
         {MatchOn::WholeMessage, "resetalltools", &L::ResetAllTools, &L::AlwaysValid},
         {MatchOn::WholeMessage, "resettools", &L::ResetTools, &L::AlwaysValid},
@@ -57,8 +57,8 @@ const std::vector<GameLogicLayer::MessageRule>& GameLogicLayer::MessageRules()
         {MatchOn::FirstWord, "cs", &L::ChangeScreenTo, &L::ScreenExists},
         {MatchOn::FirstWord, "removeobj", &L::RemoveCurrentTool, &L::AlwaysValid},
         {MatchOn::FirstWord, "toobj", &L::PassToCurrentScreen, &L::AlwaysValid},
-        {MatchOn::FirstWord, "mouseclick", &L::MouseClickMessage, &L::AlwaysValid},
-        {MatchOn::FirstWord, "mousemove", &L::MouseMoveMessage, &L::AlwaysValid},
+        {MatchOn::FirstWord, "mouseclick", &L::MouseClickMessage, nullptr},
+        {MatchOn::FirstWord, "mousemove", &L::MouseMoveMessage, nullptr},
         {MatchOn::FirstWord, "hideobj", &L::HideObjectMessage, &L::AlwaysValid},
         {MatchOn::FirstWord, "playmusic", &L::PlayMusicMessage, &L::AlwaysValid},
         {MatchOn::FirstWord, "stopmusic", &L::StopMusicMessage, &L::AlwaysValid},
@@ -87,9 +87,7 @@ void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectP
                                                               : Text::ContainsNoCase(message, rule.keyword);
         if (!matches)
             continue;
-        // In verify mode nothing is carried out, not even a click or a
-        // return from a sub-game: a check must not change the game.
-        if (verifyMode)
+        if (verifyMode && rule.answer)
             isValid = (this->*rule.answer)(words);
         else
             (this->*rule.act)(words, message, child);
@@ -101,23 +99,34 @@ void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectP
 
 void GameLogicLayer::Handle(const std::string& message)
 {
-    bool isValid = false;
-    HandleMessage(message, nullptr, false, isValid);
+    MessageCalls::Send(*this, message, nullptr, VerifyMode::Off);
 }
 
 void GameLogicLayer::Send(const GameObjectPtr& target, const std::string& message)
 {
     // Held for the call: the message may change the layer's screens.
-    if (const GameObjectPtr screen = target) {
-        bool isValid = false;
-        screen->HandleMessage(message, nullptr, false, isValid);
-    }
+    if (const GameObjectPtr screen = target)
+        MessageCalls::Send(*screen, message, nullptr, VerifyMode::Off);
 }
 
-void GameLogicLayer::LogProblem(const std::string& text)
+// A message the data sends where it cannot be carried out is an authoring
+// mistake like a misspelt name: told once per message, as the reports of the
+// objects are, and the event log keeps only the self-check's warnings.
+void GameLogicLayer::ReportDropped(const std::string& message, const std::string& file, const std::string& problem)
 {
-    if (g_ptrEventLog)
-        g_ptrEventLog->LogEvent(text, kProblemSeverity, "General");
+    if (m_cReportedMessages.insert(Text::Fold(message)).second)
+        platform::Report(file, problem + "; the message \"" + message + "\" is dropped");
+}
+
+void GameLogicLayer::ReportNoSuchScreen(const std::string& message, const std::string& name)
+{
+    ReportDropped(message, g_strAppPath + kScreenListFile, "lists no screen \"" + name + "\"");
+}
+
+void GameLogicLayer::ReportNoPreviousScreen(const std::string& message, const GameObjectPtr& child)
+{
+    const std::string sender = child ? "\"" + child->GetObjectName() + "\"" : std::string("the game");
+    ReportDropped(message, "the game logic layer", sender + " asks to go back with no screen to go back to");
 }
 
 bool GameLogicLayer::CursorExists(const Words& words)
@@ -128,11 +137,6 @@ bool GameLogicLayer::CursorExists(const Words& words)
 bool GameLogicLayer::ScreenExists(const Words& words)
 {
     return m_ptrScreenKeeper && m_ptrScreenKeeper->DoesScreenExist(WordAt(words, 1));
-}
-
-bool GameLogicLayer::HasPreviousScreen(const Words&)
-{
-    return m_ptrPreviousScreen != nullptr;
 }
 
 bool GameLogicLayer::AlwaysValid(const Words&)
@@ -198,7 +202,7 @@ void GameLogicLayer::SendToScreen(const Words& words, const std::string& message
         return Send(m_ptrCurrentScreen, rest);
     const GameObjectPtr screen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen(name) : nullptr;
     if (!screen) {
-        LogProblem("No screen " + name + " for the message " + message);
+        ReportNoSuchScreen(message, name);
         return;
     }
     Send(screen, rest);
@@ -206,10 +210,10 @@ void GameLogicLayer::SendToScreen(const Words& words, const std::string& message
     m_ptrScreenKeeper->SaveScreen(screen);
 }
 
-void GameLogicLayer::ReturnFromSubgame(const Words&, const std::string& message, const GameObjectPtr&)
+void GameLogicLayer::ReturnFromSubgame(const Words&, const std::string& message, const GameObjectPtr& child)
 {
     if (!m_ptrPreviousScreen) {
-        LogProblem("No previous screen to return to for the message " + message);
+        ReportNoPreviousScreen(message, child);
         return;
     }
     Handle("cs_" + m_ptrPreviousScreen->GetObjectName());
@@ -248,12 +252,12 @@ void GameLogicLayer::ResetTools(const Words&, const std::string&, const GameObje
     Handle("cursor_hand");
 }
 
-void GameLogicLayer::GoToPreviousScreen(const Words&, const std::string& message, const GameObjectPtr&)
+void GameLogicLayer::GoToPreviousScreen(const Words&, const std::string& message, const GameObjectPtr& child)
 {
     // With no screen to go back to (right after the start, or twice in a
     // row), the current screen stays on.
     if (!m_ptrPreviousScreen) {
-        LogProblem("No previous screen for the message " + message);
+        ReportNoPreviousScreen(message, child);
         return;
     }
     if (const GameObjectPtr leaving = m_ptrCurrentScreen) {
@@ -276,7 +280,7 @@ void GameLogicLayer::ChangeScreenTo(const Words& words, const std::string& messa
     // Checked before the current screen is turned off, so that a name the
     // screen list does not hold leaves the game where it is.
     if (!m_ptrScreenKeeper || !m_ptrScreenKeeper->DoesScreenExist(name)) {
-        LogProblem("No screen " + name + " for the message " + message);
+        ReportNoSuchScreen(message, name);
         return;
     }
     ChangeScreen(name);

@@ -220,6 +220,24 @@ void ScreenKeeper::ReleaseScreen(const GameObjectPtr& screen)
     }
 }
 
+void ScreenKeeper::SaveScreenByName(const std::string& name)
+{
+    for (const std::shared_ptr<ScreenCacheEntry>& entry : m_ScreenCache.Snapshot())
+        if (Text::EqualsNoCase(entry->m_ptrGameObject->GetObjectName(), name))
+            StoreMementoOf(entry->m_ptrGameObject);
+}
+
+void ScreenKeeper::LoadAllScreens()
+{
+    // The names first: building screens may drop others from the cache, but
+    // never changes the list.
+    std::vector<std::string> names;
+    for (const ScreenInfoEntry& entry : m_ScreenList)
+        names.push_back(entry.m_strScreenName);
+    for (const std::string& name : names)
+        FreeToReleaseScreen(GetScreen(name));
+}
+
 void ScreenKeeper::Release()
 {
     for (const std::shared_ptr<ScreenCacheEntry>& entry : m_ScreenCache.Snapshot())

@@ -72,6 +72,13 @@ public:
     // Stores a memento of the cached screen of that name (not for a sub-game
     // screen), releases it and removes it from the cache.
     void ReleaseScreen(const GameObjectPtr& screen);
+    // Stores a fresh memento of every cached screen of that name, whatever
+    // its name or type. Nothing in the game calls it.
+    void SaveScreenByName(const std::string& name);
+    // Builds (or fetches) every listed screen in list order, each marked
+    // free to release at once, so that the cache keeps what fits. Nothing in
+    // the game calls it.
+    void LoadAllScreens();
 
     // Reads the mementos of g_strAppPath + "\" + fileName, if it exists. A
     // damaged file keeps every whole record (only the damaged ones and what

@@ -201,6 +201,9 @@ private:
     // Reports a name the object was asked for and does not have, once per
     // kind and name, naming the file that should hold it.
     void ReportMissingName(NameKind kind, const std::string& name);
+    // Reports, once per frame, a frame left undrawn because the part of the
+    // picture it would copy reaches past the picture.
+    void ReportFramePastPicture(const AnimationFrame& frame, int pictureWidth, int pictureHeight);
 
     // --- Self-check (BaseGameObjectVerify.cpp) ---
     bool VerifySoundState(const std::string& name);

@@ -35,6 +35,14 @@ struct ClippedBlit {
     platform::DDRect source;
 };
 
+// Whether a source rectangle that is not empty reaches past the picture.
+bool ReachesPast(const platform::DDRect& source, const platform::Surface& picture)
+{
+    if (source.right <= source.left || source.bottom <= source.top)
+        return false;
+    return source.left < 0 || source.top < 0 || source.right > picture.Width() || source.bottom > picture.Height();
+}
+
 ClippedBlit ClipToField(std::int32_t left, std::int32_t top, const AnimationFrame& frame)
 {
     ClippedBlit blit{{left, top, Sum(left, frame.width), Sum(top, frame.height)},
@@ -97,12 +105,17 @@ void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSu
                 continue;
             const FramePlace place = PlaceOf(*frame, m_nXPos, m_nYPos);
             const ClippedBlit blit = ClipToField(Sum(offsetX, place.x), Sum(offsetY, place.y), *frame);
-            // A frame wholly outside the field is refused by Blt, which is
-            // all it needs; only a lost picture is acted on.
+            // Blt refuses a frame wholly outside the field, which is all it
+            // needs, and one whose part of the picture reaches past the
+            // picture, which is told; only a lost picture is acted on.
             const platform::DDResult result = surface->Blt(blit.destination, m_ptrDirectDrawingSurface, blit.source,
                                                            platform::DDBLT_KEYSRC | platform::DDBLT_WAIT);
             if (result == platform::DDResult::SurfaceLost)
                 CreateSurfaceFromPicture(true);
+            else if (result == platform::DDResult::InvalidRect &&
+                     ReachesPast(blit.source, m_ptrDirectDrawingSurface->Pixels()))
+                ReportFramePastPicture(*frame, m_ptrDirectDrawingSurface->Pixels().Width(),
+                                       m_ptrDirectDrawingSurface->Pixels().Height());
         }
     }
     for (const GameObjectPtr& child : m_cChildren->Snapshot())

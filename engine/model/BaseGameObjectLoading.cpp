@@ -15,6 +15,7 @@
 #include "engine/globals/FileUtilities.h"
 #include "engine/model/GlobalTables.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Module1.h"
 #include "engine/globals/Numbers.h"
 #include "engine/model/ObjectFactory.h"
@@ -426,10 +427,8 @@ void BaseGameObject::ApplyPreferences(const std::string& preferences, const Game
     for (const std::string& word : SplitWords(preferences, " "))
         ApplyPreferenceWord(*object, word, wanted);
     object->ProcessState(wanted.startState);
-    if (wanted.runState) {
-        bool isValid = false;
-        object->HandleMessage("runstate_" + *wanted.runState, nullptr, false, isValid);
-    }
+    if (wanted.runState)
+        MessageCalls::Send(*object, "runstate_" + *wanted.runState, nullptr, VerifyMode::Off);
     if (!wanted.hasVisibilityWord)
         object->LetVisible(true);
 }

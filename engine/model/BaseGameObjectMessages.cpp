@@ -16,6 +16,7 @@
 #include "engine/model/BaseGameObject.h"
 #include "engine/model/GlobalTables.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/model/MessageNesting.h"
 #include "engine/globals/Module1.h"
 #include "engine/globals/Numbers.h"
@@ -387,12 +388,9 @@ bool BaseGameObject::KnowsVerb(std::string_view word) { return MessageHandling::
 void BaseGameObject::NotifyChild(const std::string& message, const std::string& className)
 {
     const GameObjectPtr sender = KeepAlive();
-    for (const GameObjectPtr& child : m_cChildren->Snapshot()) {
-        if (!IsOfType(child, className))
-            continue;
-        bool isValid = false;
-        child->HandleMessage(message, sender, false, isValid);
-    }
+    for (const GameObjectPtr& child : m_cChildren->Snapshot())
+        if (IsOfType(child, className))
+            MessageCalls::Send(*child, message, sender, VerifyMode::Off);
 }
 
 void BaseGameObject::NotifyParent(const std::string& message, bool verifyMode, bool& isValid)

@@ -73,6 +73,16 @@ void BaseGameObject::ReportMissingName(NameKind kind, const std::string& name)
                "\"" + m_strObjectName + "\" has no " + word + " \"" + name + "\"; " + std::string(row.skipped));
 }
 
+void BaseGameObject::ReportFramePastPicture(const AnimationFrame& frame, int pictureWidth, int pictureHeight)
+{
+    std::string file = m_LoadedFiles.frames;
+    if (file.empty())
+        file = m_strObjectName;
+    ReportOnce(m_cReportedNames, "frame past picture " + frame.Name, file,
+               "the frame \"" + frame.Name + "\" of \"" + m_strObjectName + "\" reaches past its picture (" +
+                   std::to_string(pictureWidth) + " by " + std::to_string(pictureHeight) + "); it is not drawn");
+}
+
 void BaseGameObject::ReportUnknownVerbs(const ScriptState& script, const std::string& fileName)
 {
     std::vector<std::string> statements;

@@ -24,6 +24,7 @@
 #include "engine/model/AnimationState.h"
 #include "engine/model/BaseGameObject.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/model/ObjState.h"
 #include "engine/sound/SoundState.h"
@@ -137,22 +138,22 @@ void BaseGameObject::FinishCurrentState()
         ProcessState(returnState);
         return;
     }
-    bool isValid = false;
     if (Text::EqualsNoCase(GlobalVariables::g_strDifficulty, "Easy")) {
-        NotifyParent("toobj_doctor_runstate_tryagain", false, isValid);
+        MessageCalls::SendUp(*this, "toobj_doctor_runstate_tryagain", VerifyMode::Off);
         ProcessState(returnState);
         return;
     }
     // Outside the easy level the treatment starts over and the return state
     // is not entered.
     ProcessState("default");
-    NotifyParent("toobj_doctor_runstate_startover", false, isValid);
+    MessageCalls::SendUp(*this, "toobj_doctor_runstate_startover", VerifyMode::Off);
     for (const SurgeryMachineReset& reset : kSurgeryMachineResets) {
         if (GlobalVariables::g_nProductNumber != reset.productNumber ||
             !Text::EqualsNoCase(m_strObjectName, reset.patientName))
             continue;
-        NotifyParent("hideobj_surgerymachine", false, isValid);
-        NotifyParent("toobj_surgerymachine_changestate_" + std::string(reset.machineState), false, isValid);
+        MessageCalls::SendUp(*this, "hideobj_surgerymachine", VerifyMode::Off);
+        MessageCalls::SendUp(*this, "toobj_surgerymachine_changestate_" + std::string(reset.machineState),
+                             VerifyMode::Off);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/model/GameObject.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Module1.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/globals/Text.h"
@@ -264,10 +265,8 @@ Command::Outcome Command::Run(const ScriptVariables& variables, GameObject* obj)
         RunChildren(variables, obj);
         return Outcome::Ran;
     case CommandKind::Action:
-        if (obj) {
-            bool isValid = false;
-            obj->Interpret(m_strStatement, false, isValid);
-        }
+        if (obj)
+            MessageCalls::Interpret(*obj, m_strStatement, VerifyMode::Off);
         return Outcome::None;
     case CommandKind::Empty:
         break;

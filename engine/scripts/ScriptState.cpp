@@ -1,5 +1,7 @@
 #include "engine/scripts/ScriptState.h"
 
+#include "engine/globals/Text.h"
+
 std::optional<std::int32_t> ScriptState::Parse(const ScriptLines& script)
 {
     auto root = std::make_shared<Command>();
@@ -24,4 +26,16 @@ void ScriptState::PrintScript(ScriptLines& script) const
 {
     if (m_ptrRootCommand)
         m_ptrRootCommand->PrintCommand(script);
+}
+
+bool ScriptState::MatchesSourceLines(const ScriptLines& script) const
+{
+    ScriptLines rebuilt;
+    PrintScript(rebuilt);
+    if (rebuilt.size() < script.size())
+        return false;
+    for (std::size_t i = 0; i < script.size(); ++i)
+        if (!Text::EqualsNoCase(rebuilt[i], script[i]))
+            return false;
+    return true;
 }

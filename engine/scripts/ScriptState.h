@@ -32,6 +32,11 @@ public:
 
     // Appends the script's lines, rebuilt from the tree.
     void PrintScript(ScriptLines& script) const;
+    // Whether the script rebuilt from the tree gives back these lines, each
+    // compared without regard to case; lines rebuilt beyond the last of them
+    // do not count, and a rebuilt script shorter than they are does not
+    // match. Nothing in the game calls it.
+    bool MatchesSourceLines(const ScriptLines& script) const;
 
     // The parsed tree; none before Parse.
     const CommandPtr& GetRootCommand() const { return m_ptrRootCommand; }

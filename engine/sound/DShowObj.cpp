@@ -30,23 +30,21 @@ void DShowObj::Initialize(const std::string& fileName)
     if (Text::EqualsNoCase(fileName, m_strFileName))
         return;
     Remove();
-    // The name is kept also when rendering fails, so that the same file is
-    // not tried again.
+    // The name and the graph are kept also when rendering fails, so that the
+    // same file is not tried again. Such a graph plays nothing and never
+    // ends, so a state that waits for its sound runs its animation as if the
+    // sound played on. Each Initialize that fails tells why.
     m_strFileName = fileName;
-    std::unique_ptr<platform::MediaPlayer> graph = platform::GetMedia().CreatePlayer();
-    const platform::MediaOpenResult opened = graph->Open(fileName);
-    if (!opened.ok) {
-        // A broken file is told once per run, however often it is asked for.
-        if (!opened.failedBefore)
-            ShowPlayerError(opened.errorText);
-        return;
-    }
-    graph->SetRate(1.0);
-    m_ptrGraph = std::move(graph);
+    m_ptrGraph = platform::GetMedia().CreatePlayer();
+    const platform::MediaOpenResult opened = m_ptrGraph->Open(fileName);
+    if (!opened.ok)
+        ShowPlayerError(opened.errorText);
+    m_ptrGraph->SetRate(1.0);
 }
 
 void DShowObj::Remove()
 {
+    m_bRunning = false;
     if (!m_ptrGraph)
         return;
     m_ptrGraph->Stop();
@@ -59,13 +57,16 @@ void DShowObj::Play()
         return;
     m_ptrGraph->SetPosition(0.0);
     m_ptrGraph->Run();
+    m_bRunning = true;
     platform::TraceSound(m_strFileName);
 }
 
 void DShowObj::Pause()
 {
-    if (m_ptrGraph)
-        m_ptrGraph->Pause();
+    if (!m_ptrGraph)
+        return;
+    m_ptrGraph->Pause();
+    m_bRunning = false;
 }
 
 void DShowObj::StopSound()
@@ -74,6 +75,12 @@ void DShowObj::StopSound()
         return;
     m_ptrGraph->Stop();
     m_ptrGraph->SetPosition(0.0);
+    m_bRunning = false;
+}
+
+bool DShowObj::IsSounding()
+{
+    return m_bRunning && m_ptrGraph && m_ptrGraph->GetDuration() > 0.0 && !m_ptrGraph->HasEnded();
 }
 
 // The poll of the graph's completion with a timeout of msTimeout: the

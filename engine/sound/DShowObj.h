@@ -21,6 +21,8 @@ public:
 
     // Builds a graph that plays the file; nothing happens when the file is
     // the one already given (in any case), also when it failed to render.
+    // A file that fails shows its box, and its graph is kept: it plays
+    // nothing and counts as playing until another file replaces it.
     void Initialize(const std::string& fileName);
     // Stops the graph and drops it.
     void Remove();
@@ -32,6 +34,9 @@ public:
     void StopSound();
     // False once the file played to its end, and without a graph.
     bool StillPlaying(std::int32_t msTimeout);
+    // Whether something is heard now: run from Play, neither paused nor
+    // stopped since, and not yet at the end of a file that rendered.
+    bool IsSounding();
 
     void SeekSound(double Amount);
     double GetPosition();
@@ -47,10 +52,11 @@ public:
 
     // The file last given to Initialize; kept by Remove.
     const std::string& GetFileName() const { return m_strFileName; }
-    // Whether a file is rendered into the player.
+    // Whether the player holds a graph, also one whose file failed to render.
     bool HasGraph() const { return m_ptrGraph != nullptr; }
 
 private:
     std::string m_strFileName;
     std::unique_ptr<platform::MediaPlayer> m_ptrGraph;
+    bool m_bRunning = false;
 };

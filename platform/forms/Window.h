@@ -1,6 +1,8 @@
 #pragma once
 // The game window: borderless, not in the task bar, centred, showing the
-// whole 800 by 600 picture. Its events reach a handler; the activation of the
+// 800 by 600 picture: whole in full screen; in window mode from its top
+// left, unscaled, in a client area of 760 by 600 (the right 40 columns lie
+// outside). Its events reach a handler; the activation of the
 // application reaches the window procedure, which the engine may replace.
 
 #include <cstdint>

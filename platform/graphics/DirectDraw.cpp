@@ -44,6 +44,11 @@ bool IsInverted(const DDRect& rect)
     return rect.right <= rect.left || rect.bottom <= rect.top;
 }
 
+bool LiesWithin(const DDRect& rect, const Surface& surface)
+{
+    return rect.left >= 0 && rect.top >= 0 && rect.right <= surface.Width() && rect.bottom <= surface.Height();
+}
+
 bool IsValidSide(std::int32_t side)
 {
     return side > 0 && side <= Surface::kMaxSide;
@@ -270,7 +275,9 @@ DDResult DirectDrawSurface7::Blt(const DDRect& destRect, const std::shared_ptr<D
         return DDResult::InvalidParams;
     if (m_bLost || source->m_bLost)
         return DDResult::SurfaceLost;
-    if (IsInverted(destRect) || IsInverted(sourceRect))
+    // The destination is clipped, the source is not: a source rectangle
+    // that reaches past its surface draws nothing.
+    if (IsInverted(destRect) || IsInverted(sourceRect) || !LiesWithin(sourceRect, *source->m_pixels))
         return DDResult::InvalidRect;
     if (destRect.right - destRect.left != sourceRect.right - sourceRect.left ||
         destRect.bottom - destRect.top != sourceRect.bottom - sourceRect.top)

@@ -136,10 +136,12 @@ public:
                        std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels = NewPixels::Black);
 
     // Copies sourceRect of source into destRect, which must have the same size
-    // (no stretching). Both are clipped, the destination to this surface.
+    // (no stretching). The destination is clipped to this surface.
     // DDBLT_KEYSRC leaves out the source's colour key. SurfaceLost when either
-    // surface is lost; InvalidRect for a rectangle whose right or bottom is
-    // not beyond its left or top. A blit to the primary surface presents it.
+    // surface is lost; InvalidRect, drawing nothing, for a rectangle whose
+    // right or bottom is not beyond its left or top and for a source
+    // rectangle that reaches past the source surface. A blit to the primary
+    // surface presents it.
     DDResult Blt(const DDRect& destRect, const std::shared_ptr<DirectDrawSurface7>& source, const DDRect& sourceRect,
                  std::uint32_t flags);
     // The same at a point, with DDBLTFAST_SRCCOLORKEY for the key.

@@ -33,6 +33,8 @@ public:
                                 MessageBoxButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    // Only while an answer is queued.
+    bool InputCanBeAnswered() const override { return !m_inputAnswers.empty(); }
 
     // The answer of the next input box; nothing stands for Cancel.
     void QueueInputAnswer(std::optional<std::string> answer) { m_inputAnswers.push_back(std::move(answer)); }

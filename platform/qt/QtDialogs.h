@@ -12,6 +12,14 @@ public:
                                 MessageBoxButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    bool InputCanBeAnswered() const override { return !m_programEnding; }
+
+    // From now on no input box can be answered: the program is ending, and
+    // an open box is closed as its close box would.
+    void ProgramIsEnding() { m_programEnding = true; }
+
+private:
+    bool m_programEnding = false;
 };
 
 }  // namespace platform

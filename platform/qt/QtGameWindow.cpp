@@ -27,6 +27,11 @@ namespace {
 
 using qtconvert::ButtonOf;
 
+// Out of full screen the window's client area is 760 by 600: the picture
+// lies at its top left, unscaled, and its right 40 columns fall outside.
+constexpr int kWindowWidth = 760;
+constexpr int kWindowHeight = GameWindow::kPictureHeight;
+
 }  // namespace
 
 QtGameWindow::QtGameWindow()
@@ -34,7 +39,7 @@ QtGameWindow::QtGameWindow()
       m_picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32)
 {
     m_picture.fill(Qt::black);
-    setFixedSize(kPictureWidth, kPictureHeight);
+    setFixedSize(kWindowWidth, kWindowHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,7 +86,7 @@ void QtGameWindow::CentreOnScreen()
     const QScreen* screen = ScreenOfWindow();
     if (!screen)
         return;
-    QRect frame(QPoint(0, 0), QSize(kPictureWidth, kPictureHeight));
+    QRect frame(QPoint(0, 0), QSize(kWindowWidth, kWindowHeight));
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }
@@ -94,7 +99,7 @@ void QtGameWindow::SetFullScreen(bool fullScreen)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        setFixedSize(kPictureWidth, kPictureHeight);
+        setFixedSize(kWindowWidth, kWindowHeight);
     }
     if (isVisible())
         Show();
@@ -120,6 +125,13 @@ void QtGameWindow::ScaleOnGraphicsProcessor(bool scale)
 #else
     (void)scale;
 #endif
+}
+
+PictureRect QtGameWindow::Picture() const
+{
+    if (!m_fullScreen)
+        return {0, 0, kPictureWidth, kPictureHeight};
+    return FitPicture(width(), height());
 }
 
 void QtGameWindow::resizeEvent(QResizeEvent* event)

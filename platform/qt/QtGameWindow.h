@@ -1,7 +1,9 @@
 #pragma once
 // The game window on Qt: frameless, kept out of the task bar, centred when
-// first shown, showing the whole 800 by 600 picture (in full screen as large
-// as fits with its aspect ratio kept; the display mode is never changed).
+// first shown. Out of full screen its client area is 760 by 600 and shows
+// the 800 by 600 picture unscaled from its top left, less its right 40
+// columns; in full screen the whole picture, as large as fits with its
+// aspect ratio kept (the display mode is never changed).
 //
 // A presented frame reaches the window's backing store in one copy: a 32-bit
 // frame is painted from the frame's own pixels when the backing store takes
@@ -60,7 +62,8 @@ protected:
 private:
     void CentreOnScreen();
     const QScreen* ScreenOfWindow() const;
-    PictureRect Picture() const { return FitPicture(width(), height()); }
+    // Where the picture lies in the window.
+    PictureRect Picture() const;
     // Whether the backing store takes 0x00RRGGBB rows as they are.
     bool StoreTakesFramePixels() const;
     // Makes the picture painted from the frame show the changed parts.

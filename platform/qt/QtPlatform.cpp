@@ -54,6 +54,7 @@ struct QtPlatform::Parts {
     void EndOnSignal(int signal)
     {
         endSignal = signal;
+        dialogs.ProgramIsEnding();
         endAfterSignal.start(0);
     }
 

@@ -12,7 +12,7 @@ class UnavailablePlayer final : public MediaPlayer {
 public:
     MediaOpenResult Open(std::string_view) override
     {
-        return {false, "No sound playback is available.", false};
+        return {false, "No sound playback is available."};
     }
     void Run() override {}
     void Pause() override {}

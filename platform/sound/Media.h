@@ -18,15 +18,14 @@ struct MediaOpenResult {
     bool ok = false;
     // The reason in the backend's words when opening failed.
     std::string errorText;
-    // The same file failed before, so its error has been told already.
-    bool failedBefore = false;
 };
 
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
     // Loads a file (a game path) into the player, stopped at position 0.
-    // After a failure the player holds nothing and plays nothing.
+    // After a failure the player holds nothing and plays nothing; every
+    // operation on it is harmless, and it never reports an end.
     virtual MediaOpenResult Open(std::string_view gamePath) = 0;
     virtual void Run() = 0;
     virtual void Pause() = 0;

@@ -95,21 +95,16 @@ public:
 
     // The cached decode of a file, decoding it on first use (outside the
     // lock, so that an audio thread is not held up by a long decode).
-    struct Loaded {
-        const CacheEntry* entry;
-        bool fromCache;
-    };
-    Loaded Load(const std::string& hostPath)
+    const CacheEntry& Load(const std::string& hostPath)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (auto found = m_cache.find(hostPath); found != m_cache.end())
-                return {&found->second, true};
+                return found->second;
         }
         CacheEntry decoded = Decode(hostPath);
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto [where, inserted] = m_cache.emplace(hostPath, std::move(decoded));
-        return {&where->second, !inserted};
+        return m_cache.emplace(hostPath, std::move(decoded)).first->second;
     }
 
     void Render(std::int16_t* out, std::size_t frameCount)
@@ -205,15 +200,14 @@ public:
 
     MediaOpenResult Open(std::string_view gamePath) override
     {
-        const MixerCore::Loaded loaded = m_core->Load(ResolvePath(gamePath));
+        const CacheEntry& loaded = m_core->Load(ResolvePath(gamePath));
         auto lock = m_core->Lock();
-        m_voice.sound = loaded.entry->sound;
+        m_voice.sound = loaded.sound;
         m_voice.cursor = 0.0;
         m_voice.state = Voice::State::Stopped;
         if (m_voice.sound)
-            return {true, {}, false};
-        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + loaded.entry->errorText,
-                loaded.fromCache};
+            return {true, {}};
+        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + loaded.errorText};
     }
 
     void Run() override { SetState(Voice::State::Running); }

@@ -4,6 +4,7 @@
 
 #include "engine/globals/Field.h"
 #include "engine/globals/Numbers.h"
+#include "engine/model/MessageCalls.h"
 #include "subgames/common/PointTest.h"
 
 namespace {
@@ -131,6 +132,5 @@ void CellObject_BBall::ResetBall()
 
 void CellObject_BBall::PlayBounce()
 {
-    bool isValid = false;
-    m_ptrBaseObject->Interpret("runsound bounce", false, isValid);
+    MessageCalls::Interpret(*m_ptrBaseObject, "runsound bounce", VerifyMode::Off);
 }

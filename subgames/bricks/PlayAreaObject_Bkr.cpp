@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/Text.h"
 
@@ -49,8 +50,7 @@ std::int16_t BrickY(int brick)
 
 void PlaySound(GameObject& cell, const std::string& name)
 {
-    bool isValid = false;
-    cell.Interpret("runsound " + name, false, isValid);
+    MessageCalls::Interpret(cell, "runsound " + name, VerifyMode::Off);
 }
 
 }  // namespace
@@ -100,6 +100,8 @@ void PlayAreaObject_Bkr::LoadLoneCell(const std::shared_ptr<CellObject>& cell, c
     cell->GameObject_TurnOn();
 }
 
+void PlayAreaObject_Bkr::EnemyFire(std::int16_t, std::int16_t) {}
+
 void PlayAreaObject_Bkr::OnTurnedOn()
 {
     m_nGameState = kPlaying;
@@ -132,8 +134,7 @@ bool PlayAreaObject_Bkr::HandleGameWord(const std::string& message)
 void PlayAreaObject_Bkr::ShowReplay()
 {
     m_nGameState = kPausedForReplay;
-    bool isValid = false;
-    m_ptrBaseObject->NotifyParent("showobj_replay", false, isValid);
+    MessageCalls::SendUp(*m_ptrBaseObject, "showobj_replay", VerifyMode::Off);
 }
 
 // Every hit test uses the positions before this tick's moves, so the win is
@@ -185,6 +186,5 @@ void PlayAreaObject_Bkr::LoseBall()
         return;
     }
     // Through the area's own message handling, which turns it into the pause.
-    bool isValid = false;
-    Self()->HandleMessage("replaygame", nullptr, false, isValid);
+    MessageCalls::Send(*Self(), "replaygame", nullptr, VerifyMode::Off);
 }

@@ -23,6 +23,11 @@ class PlayAreaObject_Bkr final : public CellListPlayArea {
 public:
     PlayAreaObject_Bkr() : CellListPlayArea(PlayAreaKind::Blinker) {}
 
+    // The cell games' enemy fire: a free shot of the cell list would be
+    // launched from (xpos, ypos), but the brick game's list holds bricks
+    // only, so nothing is fired. Nothing in the game calls it.
+    void EnemyFire(std::int16_t xpos, std::int16_t ypos);
+
     // 0 at creation, 1 playing, 2 paused for a replay.
     std::int16_t GameState() const { return m_nGameState; }
     const std::shared_ptr<CellObject_BBall>& Ball() const { return m_ptrBall; }

@@ -5,6 +5,7 @@
 
 #include "engine/globals/Field.h"
 #include "engine/globals/Numbers.h"
+#include "engine/model/MessageCalls.h"
 #include "platform/time/Random.h"
 #include "subgames/clickgame/CellObject_Bobbler.h"
 
@@ -22,8 +23,7 @@ std::int16_t RandomPlace(float size)
 
 void PlaySound(CellObject& cell, const std::string& sound)
 {
-    bool isValid = false;
-    cell.Interpret("runsound " + sound, false, isValid);
+    MessageCalls::Interpret(cell, "runsound " + sound, VerifyMode::Off);
 }
 
 }  // namespace
@@ -119,6 +119,5 @@ void PlayAreaObject_Bob::PlayTick()
 void PlayAreaObject_Bob::ShowReplay()
 {
     m_nGameState = kWaitingForReplay;
-    bool isValid = false;
-    m_ptrBaseObject->NotifyParent("showobj_replay", false, isValid);
+    MessageCalls::SendUp(*m_ptrBaseObject, "showobj_replay", VerifyMode::Off);
 }

@@ -2,10 +2,12 @@
 // start, the stop and the end.
 #include "subgames/common/CellListPlayArea.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/globals/FileUtilities.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Module1.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/Text.h"
@@ -27,7 +29,7 @@ void CellListPlayArea::TurnOn()
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
     // A second TurnOn (the screen shown again without being rebuilt) makes a
     // new set in place of the old one: each game assumes one set.
-    DropCells();
+    DropCells(OutsideCells::Released);
     if (Kind().livesAtTurnOn)
         m_nLives = *Kind().livesAtTurnOn;
     m_bStopped = true;
@@ -86,10 +88,8 @@ void CellListPlayArea::Select(const std::string& message)
     if (selected != m_strSelectionPrefix) {
         for (std::size_t i = 0; i < m_cCells.size(); ++i) {
             const std::shared_ptr<CellObject> cell = m_cCells[i];
-            if (Text::EqualsNoCase(cell->GetObjectName(), selected)) {
-                bool isValid = false;
-                cell->HandleMessage("reset", nullptr, false, isValid);
-            }
+            if (Text::EqualsNoCase(cell->GetObjectName(), selected))
+                MessageCalls::Send(*cell, "reset", nullptr, VerifyMode::Off);
         }
     }
     m_strSelectionPrefix = Module1::RemoveFirst(message, "select");
@@ -132,10 +132,11 @@ std::shared_ptr<CellObject> CellListPlayArea::FirstListedCellNamed(const std::st
 void CellListPlayArea::Release(bool)
 {
     m_cCells.clear();
-    const std::vector<std::shared_ptr<CellObject>> accepted = std::move(m_cAcceptedCells);
+    std::vector<GameObjectPtr> held(m_cAcceptedCells.begin(), m_cAcceptedCells.end());
+    held.insert(held.end(), m_cCellsOutsideList.begin(), m_cCellsOutsideList.end());
     m_cAcceptedCells.clear();
-    for (const std::shared_ptr<CellObject>& cell : accepted)
-        cell->Release(false);
+    m_cCellsOutsideList.clear();
+    ReleaseDropped(held);
     PlayAreaFrame::Release(false);
 }
 
@@ -146,7 +147,7 @@ void CellListPlayArea::EndGame(bool Won)
     const std::shared_ptr<PlayAreaFrame> keepAlive = shared_from_this();
     if (Kind().endGameOrder == EndGameOrder::MarkStoppedFirst)
         m_bStopped = true;
-    DropCells();
+    DropCells(OutsideCells::Held);
     StopGame();
     SendResult(Won);
 }
@@ -181,6 +182,8 @@ void CellListPlayArea::LoadGameSettings(const std::string& path)
 {
     const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
                                                         GlobalVariables::Create::No);
+    m_strGameSettingsPath = path;
+    m_bGameSettingsRead = stream->IsOpen();
     std::string cellList;
     for (int line = 1; line <= kSettingsLines; ++line) {
         const std::string text = stream->ReadLine();
@@ -195,19 +198,32 @@ void CellListPlayArea::LoadGameSettings(const std::string& path)
 void CellListPlayArea::AddCell(const std::shared_ptr<CellObject>& cell)
 {
     m_cCells.push_back(cell);
-    AddCellOutsideList(cell);
+    m_ptrBaseObject->GetChildren()->Add(cell);
 }
 
 void CellListPlayArea::AddCellOutsideList(const std::shared_ptr<CellObject>& cell)
 {
     m_ptrBaseObject->GetChildren()->Add(cell);
+    m_cCellsOutsideList.push_back(cell);
 }
 
-void CellListPlayArea::DropCells()
+void CellListPlayArea::DropCells(OutsideCells outside)
 {
-    std::vector<GameObjectPtr> dropped = TakeInnerChildren();
+    const auto isHeld = [this](const GameObjectPtr& cell) {
+        return std::find(m_cCellsOutsideList.begin(), m_cCellsOutsideList.end(), cell) != m_cCellsOutsideList.end();
+    };
+    std::vector<GameObjectPtr> dropped;
+    for (const GameObjectPtr& child : TakeInnerChildren())
+        if (!isHeld(child))
+            dropped.push_back(child);
     for (const std::shared_ptr<CellObject>& cell : m_cCells)
         dropped.push_back(cell);
     m_cCells.clear();
+    // The held cells may have left the inner object's children at an
+    // earlier end: they are released from the list that holds them.
+    if (outside == OutsideCells::Released) {
+        dropped.insert(dropped.end(), m_cCellsOutsideList.begin(), m_cCellsOutsideList.end());
+        m_cCellsOutsideList.clear();
+    }
     ReleaseDropped(dropped);
 }

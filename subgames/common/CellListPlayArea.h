@@ -10,7 +10,9 @@
 //               is shown; "stopgame" (anywhere) shows "Play1" and hides them
 //   the mouse   while running, clicks and moves go to the inner object with
 //               the selection prefix, then to Click or Move
-//   EndGame     empties the lists, stops, sends the result up
+//   EndGame     empties the lists, stops, sends the result up; the cells
+//               outside the list stay held, off the inner object's
+//               children, until the area ends or turns on again
 //
 // A game derives from it and fills the hooks below. Its cells derive from
 // CellObject (subgames/common/CellObject.h); LoadCells makes them with
@@ -51,6 +53,11 @@ public:
     const std::vector<std::shared_ptr<CellObject>>& Cells() const { return m_cCells; }
     const std::string& SelectionPrefix() const { return m_strSelectionPrefix; }
     const std::string& CellListPath() const { return m_strCellListPath; }
+    // Where the cell list path comes from: the game-settings file that line
+    // 6 of the data file names (a full path; "" when it names none), and
+    // whether that file could be read (a missing one has shown its box).
+    const std::string& GameSettingsPath() const { return m_strGameSettingsPath; }
+    bool GameSettingsRead() const { return m_bGameSettingsRead; }
 
 protected:
     // --- Hooks ---
@@ -82,6 +89,8 @@ protected:
     // Into the cell list and among the inner object's children (no key:
     // names need not be unique).
     void AddCell(const std::shared_ptr<CellObject>& cell);
+    // Among the inner object's children only; such a cell is held until the
+    // area ends or makes a new set.
     void AddCellOutsideList(const std::shared_ptr<CellObject>& cell);
     void StartGame() override;
     void StopGame() override;
@@ -90,14 +99,22 @@ protected:
     std::vector<std::shared_ptr<CellObject>> m_cCells;
     // Cells taken out of play by "acceptedcell", where the kind keeps them.
     std::vector<std::shared_ptr<CellObject>> m_cAcceptedCells;
+    // The cells made outside the list (the brick game's ball and paddle).
+    std::vector<std::shared_ptr<CellObject>> m_cCellsOutsideList;
     std::int16_t m_nLives;
     // Full path from line 4 of the game-settings file; "" when none.
     std::string m_strCellListPath;
+    std::string m_strGameSettingsPath;
+    bool m_bGameSettingsRead = false;
 
 private:
+    // What dropping the cells does with the cells outside the list.
+    enum class OutsideCells { Released, Held };
+
     void Select(const std::string& message);
     void AcceptCell(bool verifyMode, bool& isValid);
-    // Empties both lists and releases what they held.
-    void DropCells();
+    // Empties the cell list and the inner object's children and releases
+    // what they held, the cells outside the list unless they stay held.
+    void DropCells(OutsideCells outside);
     std::shared_ptr<CellObject> FirstListedCellNamed(const std::string& name) const;
 };

@@ -2,6 +2,7 @@
 #include "subgames/common/CellObject.h"
 
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Text.h"
 
 CellObject::CellObject(CellPreferences preferences) : m_preferences(preferences) {}
@@ -36,8 +37,7 @@ void CellObject::HandleMessage(const std::string& message, const GameObjectPtr& 
 // whatever mode the caller was in.
 void CellObject::Interpret(const std::string& statement, bool, bool&)
 {
-    bool ignored = false;
-    m_ptrBaseObject->Interpret(statement, false, ignored);
+    MessageCalls::Interpret(*m_ptrBaseObject, statement, VerifyMode::Off);
 }
 
 std::string CellObject::ProcessState(const std::string& state)

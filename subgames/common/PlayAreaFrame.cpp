@@ -2,7 +2,11 @@
 // timer, the registration and the one result.
 #include "subgames/common/PlayAreaFrame.h"
 
+#include <algorithm>
+
+#include "engine/sound/DShowObj.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/Text.h"
 #include "platform/files/Files.h"
@@ -104,16 +108,13 @@ GameObjectPtr PlayAreaFrame::Self()
 
 void PlayAreaFrame::SendToParent(const std::string& message)
 {
-    if (const std::shared_ptr<ParentObject> parent = GetParent()) {
-        bool isValid = false;
-        parent->HandleMessage(message, Self(), false, isValid);
-    }
+    if (const std::shared_ptr<ParentObject> parent = GetParent())
+        MessageCalls::Send(*parent, message, Self(), VerifyMode::Off);
 }
 
 void PlayAreaFrame::SendToInner(const std::string& message)
 {
-    bool isValid = false;
-    m_ptrBaseObject->HandleMessage(message, Self(), false, isValid);
+    MessageCalls::Send(*m_ptrBaseObject, message, Self(), VerifyMode::Off);
 }
 
 bool PlayAreaFrame::HandleStartOrStop(const std::string& message)
@@ -135,8 +136,7 @@ void PlayAreaFrame::ForwardMouse(std::int16_t X, std::int16_t Y, const std::stri
 
 void PlayAreaFrame::SendResult(bool won)
 {
-    bool isValid = false;
-    m_ptrBaseObject->NotifyParent(won ? "subgame_won" : "subgame_lost", false, isValid);
+    MessageCalls::SendUp(*m_ptrBaseObject, won ? "subgame_won" : "subgame_lost", VerifyMode::Off);
 }
 
 bool PlayAreaFrame::MarkEnded()
@@ -189,7 +189,20 @@ std::vector<GameObjectPtr> PlayAreaFrame::TakeInnerChildren()
 
 void PlayAreaFrame::ReleaseDropped(const std::vector<GameObjectPtr>& cells)
 {
-    for (const GameObjectPtr& cell : cells)
-        if (cell)
-            cell->Release(false);
+    for (const GameObjectPtr& cell : cells) {
+        if (!cell)
+            continue;
+        LetSoundPlayOut(cell->GetDShowObj());
+        cell->Release(false);
+    }
+}
+
+// The release of a cell would destroy its player, and with it the sound the
+// game's last event started (a miss, a hit, a click that lost the game).
+void PlayAreaFrame::LetSoundPlayOut(const std::shared_ptr<DShowObj>& player)
+{
+    std::erase_if(m_cSoundsPlayingOut, [](const std::shared_ptr<DShowObj>& kept) { return !kept->IsSounding(); });
+    if (player && player->IsSounding() &&
+        std::find(m_cSoundsPlayingOut.begin(), m_cSoundsPlayingOut.end(), player) == m_cSoundsPlayingOut.end())
+        m_cSoundsPlayingOut.push_back(player);
 }

@@ -19,7 +19,9 @@
 //   and its cells dropped. Code that called it returns at once: check
 //   HasEnded() after anything that may end the game.
 // - Cells are made with LoadCell and live among the inner object's children;
-//   cells the area drops are released, which stops their animation timers.
+//   cells the area drops are released, which stops their animation timers,
+//   but a sound a dropped cell has started plays to its end: the area keeps
+//   the cell's player until then (ReleaseDropped).
 
 #include <cstdint>
 #include <memory>
@@ -114,8 +116,9 @@ protected:
                   const std::string& dataFileName);
     // Removes every child of the inner object, the first one each time.
     std::vector<GameObjectPtr> TakeInnerChildren();
-    // Releases cells the area no longer holds.
-    static void ReleaseDropped(const std::vector<GameObjectPtr>& cells);
+    // Releases cells the area no longer holds; what their players sound
+    // plays on to its end.
+    void ReleaseDropped(const std::vector<GameObjectPtr>& cells);
 
     // Id of the running game timer as decimal digits; "0" when none runs.
     std::string m_strGameUpdateTimerID = "0";
@@ -130,7 +133,13 @@ private:
     // Line 6 of the data file, or empty when there is none.
     static std::string SettingsLine(const std::string& dataFileName);
 
+    // Keeps a dropped cell's player while it sounds, and lets go of the
+    // players kept before that have come to their end.
+    void LetSoundPlayOut(const std::shared_ptr<DShowObj>& player);
+
     const PlayAreaKindInfo& m_kind;
     bool m_bEnded = false;
     std::string m_strDataFileName;
+    // The players of dropped cells that were sounding when they were dropped.
+    std::vector<std::shared_ptr<DShowObj>> m_cSoundsPlayingOut;
 };

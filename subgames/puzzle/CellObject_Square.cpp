@@ -1,6 +1,7 @@
 // The puzzle's tile: its glide and its presses.
 #include "subgames/puzzle/CellObject_Square.h"
 
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/Text.h"
 
@@ -12,8 +13,7 @@ void CellObject_Square::UpdateGameObject(std::int16_t X, std::int16_t Y, const s
     const std::int16_t dx = Numbers::SaturateToInt16(std::int32_t{X} - Getxpos());
     const std::int16_t dy = Numbers::SaturateToInt16(std::int32_t{Y} - Getypos());
     if (dx >= 0 && dx <= Getwidth() && dy >= 0 && dy <= Getheight()) {
-        bool ignored = false;
-        m_ptrBaseObject->Interpret("runsound owww", false, ignored);
+        MessageCalls::Interpret(*m_ptrBaseObject, "runsound owww", VerifyMode::Off);
         if (const std::shared_ptr<SquareTileOwner> owner = ParentArea<SquareTileOwner>())
             owner->SquareClicked(*this, m_ptrBaseObject->GetCurrentState());
     }

@@ -7,6 +7,7 @@
 #include "engine/globals/Field.h"
 #include "engine/globals/FileUtilities.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/PathUtilities.h"
 #include "platform/time/Random.h"
@@ -33,8 +34,7 @@ std::int32_t DrawBetween(std::int32_t first, std::int32_t last)
 
 void PlaySound(CellObject& cell, const std::string& sound)
 {
-    bool isValid = false;
-    cell.Interpret("runsound " + sound, false, isValid);
+    MessageCalls::Interpret(cell, "runsound " + sound, VerifyMode::Off);
 }
 
 std::int16_t Plus(std::int16_t a, std::int16_t b)
@@ -61,7 +61,7 @@ void PlayAreaObject_Shtr::LoadCells(const std::string& path)
 std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string& path)
 {
     if (path.empty()) {
-        platform::Report(DataFileName(), "names no cell list for the shooter; it has no cells");
+        ReportNoCellList();
         return {};
     }
     const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
@@ -80,6 +80,17 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
     for (std::string& line : lines)
         line = GlobalVariables::ExpandDirectoryMacros(ownFolder, line);
     return lines;
+}
+
+// Told where the cell list should have been named; a game-settings file
+// that is missing has shown its box, and nothing more is said.
+void PlayAreaObject_Shtr::ReportNoCellList() const
+{
+    if (GameSettingsPath().empty())
+        platform::Report(DataFileName(), "names no game-settings file on line 6, so no cell list for the shooter; it "
+                                         "has no cells");
+    else if (GameSettingsRead())
+        platform::Report(GameSettingsPath(), "names no cell list for the shooter on line 4; it has no cells");
 }
 
 void PlayAreaObject_Shtr::ReadFormationFile()

@@ -50,6 +50,7 @@ protected:
 
 private:
     std::vector<std::string> ReadCellListFile(const std::string& path);
+    void ReportNoCellList() const;
     void ReadFormationFile();
     void ChooseFormation();
     void MakeCells(const std::vector<std::string>& cellList);

@@ -108,12 +108,23 @@ protected:
     std::shared_ptr<SoundState> AddSound(const std::shared_ptr<BaseGameObject>& object, const std::string& name,
                                          double seconds)
     {
+        if (seconds >= 0)
+            decoder.Lasts(name + ".wma", seconds);
+        return AddSoundFile(object, name, seconds >= 0);
+    }
+    // An object sound whose file is there and cannot be decoded.
+    std::shared_ptr<SoundState> AddUnplayableSound(const std::shared_ptr<BaseGameObject>& object,
+                                                   const std::string& name)
+    {
+        return AddSoundFile(object, name, true);
+    }
+    std::shared_ptr<SoundState> AddSoundFile(const std::shared_ptr<BaseGameObject>& object, const std::string& name,
+                                             bool fileExists)
+    {
         if (!object->GetDShowObj())
             Access::SetPlayer(*object, std::make_shared<DShowObj>());
-        if (seconds >= 0) {
+        if (fileExists)
             folder.Put("info/" + name + ".wma", "x");
-            decoder.Lasts(name + ".wma", seconds);
-        }
         auto sound = std::make_shared<SoundState>();
         sound->LetName(name);
         sound->SetParent(object);

@@ -95,10 +95,10 @@ TEST_F(Menu, RoutesEachMessageByItsRule)
         EXPECT_EQ(Route(c.message), c.reached) << c.message;
 }
 
-TEST_F(Menu, InVerifyModeAScoreMessageReachesNobodyAndAnswersNothing)
+TEST_F(Menu, InVerifyModeAScoreMessageGoesDownAsInPlayAndAnswersNothing)
 {
     GiveChildren({{"tally", "scoring"}});
-    EXPECT_EQ(Route("scorevalue_1", true), Lines{});
+    EXPECT_EQ(Route("scorevalue_1", true), Lines{"tally scorevalue_1"});
     EXPECT_TRUE(isValid);
     // The inner object's rules still answer.
     EXPECT_EQ(Route("showobj_ghost", true), Lines{});

@@ -141,10 +141,10 @@ TEST_F(SubgameScreen, AScoreMessageWithoutMenusGoesNowhere)
     EXPECT_EQ(Route(bare, "scorevalue_7"), Lines{});
 }
 
-TEST_F(SubgameScreen, InVerifyModeChangesNothingAndPassesTheParentsAnswerBack)
+TEST_F(SubgameScreen, InVerifyModePassesTheParentsAnswerBackAndScoresDownAsInPlay)
 {
-    // The menus would act on a score message: it is not handed down.
-    EXPECT_EQ(Route(screen, "scorevalue_1", true), Lines{});
+    // A score message goes down to the menus as in play; the answer stays.
+    EXPECT_EQ(Route(screen, "scorevalue_1", true), (Lines{"scores scorevalue_1", "points scorevalue_1"}));
     EXPECT_TRUE(isValid);
 
     parent->answer = false;

@@ -254,9 +254,27 @@ TEST_F(IntelliTesterTest, TicksWaitWhileTheApplicationIsInactive)
     EXPECT_EQ(layer->received, std::vector<std::string>{"7:mouseclick_1_1"});
 }
 
-TEST_F(IntelliTesterTest, CancelledQuestionsLeaveTheTesterIdle)
+// Cancel asks again, as an empty answer does; there is no other way out of a
+// question while someone can answer it.
+TEST_F(IntelliTesterTest, ACancelledQuestionIsAskedAgain)
 {
-    tester->RunTester();  // the mode question cancelled
+    headless.QueueInputAnswer(std::nullopt);
+    Answer({"record"});
+    headless.QueueInputAnswer(std::nullopt);
+    Answer({"", "rec.txt"});
+    tester->RunTester();
+    EXPECT_EQ(tester->GetMode(), IntelliTesterObj::Recording);
+    EXPECT_EQ(tester->GetFileName(), "rec.txt");
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kModeQuestion, kRecordQuestion, kRecordQuestion,
+                                                   kRecordQuestion}));
+    tester->StopTesting();
+}
+
+// A Cancel after which no answer can come (nobody is there to type one, or
+// the program is ending) leaves the question, and the tester as it was.
+TEST_F(IntelliTesterTest, AQuestionNobodyCanAnswerLeavesTheTesterIdle)
+{
+    tester->RunTester();
     ExpectIdle();
 
     Answer({"record"});
@@ -264,11 +282,12 @@ TEST_F(IntelliTesterTest, CancelledQuestionsLeaveTheTesterIdle)
     ExpectIdle();
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
-    Answer({"play", ""});  // an empty answer asks again; the next is a cancel
+    Answer({"play"});
+    headless.QueueInputAnswer(std::nullopt);
     tester->RunTester();
     ExpectIdle();
-    EXPECT_EQ(Prompts().back(), kPlayQuestion);
-    EXPECT_EQ(Prompts().size(), 6u);
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kModeQuestion, kRecordQuestion, kModeQuestion,
+                                                   kPlayQuestion}));
 }
 
 TEST_F(IntelliTesterTest, MissingActionFileLeavesItIdle)

@@ -1,8 +1,10 @@
 // The logic layer's top-level messages, on spy screens.
+#include "engine/model/BaseGameObject.h"
 #include "engine/globals/FileUtilities.h"
 #include "engine/startup/StartupShutdown.h"
 #include "engine/diagnostics/TestingObject.h"
 #include "tests/engine/LogicLayerTestSupport.h"
+#include "tests/support/BaseGameObjectTestAccess.h"
 
 using namespace GlobalVariables;
 using logictest::Log;
@@ -72,16 +74,43 @@ TEST_F(LogicMessages, FirstVisitHintsAreGivenOnceEach)
                 layer->GetHelpFlags().m_bHelpElevatorShown && layer->GetHelpFlags().m_bHelpMedicalBookShown);
 }
 
-TEST_F(LogicMessages, AnUnknownScreenLeavesTheCurrentOneAndIsLogged)
+// A message the layer cannot carry out is an authoring mistake: it is told
+// once as the other reports are, on standard error and as a "warn" line, and
+// the event log stays empty. The game stays where it is.
+TEST_F(LogicMessages, AMessageForNoScreenOrNoPreviousScreenIsReportedOnceAndNotLogged)
 {
     Start();
-    Say("cs_nowhere");
-    Say("screenprevious");
-    EXPECT_EQ(Take(), Log{});
-    EXPECT_EQ(Current(), "introscreen");
-    const std::string events = EventLog();
-    EXPECT_NE(events.find("No screen nowhere for the message cs_nowhere"), std::string::npos);
-    EXPECT_NE(events.find("No previous screen for the message screenprevious"), std::string::npos);
+    const std::string screenList = folder.Path() + "/Info/screens.txt";
+    const std::string dropped = "; the message ";
+    struct Case {
+        const char* message;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"cs_nowhere", screenList + ": lists no screen \"nowhere\"" + dropped + "\"cs_nowhere\" is dropped"},
+        {"toscreen_nowhere_x",
+         screenList + ": lists no screen \"nowhere\"" + dropped + "\"toscreen_nowhere_x\" is dropped"},
+        {"screenprevious", "the game logic layer: the game asks to go back with no screen to go back to" + dropped +
+                               "\"screenprevious\" is dropped"},
+        {"subgamedone", "the game logic layer: the game asks to go back with no screen to go back to" + dropped +
+                            "\"subgamedone\" is dropped"},
+    };
+    for (const Case& c : cases) {
+        trace.lines.clear();
+        Say(c.message);
+        Say(c.message);
+        EXPECT_EQ(Take(), Log{}) << c.message;
+        EXPECT_EQ(Current(), "introscreen") << c.message;
+        EXPECT_EQ(trace.lines, (std::vector<std::string>{std::string("message ") + c.message, "warn " + c.report,
+                                                         std::string("message ") + c.message}));
+    }
+    // The sender is named when there is one.
+    trace.lines.clear();
+    bool isValid = false;
+    layer->HandleMessage("back_screenprevious", built["introscreen"], false, isValid);
+    EXPECT_EQ(trace.lines.back(), "warn the game logic layer: \"introscreen\" asks to go back with no screen to go "
+                                  "back to; the message \"back_screenprevious\" is dropped");
+    EXPECT_EQ(EventLog(), "");
 }
 
 TEST_F(LogicMessages, ScreenPreviousGoesBackOnce)
@@ -144,7 +173,6 @@ TEST_F(LogicMessages, MessagesForOneScreen)
     EXPECT_EQ(Take(), (Log{"tools gets removechildren", "cursors gets showobj_personcursor",
                            "introscreen gets totype_patient_useraction_x", "floor1room1 built",
                            "floor1room1 gets hideobj_door", "introscreen gets toobj_doctor_runstate_wave"}));
-    EXPECT_NE(EventLog().find("No screen nowhere"), std::string::npos);
 }
 
 TEST_F(LogicMessages, HideObjFromTheCurrentScreenIsNotSentBack)
@@ -183,7 +211,7 @@ TEST_F(LogicMessages, SubgameHandOverAndReturn)
     EXPECT_EQ(Take().back(), "floor1room1 gets totype_patient_useraction_gamelost");
 }
 
-TEST_F(LogicMessages, VerifyModeOnlyAnswers)
+TEST_F(LogicMessages, VerifyModeAnswersWithoutCarryingOut)
 {
     Start();
     struct Case {
@@ -191,11 +219,10 @@ TEST_F(LogicMessages, VerifyModeOnlyAnswers)
         bool valid;
     };
     const Case cases[] = {
-        {"cursor_tweezers", true}, {"cursor_scalpel", false},   {"tool_a_b_c_d", true},
-        {"toscreen_tools_x", true}, {"toscreen_nowhere_x", false}, {"subgamedone", false},
-        {"subgame_gameshooter", true}, {"subgame_nowhere", false},  {"cs_floor1hall1", true},
-        {"cs_nowhere", false},     {"screenprevious", true},     {"mouseclick_1_2", true},
-        {"mousemove_1_2", true},   {"exitgame", true},           {"resetgame", true},
+        {"cursor_tweezers", true},  {"cursor_scalpel", false},     {"tool_a_b_c_d", true},
+        {"toscreen_tools_x", true}, {"toscreen_nowhere_x", false}, {"subgame_gameshooter", true},
+        {"subgame_nowhere", false}, {"cs_floor1hall1", true},      {"cs_nowhere", false},
+        {"screenprevious", true},   {"exitgame", true},            {"resetgame", true},
         {"nonsense_message", false},
     };
     for (const Case& c : cases)
@@ -204,6 +231,65 @@ TEST_F(LogicMessages, VerifyModeOnlyAnswers)
     EXPECT_EQ(Current(), "introscreen");
     EXPECT_EQ(layer->CurrentCursor(), "hand");
     EXPECT_FALSE(layer->IsGameReset());
+}
+
+// The return from a sub-game and the mouse messages are carried out in
+// verify mode as in play, and leave the answer as it was.
+TEST_F(LogicMessages, VerifyModeCarriesOutTheReturnAndTheMouseMessages)
+{
+    Start();
+    Say("subgame_gameshooter");
+    Say("mouseclick_0_0");  // the click after a cursor change only clears the mark
+    Take();
+    for (const bool before : {true, false}) {
+        bool isValid = before;
+        layer->HandleMessage("mouseclick_100_200", nullptr, true, isValid);
+        EXPECT_EQ(isValid, before);
+        layer->HandleMessage("mousemove_1_2", nullptr, true, isValid);
+        EXPECT_EQ(isValid, before);
+    }
+    EXPECT_EQ(Take(), (Log{"gameshooter update 100 200 handmouseclick", "gameshooter update 1 2 handmouseover",
+                           "gameshooter update 100 200 handmouseclick", "gameshooter update 1 2 handmouseover"}));
+
+    bool isValid = true;
+    layer->HandleMessage("subgamedone", nullptr, true, isValid);
+    EXPECT_TRUE(isValid);
+    EXPECT_EQ(Current(), "introscreen");
+    // Back on the screen it came from, with the cursor word from before.
+    EXPECT_EQ(Take(), (Log{"gameshooter off", "introscreen on", "handcursor off", "cursors remove handcursor",
+                           "cursors add handcursor", "handcursor on", "handcursor off", "cursors remove handcursor",
+                           "cursors add handcursor", "handcursor on"}));
+}
+
+// The self-check of an object whose script sends the three messages the
+// layer carries out in verify mode, and one it only answers: the click
+// reaches the current screen, the return from the sub-game happens, the
+// unknown screen is answered false without a report, and the event log
+// stays empty.
+TEST_F(LogicMessages, TheSelfCheckOfAScriptCarriesOutTheReturnAndTheMouseMessages)
+{
+    Start();
+    Say("subgame_gameshooter");
+    Say("mouseclick_0_0");  // the click after a cursor change only clears the mark
+    Take();
+    trace.lines.clear();
+    auto checker = std::make_shared<BaseGameObject>();
+    checker->LetObjectName("checker");
+    BaseGameObjectTestAccess::AddStateWithScript(*checker, "default", "check");
+    BaseGameObjectTestAccess::AddScript(
+        *checker, "check", {"begin", "mtp mouseclick_10_20", "mtp mousemove_30_40", "mtp subgamedone", "mtp cs_nowhere", "end"});
+    checker->SetParent(layer);
+
+    checker->Verify();
+    EXPECT_EQ(Current(), "introscreen");
+    const Log log = Take();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "gameshooter update 10 20 handmouseclick");
+    EXPECT_EQ(log[1], "gameshooter update 30 40 handmouseover");
+    EXPECT_EQ(log[2], "gameshooter off");
+    for (const std::string& line : trace.lines)
+        EXPECT_FALSE(line.starts_with("warn ")) << line;
+    EXPECT_EQ(EventLog(), "");
 }
 
 TEST_F(LogicMessages, MouseMessagesAndTheExitDialog)

@@ -269,6 +269,31 @@ TEST_F(ScreenKeeperTest, ADroppedScreenIsRebuiltWithItsMemento)
     EXPECT_TRUE(Child(rebuilt, "lamp")->GetVisible());
 }
 
+TEST_F(ScreenKeeperTest, SaveScreenByNameStoresTheMementoOfTheCachedScreenOfThatName)
+{
+    GameObjectPtr room = keeper.GetScreen("room1");
+    keeper.GetScreen("room2");
+    Child(room, "lamp")->Letxpos(33);
+    keeper.SaveScreenByName("ROOM1");
+    keeper.SaveScreenByName("basement");
+    keeper.SaveScreenByName("squaregame");  // built anew each time, never cached
+    ASSERT_EQ(MementoNames(), std::vector<std::string>{"room1"});
+    EXPECT_EQ(keeper.Mementos().Find("room1")->get()->m_ptrMementoChildren.Find("lamp")->get()->m_nCurrentX, 33);
+}
+
+// Every listed screen built once, in list order, each marked free at once:
+// the cache keeps the tool bar, the cursor screen and the last three cached,
+// and the screens dropped meanwhile leave their mementos.
+TEST_F(ScreenKeeperTest, LoadAllScreensBuildsEveryScreenAndKeepsWhatFits)
+{
+    keeper.LoadAllScreens();
+    EXPECT_EQ(*builder.builds, 10);
+    EXPECT_EQ(CachedNames(), (std::vector<std::string>{"tools", "cursors", "room2", "room3", "elevator"}));
+    for (const auto& entry : keeper.ScreenCache())
+        EXPECT_TRUE(entry->m_bIsReleased) << entry->m_ptrGameObject->GetObjectName();
+    EXPECT_EQ(MementoNames(), (std::vector<std::string>{"introscreen", "floor1hall1", "room1"}));
+}
+
 TEST_F(ScreenKeeperTest, ReleaseFreesTheCachedScreensOnce)
 {
     GameObjectPtr room = keeper.GetScreen("room1");

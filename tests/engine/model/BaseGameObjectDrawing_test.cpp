@@ -10,7 +10,9 @@
 #include "engine/model/BitmapObject.h"
 #include "engine/globals/GlobalVariables.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
+#include "platform/Trace.h"
 #include "tests/engine/DrawingTestSupport.h"
+#include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/MessageTestKinds.h"
 
 namespace {
@@ -167,6 +169,40 @@ TEST(DrawingDirectDraw, ALostPictureIsNotDrawnInThatPass)
         painter.Draw(*object);
         EXPECT_EQ(painter.Differences(Canvas()), "");
     }
+    GlobalVariables::ResetAllGlobals();
+}
+
+// The part of the picture a frame copies, once the field has cut the frame,
+// must lie inside the picture: otherwise the surface refuses the blit, the
+// frame is not drawn, and it is told once.
+TEST(DrawingDirectDraw, AFrameReachingPastItsPictureIsNotDrawnAndIsToldOnce)
+{
+    GlobalVariables::ResetAllGlobals();
+    enginetest::RecordingTrace trace;
+    platform::SetTraceSink(&trace);
+    {
+        Painter painter(Mode::DirectDraw32);
+        // Columns 15 to 24 of the 20 by 10 picture.
+        auto object = MakeSprite("sprite", 100, 100, {FrameA(), Frame(15, -1, 120, "past")});
+        painter.GivePicture(*object);
+        painter.Draw(*object);
+        painter.Draw(*object);
+        Canvas expected;
+        expected.Stamp(*FrameA(), 100, 100);
+        EXPECT_EQ(painter.Differences(expected), "");
+
+        // At the field's right edge only columns 15 to 19 are left: drawn.
+        auto cut = MakeSprite("cut", 795, 100, {Frame(15, -1, -1, "past")});
+        painter.GivePicture(*cut);
+        painter.ClearBack();
+        painter.Draw(*cut);
+        Canvas edge;
+        edge.Stamp(*Frame(15, -1, -1), 795, 100);
+        EXPECT_EQ(painter.Differences(edge), "");
+    }
+    platform::SetTraceSink(nullptr);
+    EXPECT_EQ(trace.lines, std::vector<std::string>{"warn sprite: the frame \"past\" of \"sprite\" reaches past its "
+                                                    "picture (20 by 10); it is not drawn"});
     GlobalVariables::ResetAllGlobals();
 }
 

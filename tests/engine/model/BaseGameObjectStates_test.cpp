@@ -223,6 +223,39 @@ TEST_F(ObjectStates, AStateWhoseSoundFileIsMissingEndsAtItsFirstTick)
     EXPECT_TRUE(Boxes().empty());
 }
 
+// A sound file that is there but cannot be played keeps its graph, which
+// counts as playing: the state runs its looping animation on. Each entry that
+// builds the graph again (the object played another sound between) shows
+// the box again.
+TEST_F(ObjectStates, AStateWhoseSoundCannotBePlayedRunsItsAnimationWithABoxAtEachInitialize)
+{
+    auto dog = MakeObject("dog");
+    AddUnplayableSound(dog, "croak");
+    AddSound(dog, "bark", 0.1);
+    Access::AddState(*dog, "default", "nothing", "nothing");
+    Access::AddState(*dog, "barking", "bark", "nothing");
+    Access::AddState(*dog, "croaking", "croak", "shake");
+    AddAnimation(*dog, "shake", 100, "loop", {{"left", "right"}});
+    dog->ProcessState("default");
+    dog->TurnOn();
+
+    Access::RunState(*dog, "croaking");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("croak.wma"), std::string::npos);
+    headless.AdvanceMs(1000);
+    EXPECT_EQ(dog->GetCurrentState(), "croaking");
+    EXPECT_EQ(Access::ShownFrames(*dog), Names{"left"});
+    EXPECT_NE(dog->GetTimerID(), 0);
+
+    dog->ProcessState("croaking");
+    EXPECT_EQ(Boxes().size(), 1u) << "the same file is not built again";
+    dog->ProcessState("barking");
+    dog->ProcessState("croaking");
+    EXPECT_EQ(Boxes().size(), 2u);
+    headless.AdvanceMs(500);
+    EXPECT_EQ(dog->GetCurrentState(), "croaking");
+}
+
 TEST_F(ObjectStates, ReenteringTheStateRestartsItsSoundButNotItsAnimation)
 {
     auto dog = MakeObject("dog");

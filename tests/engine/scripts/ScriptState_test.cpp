@@ -69,6 +69,27 @@ TEST(ScriptPrint, AppendsToWhatIsThere)
     EXPECT_EQ(printed, (Lines{"before", "mtp_a"}));
 }
 
+TEST(ScriptPrint, MatchesSourceLinesComparesTheRebuiltLinesWithoutRegardToCase)
+{
+    const auto script = ParsedScript({"BEGIN", "if action is x", "mtp_a", "ENDIF", "End", "mtp_lost"});
+    struct Case {
+        Lines given;
+        bool matches;
+    };
+    const Case cases[] = {
+        {{"begin", "IF ACTION IS X", "mtp_A", "endif", "end"}, true},
+        // Rebuilt lines beyond the given ones do not count.
+        {{"begin", "if action is x"}, true},
+        {{}, true},
+        {{"begin", "if action is y"}, false},
+        // The line after the construct is not kept, so the rebuilt script
+        // is shorter than these lines.
+        {{"begin", "if action is x", "mtp_a", "endif", "end", "mtp_lost"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script->MatchesSourceLines(c.given), c.matches) << ::testing::PrintToString(c.given);
+}
+
 TEST(ScriptExecute, NestedRunOfTheSameScript)
 {
     auto log = std::make_shared<Lines>();

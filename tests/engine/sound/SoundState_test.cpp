@@ -212,29 +212,41 @@ TEST_F(SoundStateTest, MissingFileIsSilentNeverPlayingAndShowsNoBox)
         EXPECT_TRUE(line.starts_with("warn ") && line.ends_with("/info/gone.wma: is missing; it stays silent")) << line;
 }
 
-TEST_F(SoundStateTest, UndecodableFileShowsOneBoxAndCountsAsNotPlaying)
+// A file that exists but cannot be played keeps its graph, which plays
+// nothing and counts as playing; every Initialize that builds it again (the
+// object played another sound in between) shows the box again.
+TEST_F(SoundStateTest, UndecodableFileShowsABoxAtEachFailingInitializeAndCountsAsPlaying)
 {
     auto owner = std::make_shared<SoundOwner>();
     auto broken = ObjectSound(owner, "\\info\\broken.wav");
     auto bark = ObjectSound(owner, "\\info\\bark.wav");
 
     broken->PlaySound();
-    EXPECT_FALSE(broken->IsPlaying()) << "a state waiting for this sound must end";
+    EXPECT_TRUE(owner->player->HasGraph());
+    m_clock.Advance(60000);
+    EXPECT_TRUE(broken->IsPlaying()) << "a state waiting for this sound runs on";
+    EXPECT_EQ(m_dialogs.boxes.size(), 1u);
+    broken->PlaySound();
+    broken->LoadSound();
+    EXPECT_EQ(m_dialogs.boxes.size(), 1u) << "the graph in the player is not built again";
+
     bark->PlaySound();
     EXPECT_TRUE(bark->IsPlaying());
     broken->PlaySound();
-    broken->PlaySound();
-    EXPECT_FALSE(broken->IsPlaying());
-
-    ASSERT_EQ(m_dialogs.boxes.size(), 1u);
-    EXPECT_EQ(m_dialogs.boxes[0].title, "Clinic");
-    EXPECT_NE(m_dialogs.boxes[0].text.find("broken.wma"), std::string::npos);
-    EXPECT_NE(m_dialogs.boxes[0].text.find("Invalid data"), std::string::npos);
-    EXPECT_EQ(m_decoder.decodes["broken.wma"], 1);
-    // Operations on the broken player do nothing.
+    EXPECT_TRUE(broken->IsPlaying());
+    ASSERT_EQ(m_dialogs.boxes.size(), 2u);
+    for (const RecordingDialogs::Box& box : m_dialogs.boxes) {
+        EXPECT_EQ(box.title, "Clinic");
+        EXPECT_NE(box.text.find("broken.wma"), std::string::npos);
+        EXPECT_NE(box.text.find("Invalid data"), std::string::npos);
+    }
+    // Operations on the broken graph are harmless; stopped, it still counts.
     broken->SetVolume(-100);
+    broken->SetRate(2.0);
+    broken->Pause();
     broken->StopSound();
-    EXPECT_FALSE(broken->IsPlaying());
+    EXPECT_TRUE(broken->IsPlaying());
+    EXPECT_EQ(owner->player->GetDuration(), 0.0);
 }
 
 TEST_F(SoundStateTest, GlobalSoundLoadsAtOnceAndLocalOnFirstPlay)

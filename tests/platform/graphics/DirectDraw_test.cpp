@@ -105,6 +105,13 @@ TEST_F(DirectDrawTest, KeyedBltClipsToTheDestinationAndPresentsThePrimary)
     EXPECT_EQ(back->Pixels().PixelAt(13, 10), 0u) << "the key pixel is left out";
     EXPECT_EQ(back->Pixels().PixelAt(13, 11), 0x00FF0000u);
     EXPECT_EQ(back->Blt({5, 5, 5, 7}, sprite, {0, 0, 0, 2}, DDBLT_KEYSRC), DDResult::InvalidRect);
+    // The source is not clipped: a rectangle reaching past the sprite, on
+    // any side, draws nothing.
+    for (const DDRect& past : {DDRect{1, 0, 5, 2}, DDRect{-1, 0, 3, 2}, DDRect{0, 1, 4, 3}, DDRect{0, -1, 4, 1}}) {
+        EXPECT_EQ(back->Blt({20, 20, 24, 22}, sprite, past, DDBLT_WAIT), DDResult::InvalidRect)
+            << past.left << " " << past.top;
+        EXPECT_EQ(back->Pixels().PixelAt(21, 21), 0u);
+    }
 
     EXPECT_EQ(m_window.m_nFramesPresented, 0);
     ASSERT_EQ(primary->Blt({0, 0, 800, 600}, back, {0, 0, 800, 600}, DDBLT_WAIT), DDResult::Ok);

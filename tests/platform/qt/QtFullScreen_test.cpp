@@ -119,10 +119,10 @@ TEST_F(QtFullScreenTest, CoversTheScreenWithThePictureScaledAndMapsTheMouseBack)
     EXPECT_NEAR(m_seen.pressed->x, 600, 0.01);
     EXPECT_NEAR(m_seen.pressed->y, 150, 0.01);
 
-    // Back in a window the picture is shown as it is.
+    // Back in a window the picture is shown as it is, in 760 by 600.
     window.SetFullScreen(false);
     QApplication::processEvents();
-    EXPECT_EQ(m_widget->size(), QSize(800, 600));
+    EXPECT_EQ(m_widget->size(), QSize(760, 600));
     EXPECT_FALSE(m_widget->isFullScreen());
     SendMouse(QEvent::MouseMove, QPointF(10, 20));
     EXPECT_FLOAT_EQ(m_seen.moved->x, 10);

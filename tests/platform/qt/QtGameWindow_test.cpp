@@ -48,7 +48,7 @@ TEST_P(QtGameWindowTest, PaintsTheFrameAndTakesTheChangedParts)
     const SurfaceRect whole = frame->Bounds();
     window.Present(frame, {&whole, 1});
     EXPECT_EQ(Painted(widget, 400, 300), grey);
-    EXPECT_EQ(Painted(widget, 799, 599), grey);
+    EXPECT_EQ(Painted(widget, 759, 599), grey);
 
     const SurfaceRect part{100, 200, 140, 210};
     frame->FillRect(part, EncodeXrgb(format, red));
@@ -62,6 +62,39 @@ TEST_P(QtGameWindowTest, PaintsTheFrameAndTakesTheChangedParts)
     // A frame with nothing changed asks for nothing to be repainted.
     window.Present(frame, {});
     EXPECT_EQ(platform.PresentedPixels(), 800 * 600 + 40 * 10);
+}
+
+// Out of full screen the client area is 760 by 600: the picture lies at its
+// top left unscaled, its right 40 columns outside.
+TEST(QtWindowMode, TheClientAreaIs760By600AndShowsThePictureUnscaledFromItsTopLeft)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char name[16] = "tumblewick";
+    char* argv[2] = {name, nullptr};
+    QtPlatform platform(argc, argv);
+    GameWindow& window = GetGameWindow();
+    auto& widget = dynamic_cast<QWidget&>(window);
+    window.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(widget.size(), QSize(760, 600));
+
+    auto frame = std::make_shared<Surface>(800, 600, PixelFormat::Xrgb8888);
+    frame->Fill(0x00202020u);
+    frame->FillRect({0, 0, 1, 1}, 0x00FF0000u);
+    frame->FillRect({759, 599, 760, 600}, 0x0000FF00u);
+    frame->FillRect({760, 0, 800, 600}, 0x000000FFu);
+    const SurfaceRect whole = frame->Bounds();
+    window.Present(frame, {&whole, 1});
+    EXPECT_EQ(Painted(widget, 0, 0), 0x00FF0000u);
+    EXPECT_EQ(Painted(widget, 759, 599), 0x0000FF00u);
+    EXPECT_EQ(widget.grab().toImage().size(), QSize(760, 600));
+
+    window.SetFullScreen(true);
+    QApplication::processEvents();
+    window.SetFullScreen(false);
+    QApplication::processEvents();
+    EXPECT_EQ(widget.size(), QSize(760, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, QtGameWindowTest,

@@ -4,8 +4,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/forms/Dialogs.h"
 #include "platform/graphics/FrameBuffer.h"
 #include "platform/graphics/Surface.h"
 #include "platform/time/Timers.h"
@@ -68,6 +71,31 @@ TEST_F(QtPlatformTest, ASignalWithNoGameEndsTheEventLoop)
     platform.Window().Show();
     std::raise(SIGTERM);
     EXPECT_EQ(platform.Run(), 128 + SIGTERM);
+}
+
+// A termination signal closes an open input box, and no input box asked
+// after it can be answered: a question that asks again after a Cancel gives
+// up, so that the program can end.
+TEST_F(QtPlatformTest, ASignalClosesAnOpenQuestionAndLeavesNoneAnswerable)
+{
+    QtPlatform platform(m_argc, m_argv);
+    platform.Window().Show();
+    std::optional<std::optional<std::string>> answer;
+    bool answerableBefore = false;
+    bool answerableAfter = true;
+    GetTimers().SetTimer(1, [&](int id, std::int64_t) {
+        GetTimers().KillTimer(id);
+        answerableBefore = GetDialogs().InputCanBeAnswered();
+        std::raise(SIGTERM);
+        answer = GetDialogs().InputBox("Please enter the file name to run", "IntelliTester", "");
+        answerableAfter = GetDialogs().InputCanBeAnswered();
+    });
+    GetTimers().SetTimer(5000, [](int, std::int64_t) { GetEventLoop().Quit(-1); });
+    EXPECT_EQ(platform.Run(), 128 + SIGTERM);
+    EXPECT_TRUE(answerableBefore);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
+    EXPECT_FALSE(answerableAfter);
 }
 
 }  // namespace

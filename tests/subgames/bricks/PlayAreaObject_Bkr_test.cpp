@@ -212,4 +212,67 @@ TEST_F(BrickPlayArea, AnAcceptedBrickIsNoLongerMetNorCounted)
     EXPECT_EQ(SoundsPlayed(), Lines{});
 }
 
+// The end drops the bricks; the ball and the paddle leave the inner object's
+// children but stay held, still loaded, until the area is released.
+TEST_F(BrickPlayArea, TheBallAndThePaddleStayHeldUntilTheAreaEnds)
+{
+    auto area = Started();
+    for (int lost = 1; lost <= 3; ++lost) {
+        PutBall(*area, 400, 585);
+        area->UpdateGameData();
+        Send(*area, "restartgame");
+    }
+    ASSERT_TRUE(area->HasEnded());
+    EXPECT_TRUE(area->Cells().empty());
+    EXPECT_TRUE(area->BaseObject()->GetChildren()->IsEmpty());
+    ASSERT_TRUE(area->Ball() && area->Paddle());
+    EXPECT_EQ(area->Ball()->GetCurrentState(), "default");
+    EXPECT_EQ(area->Paddle()->GetCurrentState(), "default");
+    EXPECT_NE(area->Ball()->QuerySoundState("hit"), nullptr);
+
+    area->Release(false);
+    EXPECT_EQ(area->Ball()->QuerySoundState("hit"), nullptr);
+    EXPECT_EQ(area->Paddle()->GetCurrentState(), "");
+}
+
+// Turned on again after its end (the screen shown again without being
+// rebuilt), the area lets go of the ball and the paddle it held: they are
+// released, and the new set has a ball and a paddle of its own.
+TEST_F(BrickPlayArea, TurnedOnAgainAfterItsEndTheAreaReleasesTheBallAndThePaddleItHeld)
+{
+    auto area = Started();
+    for (int lost = 1; lost <= 3; ++lost) {
+        PutBall(*area, 400, 585);
+        area->UpdateGameData();
+        Send(*area, "restartgame");
+    }
+    ASSERT_TRUE(area->HasEnded());
+    const std::shared_ptr<CellObject> ball = area->Ball();
+    const std::shared_ptr<CellObject> paddle = area->Paddle();
+
+    area->TurnOn();
+    EXPECT_EQ(ball->QuerySoundState("hit"), nullptr);
+    EXPECT_EQ(paddle->GetCurrentState(), "");
+    ASSERT_TRUE(area->Ball() && area->Paddle());
+    EXPECT_NE(area->Ball(), ball);
+    EXPECT_NE(area->Ball()->QuerySoundState("hit"), nullptr);
+    EXPECT_EQ(area->BaseObject()->GetChildren()->Count(), 34u);
+    area->Release(false);
+}
+
+// The brick game has no shots: its enemy fire launches nothing, and the
+// game plays on as before.
+TEST_F(BrickPlayArea, EnemyFireLaunchesNothing)
+{
+    auto area = Started();
+    area->EnemyFire(150, 0);
+    area->EnemyFire(-5, 700);
+    EXPECT_EQ(HiddenBricks(*area), Lines{});
+    EXPECT_EQ(area->BaseObject()->GetChildren()->Count(), 34u);
+    EXPECT_EQ(SoundsPlayed(), Lines{});
+    EXPECT_EQ(bricksScreen->messages, Lines{});
+    area->UpdateGameData();
+    EXPECT_EQ(PlaceOf(*area->Ball()), (Place{310, 310}));
+}
+
 }  // namespace

@@ -228,6 +228,49 @@ TEST_F(Shooter, ACellListThatCannotServeMakesNoCellsIsToldOnceAndTheFirstTickWin
     }
 }
 
+// Without a cell list the report names the file that should have named one;
+// a game-settings file that is missing shows its box and nothing more.
+TEST_F(Shooter, WithoutACellListTheReportNamesTheRealCauseOrTheBoxAlone)
+{
+    struct Case {
+        const char* what;
+        const char* line6;
+        Lines settings;  // empty: no file
+        const char* warning;  // nullptr: none
+        const char* box;      // nullptr: none
+    };
+    const Case cases[] = {
+        {"no game-settings file", "<CurrentDirectory>\\settings.txt", {}, nullptr, "settings.txt not found"},
+        {"no cell list on line 4", "<CurrentDirectory>\\settings.txt", {"a game", "3", "1", "", "-", "-"},
+         "settings.txt: names no cell list for the shooter on line 4", nullptr},
+        {"the data file names no settings", "nothing", {}, "data.txt: names no game-settings file on line 6",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.settings.empty())
+            Remove("Info/area/settings.txt");
+        else
+            WriteLines("Info/area/settings.txt", c.settings);
+        WriteAreaData(c.line6);
+        const std::size_t boxesBefore = Boxes().size();
+        trace.lines.clear();
+        auto area = Load(std::make_shared<PlayAreaObject_Shtr>());
+        area->TurnOn();
+        EXPECT_TRUE(area->Cells().empty());
+        if (c.warning) {
+            ASSERT_EQ(Warnings().size(), 1u);
+            EXPECT_NE(Warnings()[0].find(c.warning), std::string::npos) << Warnings()[0];
+        } else {
+            EXPECT_EQ(Warnings(), Lines{});
+        }
+        ASSERT_EQ(Boxes().size() - boxesBefore, c.box ? 1u : 0u);
+        if (c.box) {
+            EXPECT_NE(Boxes().back().text.find(c.box), std::string::npos) << Boxes().back().text;
+        }
+    }
+}
+
 TEST_F(Shooter, AClickFiresOnlyAfterFiveRunningTicksAndThenEveryFifth)
 {
     auto area = Started();
