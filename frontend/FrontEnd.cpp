@@ -10,6 +10,7 @@
 #include "frontend/frmOptionsMenu.h"
 #include "frontend/frmSafeMode.h"
 #include "frontend/wizard/PhotoWizard.h"
+#include "platform/files/Files.h"
 #include "platform/files/InstanceLock.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
@@ -31,6 +32,10 @@ FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Start()
 {
+    // The front end reads and writes the game folder as the game does, so
+    // a link in it that leads elsewhere (the links file, the person folder
+    // the wizard writes) is refused before the first file is touched.
+    platform::ConfineFilesTo(m_programFolder);
     // Before anything shows or checks an address.
     m_links = ReadLinks(m_programFolder);
     m_launcher->Start();
@@ -71,10 +76,10 @@ void FrontEnd::Unregister(FrontEndForm& window)
     m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), &window), m_windows.end());
 }
 
-std::shared_ptr<const platform::Image> FrontEnd::Art(std::string_view name)
+std::shared_ptr<const platform::Image> FrontEnd::Art(std::string_view name, int width, int height)
 {
     const std::string path = ProgramFile(m_programFolder, "Info\\FrontEnd\\" + std::string(name) + ".bmp");
-    auto image = platform::LoadImageFile(path);
+    auto image = platform::LoadImagePart(path, width, height);
     if (!image) {
         platform::Report(path, "cannot be loaded; the button stays black");
         return nullptr;

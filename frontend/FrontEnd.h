@@ -73,9 +73,12 @@ public:
     void Register(FrontEndForm& window);
     void Unregister(FrontEndForm& window);
 
-    // A picture button's art, Info\FrontEnd\NAME.bmp of the program folder;
-    // a missing one is reported and gives none (the box stays black).
-    std::shared_ptr<const platform::Image> Art(std::string_view name);
+    // A picture button's art, Info\FrontEnd\NAME.bmp of the program folder,
+    // for a box of width by height: only the part the box shows (its top
+    // left corner) is kept, so a file larger than its box costs no more
+    // than the box. A missing one is reported and gives none (the box stays
+    // black).
+    std::shared_ptr<const platform::Image> Art(std::string_view name, int width, int height);
 
     // The running-instance lock, kept for the whole run.
     void KeepInstanceLock(std::unique_ptr<platform::InstanceLock> lock);

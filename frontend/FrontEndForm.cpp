@@ -155,7 +155,7 @@ platform::ControlId FrontEndForm::AddPicture(int index, std::string_view art, pl
     spec.name = ElementName("Picture1", index);
     spec.rect = where;
     const platform::ControlId picture = AddControl(std::move(spec));
-    m_form->SetPicture(picture, App().Art(art));
+    m_form->SetPicture(picture, App().Art(art, where.width, where.height));
     m_pictures[index] = picture;
     return picture;
 }

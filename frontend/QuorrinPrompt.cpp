@@ -12,6 +12,7 @@
 #include "frontend/frmSafeMode.h"
 #include "platform/forms/Desktop.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/files/Files.h"
 #include "platform/files/InstanceLock.h"
 #include "platform/Trace.h"
 
@@ -70,6 +71,10 @@ void QuorrinPrompt::Form_Load()
     AskOnOldSystem();
 
     const std::string& folder = App().ProgramFolder();
+    // A launcher killed while it saved its settings leaves temporary files
+    // beside them, which go once this run is known to be the only one and
+    // before it writes anything.
+    platform::RemoveStaleTemporaryFiles(folder);
     settings.bPersonalize = PersonalizeFrom(FirstLine(folder, kPersonalizeFile));
     settings.strDifficulty = DifficultyFrom(FirstLine(folder, kDifficultyFile));
     settings.nColorDepth = ColorDepthFrom(FirstLine(folder, kGraphicsFile));

@@ -17,6 +17,15 @@ bool Is(const std::optional<std::string>& line, std::string_view word)
     return line && Text::EqualsNoCase(*line, word);
 }
 
+// The photo setting is written under another spelling of the name it is
+// read by, which a folder may hold beside the read one: the read one is
+// written then, or a photo turned on would be off again at the next start.
+std::string_view PersonalizeFileToWrite(std::string_view programFolder)
+{
+    return GlobalVariables::DoesFileExist(ProgramFile(programFolder, kPersonalizeFile)) ? kPersonalizeFile
+                                                                                         : kPersonalizeWrittenFile;
+}
+
 }  // namespace
 
 std::string ProgramFolderFrom(const std::string& dir)
@@ -117,7 +126,7 @@ bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName
 
 void SaveSettingsFiles(std::string_view programFolder, const Settings& settings)
 {
-    WriteSettingsFile(programFolder, kPersonalizeWrittenFile, PersonalizeWord(settings.bPersonalize));
+    WriteSettingsFile(programFolder, PersonalizeFileToWrite(programFolder), PersonalizeWord(settings.bPersonalize));
     WriteSettingsFile(programFolder, kGraphicsFile, ColorDepthWord(settings.nColorDepth));
     WriteSettingsFile(programFolder, kDifficultyFile, DifficultyWord(settings.strDifficulty));
 }

@@ -39,7 +39,11 @@ ScratchFolder::~ScratchFolder()
 
 void ScratchFolder::Write(const std::filesystem::path& relative, std::string_view text) const
 {
-    std::ofstream(std::filesystem::path(m_path) / relative, std::ios::binary | std::ios::trunc) << text;
+    const std::filesystem::path file = std::filesystem::path(m_path) / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    // A target whose input never reaches its file fuzzes nothing at all.
+    Check(Read(relative) == text, "the input could not be laid down as its file");
     // The files change behind the platform layer's back.
     platform::ForgetCachedListings();
 }
@@ -64,6 +68,8 @@ void ScratchFolder::WriteParts(const std::filesystem::path& relativeFolder, std:
             continue;
         const std::size_t end = std::min(input.find('\0', at), input.size());
         std::ofstream(file, std::ios::binary) << input.substr(at, end - at);
+        Check(Read(relativeFolder / name) == input.substr(at, end - at),
+              "a part of the input could not be laid down as its file");
         at = end + 1;
     }
     platform::ForgetCachedListings();

@@ -81,7 +81,8 @@ public:
     const std::string& Path() const { return m_path; }
     std::string File(std::string_view name) const { return m_path + "/" + std::string(name); }
 
-    // Replaces the file at relative with text.
+    // Replaces the file at relative with text, making its folders; stops
+    // the run when the file does not hold the text afterwards.
     void Write(const std::filesystem::path& relative, std::string_view text) const;
     std::string Read(const std::filesystem::path& relative) const;
     // Lays the parts of input, cut at NUL bytes, into the named files in

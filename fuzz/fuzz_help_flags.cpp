@@ -36,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; (at = saved.find("\r\n", at)) != std::string::npos; at += 2)
         ++lines;
     fuzz::Check(lines == 5, "the help flags are not saved as five lines");
+    // A first line of a truth word is the first flag: the file was read.
+    const std::string_view input = fuzz::AsText(data, size);
+    for (const std::string_view word : {"True\r\n", "False\r\n"})
+        if (input.starts_with(word))
+            fuzz::Check(saved.starts_with(word), "the help flags file was not read");
     fuzz::Check(Same(HelpFlagsFile::Load(), read), "the help flags read back different");
     return 0;
 }

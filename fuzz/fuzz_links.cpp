@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frontend/Links.h"
 #include "fuzz/FuzzSupport.h"
@@ -33,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write("Info/FrontEnd/links.txt", fuzz::AsText(data, size));
 
     const frontend::Links links = frontend::ReadLinks(folder.Path());
+    // The name line is kept as written, and a plain first line too: an input
+    // that never reached the reader would leave them empty.
+    const std::vector<std::string> lines = fuzz::LinesOf(fuzz::AsText(data, size));
+    if (lines.size() >= 4)
+        fuzz::Check(links.WebSiteName == lines[3], "the links file was not read");
+    if (!lines.empty() && frontend::IsPlainWebAddress(lines[0]))
+        fuzz::Check(links.WebPageAddress == lines[0], "a plain web address was not kept");
     for (const std::string* web : {&links.WebPageAddress, &links.HomePageAddress}) {
         fuzz::Check(web->empty() || frontend::IsPlainWebAddress(*web), "a web address kept that is not plain");
         fuzz::Check(!HasForbidden(*web), "a web address kept with a character that must not be in it");

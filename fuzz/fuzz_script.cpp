@@ -1,21 +1,43 @@
 // A script file: gathered (includes followed), parsed, run with a few action
 // words against an object that records every statement, and printed.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scripts/ScriptFile.h"
 #include "engine/scripts/ScriptState.h"
 #include "engine/scripts/ScriptVariable.h"
+#include "engine/globals/Text.h"
 #include "fuzz/FuzzSupport.h"
 #include "support/InterpretSpy.h"
 
 namespace {
 
 // What an include line brings in: a small script of its own.
-void ReadInclude(const std::string&, ScriptLines& lines)
+std::unique_ptr<platform::TextStream> ReadInclude(const std::string&)
 {
-    lines.insert(lines.end(), {"begin", "if action = *click", "included", "endif", "end"});
+    return platform::MemoryTextStream("begin\nif action = *click\nincluded\nendif\nend\n");
+}
+
+constexpr std::size_t kIncludedLines = 5;
+constexpr std::size_t kIncludedBytes = 48;
+
+// A script is refused for its length only when it and what its include
+// lines bring in could pass the bounds, and one kept keeps within them.
+void CheckLength(std::string_view text, const std::optional<ScriptLines>& gathered)
+{
+    const std::vector<std::string> own = fuzz::LinesOf(text);
+    std::size_t includes = 0;
+    for (const std::string& line : own)
+        includes += Text::ContainsNoCase(line, "subscript") ? 1 : 0;
+    if (!gathered) {
+        fuzz::Check(own.size() + kIncludedLines * includes > kMostScriptLines ||
+                        text.size() + kIncludedBytes * includes > kMostScriptBytes,
+                    "a script within the bounds was refused as too long");
+        return;
+    }
+    fuzz::Check(gathered->size() <= kMostScriptLines, "a script longer than the bound was kept");
 }
 
 }  // namespace
@@ -26,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.Reset();
 
     auto file = platform::MemoryTextStream(std::string(fuzz::AsText(data, size)));
-    const ScriptLines lines = GatherScriptLines(*file, ReadInclude);
+    const std::optional<ScriptLines> gathered = GatherScriptLines(*file, ReadInclude);
+    CheckLength(fuzz::AsText(data, size), gathered);
+    const ScriptLines lines = gathered.value_or(ScriptLines{});
 
     auto script = std::make_shared<ScriptState>();
     script->LetName("fuzz");

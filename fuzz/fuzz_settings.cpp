@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/globals/GlobalVariables.h"
 #include "frontend/Settings.h"
@@ -26,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.WriteParts(".", kFiles, fuzz::AsText(data, size));
 
     const frontend::Settings settings = frontend::ReadSettingsFiles(folder.Path());
+    // An input that never reached the reader would read as no files at all.
+    const std::string_view input = fuzz::AsText(data, size);
+    const std::string_view personalize = input.substr(0, input.find('\0'));
+    for (const std::string_view on : {"on", "ON", "On\r\n", "oN\n"})
+        if (personalize == on)
+            fuzz::Check(settings.bPersonalize, "Personalize.txt was not read");
     fuzz::Check(settings.nColorDepth == 16 || settings.nColorDepth == 32, "a colour depth other than 16 or 32");
     fuzz::Check(settings.strDifficulty == "Easy" || settings.strDifficulty == "Hard" ||
                     settings.strDifficulty == "normal",

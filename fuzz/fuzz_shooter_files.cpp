@@ -55,20 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view formationText = input.substr(0, cut);
     const std::string_view cellListText = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1);
 
-    const std::vector<shooter::Formation> formations = shooter::ReadFormations(formationText);
+    const std::vector<shooter::Formation> formations = shooter::ReadFormations(formationText).formations;
+    fuzz::Check(formations.size() <= shooter::kMostFormations, "more formations kept than the bound");
     std::size_t points = 0;
-    for (const shooter::Formation& formation : formations)
+    for (const shooter::Formation& formation : formations) {
+        fuzz::Check(formation.size() <= shooter::kMostFormationEnemies, "a formation of more enemies than the bound");
         for (const CoordObject& point : formation) {
             fuzz::Check(std::isfinite(point.X) && std::isfinite(point.Y), "a coordinate that is no number");
             ++points;
         }
+    }
     fuzz::Check(2 * points + formations.size() <= formationText.size(), "more tokens read than the text holds");
-    fuzz::Check(Same(shooter::ReadFormations(OnOneLine(formations)), formations),
+    fuzz::Check(Same(shooter::ReadFormations(OnOneLine(formations)).formations, formations),
                 "formations that read differently once written on one line");
 
     const auto stream = platform::MemoryTextStream(std::string(cellListText));
     const std::vector<std::string> cellList = shooter::ReadCellList(*stream);
     fuzz::Check(cellList.size() <= fuzz::LinesOf(cellListText).size(), "more cell list lines than the text holds");
+    fuzz::Check(cellList.size() <= shooter::kMostCellListLines, "more cell list lines kept than the bound");
     for (const std::string& line : cellList)
         fuzz::Check(line.find_first_not_of(" \t\r\n\v\f") != std::string::npos, "a blank cell list line kept");
     return 0;

@@ -13,7 +13,8 @@
 //                                     from the event loop (both backends)
 //   GetRandom      time/Random.h      random numbers (both backends a ClockRandom;
 //                                     the harness a ScriptedRandom with --random)
-//   GetEventLoop   time/EventLoop.h   the one thread's loop (both backends)
+//   GetEventLoop   time/EventLoop.h   the one thread's loop, and long work run aside
+//                                     while it answers (both backends)
 //   GetDialogs     forms/Dialogs.h    message and input boxes (both backends)
 //   GetGameWindow  forms/Window.h     the game window: frames shown, mouse, keys,
 //                                     activation (both backends)
@@ -41,7 +42,8 @@
 //                      files/ProgramLocation.h the folder the program lies in
 //   graphics/          software surfaces (Surface.h) with the DirectDraw (DirectDraw.h)
 //                      and GDI (Gdi.h) stand-ins, display modes (Display.h), pictures
-//                      decoded (Images.h) and photos read (PhotoFile.h), what
+//                      decoded in one place (Images.h), the game's shared by file
+//                      within a total (PictureStore.h), photos read (PhotoFile.h), what
 //                      changed between frames (BlitCollector.h, ChangedArea.h),
 //                      pixel rows converted (PixelRows.h), the picture fitted to a
 //                      screen (PictureFit.h), a frame's copy (FrameBuffer.h)

@@ -2,7 +2,9 @@
 #include "platform/Trace.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "platform/CaseFolding.h"
 #include "platform/files/Files.h"
@@ -13,6 +15,16 @@ namespace {
 
 TraceSink* g_traceSink = nullptr;
 std::string g_tracePathPrefix;
+
+// The mistakes told so far, by a hash of their line: a collision only keeps
+// a report back. Bounded, since a crafted file can make millions of
+// different ones; past the bound new mistakes are told every time.
+std::unordered_set<std::size_t>& ReportedMistakes()
+{
+    static std::unordered_set<std::size_t> reported;
+    return reported;
+}
+constexpr std::size_t kMostRememberedMistakes = 1 << 16;
 
 // Cuts every occurrence of the program folder, in any letter case, so that a
 // trace does not depend on where the folder lies.
@@ -38,6 +50,18 @@ void Emit(std::string_view kind, std::string_view text)
 {
     if (g_traceSink)
         g_traceSink->Line(kind, CutPathPrefix(text));
+}
+
+void Tell(const std::string& path, std::string_view problem)
+{
+    // The full host path on standard error helps whoever runs the game; the
+    // trace line gets it with the program folder cut off.
+    std::fprintf(stderr, "tumblewick: %s: %.*s\n", path.c_str(), static_cast<int>(problem.size()), problem.data());
+    std::fflush(stderr);
+    std::string line(path);
+    line += ": ";
+    line += problem;
+    Emit("warn", line);
 }
 
 }  // namespace
@@ -84,17 +108,23 @@ void TracePick(std::string_view title, std::string_view filter)
     Emit("pick", line);
 }
 
-void Report(std::string_view file, std::string_view problem)
+void Report(std::string_view file, std::string_view problem) { Tell(ShownPath(file), problem); }
+
+void ReportMistake(std::string_view file, std::string_view problem)
 {
-    // The full host path on standard error helps whoever runs the game; the
-    // trace line gets it with the program folder cut off.
     const std::string path = ShownPath(file);
-    std::fprintf(stderr, "tumblewick: %s: %.*s\n", path.c_str(), static_cast<int>(problem.size()), problem.data());
-    std::fflush(stderr);
-    std::string line(path);
-    line += ": ";
-    line += problem;
-    Emit("warn", line);
+    std::string told = path;
+    told += '\0';
+    told += problem;
+    auto& reported = ReportedMistakes();
+    const std::size_t key = std::hash<std::string>{}(told);
+    if (reported.contains(key))
+        return;
+    if (reported.size() < kMostRememberedMistakes)
+        reported.insert(key);
+    Tell(path, problem);
 }
+
+void ForgetReportedMistakes() { ReportedMistakes().clear(); }
 
 }  // namespace platform

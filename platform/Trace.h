@@ -34,5 +34,12 @@ void TracePick(std::string_view title, std::string_view filter);
 // A problem with a file: one line on standard error and a "warn" trace line,
 // both naming the file by its host path.
 void Report(std::string_view file, std::string_view problem);
+// A mistake in a data file, reported as Report does the first time this file
+// shows this problem; after that it is not told again, however many objects
+// read the file and however often the file repeats it.
+void ReportMistake(std::string_view file, std::string_view problem);
+// Makes every mistake new again (between the runs a test or a fuzz target
+// makes in one process).
+void ForgetReportedMistakes();
 
 }  // namespace platform

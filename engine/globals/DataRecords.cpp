@@ -30,7 +30,7 @@ std::optional<Record> CompleteRecord(platform::TextStream& file, std::string fir
         return record;
     const bool blankTail = record.size() == 1 && record.front().empty();
     if (!blankTail)
-        platform::Report(fileName, "ends inside the record \"" + record.front() + "\" (" +
+        platform::ReportMistake(fileName, "ends inside the record \"" + record.front() + "\" (" +
                                        std::to_string(record.size()) + " of " + std::to_string(count) +
                                        " lines); the record is dropped");
     return std::nullopt;
@@ -60,7 +60,7 @@ std::int16_t ReadInt16(std::string_view line, std::string_view fileName, std::st
 {
     const std::optional<double> value = Numbers::Parse(line);
     if (!value) {
-        platform::Report(fileName, NotANumber(line, what));
+        platform::ReportMistake(fileName, NotANumber(line, what));
         return 0;
     }
     return Numbers::RoundToInt16(*value);
@@ -70,7 +70,7 @@ std::int32_t ReadInt32(std::string_view line, std::string_view fileName, std::st
 {
     const std::optional<double> value = Numbers::Parse(line);
     if (!value) {
-        platform::Report(fileName, NotANumber(line, what));
+        platform::ReportMistake(fileName, NotANumber(line, what));
         return 0;
     }
     return Numbers::RoundToInt32(*value);
@@ -87,7 +87,7 @@ std::string TrimBlanks(std::string_view line)
 
 void ReportDuplicate(std::string_view fileName, std::string_view what, std::string_view name)
 {
-    platform::Report(fileName, "has a second " + std::string(what) + " \"" + std::string(name) +
+    platform::ReportMistake(fileName, "has a second " + std::string(what) + " \"" + std::string(name) +
                                    "\"; the first one is kept");
 }
 

@@ -44,4 +44,12 @@ std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, Open
     return platform::UnopenedTextStream();
 }
 
+std::optional<std::string> ReadFileStart(std::string_view path, std::size_t count)
+{
+    std::optional<std::string> start = DoesFileExist(path) ? platform::ReadFileStart(path, count) : std::nullopt;
+    if (!start)
+        ShowNotFound(path);
+    return start;
+}
+
 }  // namespace GlobalVariables

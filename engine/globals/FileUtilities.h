@@ -2,7 +2,10 @@
 // The file helpers of module GlobalVariables: existence, deletion and the one
 // way the game opens its text files, with its single failure message.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/files/Files.h"
@@ -26,5 +29,8 @@ void DeleteFileIfExists(std::string_view path);
 // stream that is at its end, reads empty lines and drops writes; IsOpen()
 // tells the two apart where a caller must know.
 std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create);
+// The first count bytes of a file, read whole when shorter; a file that is
+// missing or cannot be read shows the same box and gives nothing.
+std::optional<std::string> ReadFileStart(std::string_view path, std::size_t count);
 
 }  // namespace GlobalVariables

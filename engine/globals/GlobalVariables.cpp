@@ -1,6 +1,7 @@
 #include "engine/globals/GlobalVariables.h"
 
 #include "platform/files/Files.h"
+#include "platform/Trace.h"
 
 namespace GlobalVariables {
 
@@ -87,6 +88,7 @@ void ResetAllGlobals()
     g_ptrCurrentBobblerPlayArea.reset();
     g_strAppPath.clear();
     platform::ConfineFilesTo("");  // InitializeGame's, which follows the program folder
+    platform::ForgetReportedMistakes();
     g_nColorDepth = 0;
     g_bNormalModeScripts = false;
     g_bToldFolderNotWritable = false;

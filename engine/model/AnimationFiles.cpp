@@ -122,7 +122,7 @@ std::shared_ptr<AnimationState> ReadAnimationState(platform::TextStream& file, c
     state->LoadFileDirective(object.LoadCurrentDirectory((*header)[3]));
     while (true) {
         if (file.AtEndOfStream()) {
-            platform::Report(fileName, "ends inside animation \"" + name + "\" (no \"statedone\"); it is dropped");
+            platform::ReportMistake(fileName, "ends inside animation \"" + name + "\" (no \"statedone\"); it is dropped");
             return nullptr;
         }
         const std::string line = file.ReadLine();
@@ -130,7 +130,7 @@ std::shared_ptr<AnimationState> ReadAnimationState(platform::TextStream& file, c
             return state;
         std::vector<std::string> frames = SplitWords(line, " ");
         if (frames.empty()) {
-            platform::Report(fileName, "animation \"" + name + "\" has an empty frame-set line; it is skipped");
+            platform::ReportMistake(fileName, "animation \"" + name + "\" has an empty frame-set line; it is skipped");
             continue;
         }
         state->AddFrameSet(std::make_shared<FrameSet>(std::move(frames)));
@@ -169,7 +169,7 @@ void BaseGameObject::LoadAnimationFile(const std::string& fileName)
     }
     LoadPicture();
     if (file->AtEndOfStream()) {
-        platform::Report(fileName, "has no frames file line");
+        platform::ReportMistake(fileName, "has no frames file line");
         file->Close();
         return;
     }
@@ -212,7 +212,7 @@ void BaseGameObject::LoadAnimationFrames(const std::string& fileName)
         FrameCoordinate y = ParseFrameCoordinate((*record)[3], FrameAxis::Y);
         for (const FrameCoordinate* coordinate : {&x, &y})
             if (!coordinate->problem.empty())
-                platform::Report(fileName, frameWords + coordinate->problem);
+                platform::ReportMistake(fileName, frameWords + coordinate->problem);
         frame->ScreenX = x.position;
         frame->FrameSetWidth = x.frameSetSize.value_or(frame->FrameSetWidth);
         frame->ScreenY = y.position;

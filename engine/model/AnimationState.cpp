@@ -94,7 +94,7 @@ void AnimationState::LoadFileDirective(const std::string& fileName)
         } else {
             m_ptrSpline.reset();
             m_bHasSpline = false;
-            platform::Report(path, problem);
+            platform::ReportMistake(path, problem);
         }
     }
     info->Close();

@@ -149,7 +149,8 @@ private:
     void LoadSoundStates(const std::string& fileName);
     void ApplySoundOptions(const std::shared_ptr<SoundState>& sound, const std::string& options);
     void LoadScriptStates(const std::string& fileName);
-    void LoadSubscript(const std::string& fileName, std::vector<std::string>& lines);
+    // The include file a script line names, for reading.
+    std::unique_ptr<platform::TextStream> OpenSubscript(const std::string& fileName);
     void CheckPicture();
     // Applies a preferences line to target (this base object when none).
     void ApplyPreferences(const std::string& preferences, const GameObjectPtr& target);

@@ -127,6 +127,11 @@ void ApplyPreferenceWord(GameObject& target, const std::string& word, Preference
         }
 }
 
+// Children files inside children files: a real game nests a few levels. A
+// crafted one nesting thousands deep makes paths thousands of folders long,
+// and every file of every object costs as much as its path.
+constexpr std::size_t kMostChildrenNesting = 64;
+
 // The children files being read, outermost first: a children file that
 // lists itself, directly or through the objects it names, would otherwise
 // load without end. Files are compared by where their paths lead, since
@@ -134,22 +139,30 @@ void ApplyPreferenceWord(GameObject& target, const std::string& word, Preference
 // every step.
 class ChildrenFileGuard {
 public:
+    enum class Entry { Entered, ListsItself, TooDeep };
+
     explicit ChildrenFileGuard(const std::string& path)
-        : m_key(platform::CanonicalPath(path).value_or(platform::ResolvePath(path)))
     {
-        m_entered = std::find(Open().begin(), Open().end(), m_key) == Open().end();
-        if (m_entered)
-            Open().push_back(m_key);
+        if (Open().size() >= kMostChildrenNesting) {
+            m_entry = Entry::TooDeep;
+            return;
+        }
+        std::string key = platform::CanonicalPath(path).value_or(platform::ResolvePath(path));
+        if (std::find(Open().begin(), Open().end(), key) != Open().end()) {
+            m_entry = Entry::ListsItself;
+            return;
+        }
+        Open().push_back(std::move(key));
     }
     ~ChildrenFileGuard()
     {
-        if (m_entered)
+        if (m_entry == Entry::Entered)
             Open().pop_back();
     }
     ChildrenFileGuard(const ChildrenFileGuard&) = delete;
     ChildrenFileGuard& operator=(const ChildrenFileGuard&) = delete;
 
-    bool Entered() const { return m_entered; }
+    Entry Outcome() const { return m_entry; }
 
 private:
     static std::vector<std::string>& Open()
@@ -158,8 +171,7 @@ private:
         return open;
     }
 
-    std::string m_key;
-    bool m_entered = false;
+    Entry m_entry = Entry::Entered;
 };
 
 void RefuseChildrenFileLoop(const std::string& path)
@@ -218,8 +230,15 @@ void BaseGameObject::LoadChildrenObjects(const std::string& fileName, GdiHandle 
         return;
     const std::string path = g_strAppPath + fileName;
     const ChildrenFileGuard guard(path);
-    if (!guard.Entered()) {
+    switch (guard.Outcome()) {
+    case ChildrenFileGuard::Entry::Entered:
+        break;
+    case ChildrenFileGuard::Entry::ListsItself:
         RefuseChildrenFileLoop(path);
+        return;
+    case ChildrenFileGuard::Entry::TooDeep:
+        platform::ReportMistake(path, "lies more than " + std::to_string(kMostChildrenNesting) +
+                                          " children files deep; the objects it lists are not made");
         return;
     }
     auto keepAlive = KeepAlive();
@@ -296,7 +315,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     int lineNumber = 1;
     for (Loader loader : kLoaders) {
         if (file->AtEndOfStream()) {
-            platform::Report(fileName, "ends before line " + std::to_string(lineNumber) +
+            platform::ReportMistake(fileName, "ends before line " + std::to_string(lineNumber) +
                                            "; the files of the missing lines are not read");
             break;
         }
@@ -340,7 +359,7 @@ void BaseGameObject::LoadSoundStates(const std::string& fileName)
             if (global) {
                 sound = GetGlobalSoundState(Module1::RemoveFirst(name, "globalsound_"));
                 if (!sound) {
-                    platform::Report(fileName, "names the unknown global sound \"" + name + "\"; it is skipped");
+                    platform::ReportMistake(fileName, "names the unknown global sound \"" + name + "\"; it is skipped");
                     return;
                 }
             } else {
@@ -389,7 +408,7 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
             if (global) {
                 script = GetGlobalScriptState(key);
                 if (!script) {
-                    platform::Report(fileName,
+                    platform::ReportMistake(fileName,
                                      "names the unknown global script \"" + record[0] + "\"; it is skipped");
                     return;
                 }
@@ -399,9 +418,7 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
                 const std::string scriptPath = g_strAppPath + LoadCurrentDirectory(record[1]);
                 auto scriptFile = OpenTextStream(scriptPath, OpenMode::ForReading, Create::No);
                 ParseScriptFile(*script, *scriptFile, scriptPath,
-                                [this](const std::string& include, ScriptLines& lines) {
-                                    LoadSubscript(include, lines);
-                                });
+                                [this](const std::string& include) { return OpenSubscript(include); });
                 scriptFile->Close();
                 ReportUnknownVerbs(*script, scriptPath);
             }
@@ -410,12 +427,9 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
     file->Close();
 }
 
-void BaseGameObject::LoadSubscript(const std::string& fileName, std::vector<std::string>& lines)
+std::unique_ptr<platform::TextStream> BaseGameObject::OpenSubscript(const std::string& fileName)
 {
-    auto file = OpenTextStream(g_strAppPath + LoadCurrentDirectory(fileName), OpenMode::ForReading, Create::No);
-    while (!file->AtEndOfStream())
-        lines.push_back(file->ReadLine());
-    file->Close();
+    return OpenTextStream(g_strAppPath + LoadCurrentDirectory(fileName), OpenMode::ForReading, Create::No);
 }
 
 void BaseGameObject::ApplyPreferences(const std::string& preferences, const GameObjectPtr& target)

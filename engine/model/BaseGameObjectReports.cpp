@@ -25,7 +25,7 @@ void ReportOnce(std::set<std::string>& reported, const std::string& key, const s
                 const std::string& problem)
 {
     if (reported.insert(Text::Fold(key)).second)
-        platform::Report(file, problem);
+        platform::ReportMistake(file, problem);
 }
 
 void CollectActions(const CommandPtr& node, std::vector<std::string>& statements)

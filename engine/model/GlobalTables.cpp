@@ -101,7 +101,7 @@ void AddGlobalScript(const DataRecords::Record& record, const std::string& listN
     script->LetName(record[0]);
     const std::string path = g_strAppPath + ExpandGlobalPath(record[1]);
     auto file = OpenTextStream(path, OpenMode::ForReading, Create::No);
-    ParseScriptFile(*script, *file, path, AppendSubscriptLines);
+    ParseScriptFile(*script, *file, path, OpenGlobalSubscript);
     file->Close();
     BaseGameObject::ReportUnknownVerbs(*script, path);
     g_cGlobalScriptStates->Add(script, record[0]);
@@ -157,12 +157,9 @@ void LoadScriptStatesFile(const std::string& fileName)
     file->Close();
 }
 
-void AppendSubscriptLines(const std::string& fileName, ScriptLines& lines)
+std::unique_ptr<platform::TextStream> OpenGlobalSubscript(const std::string& fileName)
 {
-    auto file = OpenTextStream(g_strAppPath + ExpandGlobalPath(fileName), OpenMode::ForReading, Create::No);
-    while (!file->AtEndOfStream())
-        lines.push_back(file->ReadLine());
-    file->Close();
+    return OpenTextStream(g_strAppPath + ExpandGlobalPath(fileName), OpenMode::ForReading, Create::No);
 }
 
 void LoadGlobalGameObjects(GdiHandle surface, const std::shared_ptr<ParentObject>& parent)

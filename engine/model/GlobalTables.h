@@ -14,7 +14,8 @@ class SoundState;
 class ScriptState;
 namespace platform {
 class DirectDrawSurface7;
-}
+class TextStream;
+}  // namespace platform
 
 namespace GlobalVariables {
 
@@ -27,9 +28,9 @@ void LoadGlobalSoundStates();
 void LoadGlobalScriptStates();
 // Reads a global script list (a full path) into g_cGlobalScriptStates.
 void LoadScriptStatesFile(const std::string& fileName);
-// Appends the lines of the include file named on an include line of a
-// global script (its macros expanded against its own text).
-void AppendSubscriptLines(const std::string& fileName, ScriptLines& lines);
+// The include file named on an include line of a global script (its macros
+// expanded against its own text), for reading.
+std::unique_ptr<platform::TextStream> OpenGlobalSubscript(const std::string& fileName);
 // surface: the game window's device context, handed to every object made;
 // parent: what their messages climb to (the game logic layer).
 void LoadGlobalGameObjects(GdiHandle surface, const std::shared_ptr<ParentObject>& parent);

@@ -1,6 +1,7 @@
 #include "engine/model/ObjectFactory.h"
 
 #include <array>
+#include <new>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -44,7 +45,7 @@ std::int16_t ReadDescriptionNumber(const std::string& fileName, const std::strin
 {
     const std::optional<double> value = Numbers::Parse(line);
     if (!value) {
-        platform::Report(fileName, "line " + std::to_string(lineNumber) + " \"" + line +
+        platform::ReportMistake(fileName, "line " + std::to_string(lineNumber) + " \"" + line +
                                        "\" is not a number; 0 is used");
         return 0;
     }
@@ -71,7 +72,7 @@ GameObjectPtr CreateGameObject(const std::string& fileName, GdiHandle surface,
     DescriptionLines lines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (file->AtEndOfStream()) {
-            platform::Report(fileName, "has " + std::to_string(i) + " of its nine lines; no object is made");
+            platform::ReportMistake(fileName, "has " + std::to_string(i) + " of its nine lines; no object is made");
             return nullptr;
         }
         lines[i] = file->ReadLine();
@@ -79,7 +80,7 @@ GameObjectPtr CreateGameObject(const std::string& fileName, GdiHandle surface,
 
     const auto kind = Kinds().find(Text::Fold(lines[kTypeWord]));
     if (kind == Kinds().end()) {
-        platform::Report(fileName, "names the unknown object kind \"" + lines[kTypeWord] + "\"; no object is made");
+        platform::ReportMistake(fileName, "names the unknown object kind \"" + lines[kTypeWord] + "\"; no object is made");
         return nullptr;
     }
 
@@ -95,8 +96,17 @@ GameObjectPtr CreateGameObject(const std::string& fileName, GdiHandle surface,
         return nullptr;
     // The description file stays open while the object and all its
     // descendants load.
-    object->LoadObject(lines[kTypeWord], lines[kName], g_strAppPath + dataFile, depth, parent, width, height,
-                       childrenFile, object, lines[kPreferences], surface);
+    try {
+        object->LoadObject(lines[kTypeWord], lines[kName], g_strAppPath + dataFile, depth, parent, width, height,
+                           childrenFile, object, lines[kPreferences], surface);
+    } catch (const std::bad_alloc&) {
+        // Data too large for the memory left costs this object, not the
+        // game. It is not anyone's child yet, so dropping it frees it and
+        // the children it had made, before the report needs memory again.
+        object.reset();
+        platform::Report(fileName, "does not fit in memory; no object is made");
+        return nullptr;
+    }
     file->Close();
     return object;
 }

@@ -25,7 +25,8 @@ bool IsObjectKindRegistered(std::string_view typeWord);
 // Reads the description file at fileName (a full path), makes the kind its
 // type word names and has it load itself with parent as its Parent. A file
 // that is missing (with the "not found" message), shorter than nine lines or
-// naming an unknown type word (both reported) gives no object.
+// naming an unknown type word (both reported) gives no object; so does one
+// whose data does not fit in the memory left (reported).
 GameObjectPtr CreateGameObject(const std::string& fileName, GdiHandle surface,
                                const std::shared_ptr<ParentObject>& parent);
 

@@ -4,8 +4,11 @@
 // all lines of the file its second blank-separated word names. Included
 // lines are taken as they are; include lines inside them stay ordinary lines.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +20,18 @@ class TextStream;
 }
 class ScriptState;
 
-// Appends every line of the named include file (the word as written, before
-// any path expansion) to lines. The object loader and the global script
-// table each expand and open the name in their own way.
-using ScriptIncludeReader = std::function<void(const std::string& fileName, ScriptLines& lines)>;
+// Opens the named include file (the word as written, before any path
+// expansion) for reading; one that cannot be opened gives a stream at its
+// end. The object loader and the global script table each expand and open
+// the name in their own way.
+using ScriptIncludeReader = std::function<std::unique_ptr<platform::TextStream>(const std::string& fileName)>;
+
+// The longest script, its includes brought in. Real scripts hold a few
+// dozen lines; without a bound a few include lines naming a long file
+// would gather millions. The bound leaves room for a script nested past
+// kMostScriptNesting thousands deep, which is refused for its depth.
+inline constexpr std::size_t kMostScriptLines = 200000;
+inline constexpr std::size_t kMostScriptBytes = 4 << 20;
 
 // Where the lines of a gathered script came from, so that a report can name
 // the line in the file the author wrote.
@@ -45,12 +56,14 @@ private:
 
 // Every line of the stream up to its end, includes followed once. An include
 // line without a file name brings in nothing. origins, when given, learns
-// where each line came from.
-ScriptLines GatherScriptLines(platform::TextStream& file, const ScriptIncludeReader& readInclude,
-                              ScriptLineOrigins* origins = nullptr);
+// where each line came from. Nothing when the lines gathered pass
+// kMostScriptLines or kMostScriptBytes: the reading stops there.
+std::optional<ScriptLines> GatherScriptLines(platform::TextStream& file, const ScriptIncludeReader& readInclude,
+                                             ScriptLineOrigins* origins = nullptr);
 
 // Gathers the lines of the script file named fileName and parses them into
 // script. A script that nests too deep is reported, naming the file and the
-// line, and does nothing.
+// line, and does nothing; so does one that is too long, or that does not fit
+// in memory.
 void ParseScriptFile(ScriptState& script, platform::TextStream& file, std::string_view fileName,
                      const ScriptIncludeReader& readInclude);

@@ -11,8 +11,6 @@ namespace frontend {
 
 namespace {
 
-constexpr int kSuitHeight = 96;
-
 std::shared_ptr<platform::Surface> SurfaceOf(const platform::Image& image)
 {
     auto surface = std::make_shared<platform::Surface>(image.width, image.height, platform::PixelFormat::Xrgb8888);
@@ -46,7 +44,7 @@ platform::Image ComposeDoctor(const platform::Image& face, const platform::Image
     const auto canvasPixels = SurfaceOf(grey);
     const GdiHandle canvas = CreateSurfaceDC(canvasPixels);
     const GdiHandle suitDC = CreateSurfaceDC(SurfaceOf(suit));
-    BitBlt(canvas, 0, kDoctorHeight - kSuitHeight, kDoctorWidth, kSuitHeight, suitDC, 0, 0, SRCCOPY);
+    BitBlt(canvas, 0, kDoctorHeight - kSuitHeight, kSuitWidth, kSuitHeight, suitDC, 0, 0, SRCCOPY);
     // The sum is taken in 32 bits: an offset near the 16-bit limit must not
     // wrap the face back onto the canvas.
     const std::int32_t x = 16 + std::int32_t{nFaceOffsetX};

@@ -11,6 +11,9 @@ namespace frontend {
 
 inline constexpr int kDoctorWidth = 64;
 inline constexpr int kDoctorHeight = 128;
+// The part of the suit the picture shows.
+inline constexpr int kSuitWidth = kDoctorWidth;
+inline constexpr int kSuitHeight = 96;
 
 platform::Image ComposeDoctor(const platform::Image& face, const platform::Image& suit, std::int16_t nFaceOffsetX,
                               std::int16_t nFaceOffsetY);

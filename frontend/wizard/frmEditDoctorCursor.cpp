@@ -51,7 +51,8 @@ void frmEditDoctorCursor::Form_Load()
 bool frmEditDoctorCursor::LoadPictures()
 {
     m_face = platform::LoadImageFile(ProgramPath(kFaceFile));
-    m_suit = platform::LoadImageFile(ProgramPath(kSuitFile));
+    // Only the part the picture shows is kept, however large the file.
+    m_suit = platform::LoadImagePart(ProgramPath(kSuitFile), kSuitWidth, kSuitHeight);
     if (!m_face || !m_suit) {
         Tell(std::string("The picture ") + (m_face ? "doctorsuit.bmp" : "face.bmp") + " could not be read.");
         return false;

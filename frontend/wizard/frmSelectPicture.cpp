@@ -4,6 +4,7 @@
 #include "frontend/wizard/frmPartitionPicture.h"
 #include "platform/forms/Desktop.h"
 #include "platform/graphics/PhotoFile.h"
+#include "platform/time/EventLoop.h"
 
 namespace frontend {
 
@@ -24,6 +25,7 @@ std::string PhotoRefusal(platform::PhotoProblem problem, const std::string& path
 {
     switch (problem) {
     case platform::PhotoProblem::None:
+    case platform::PhotoProblem::Abandoned:
         return {};
     case platform::PhotoProblem::TooLarge:
         return "The picture " + FileNameOf(path) + " is too large. Please choose one of at most 64 MB and 40 megapixels.";
@@ -86,25 +88,24 @@ void frmSelectPicture::ChoosePicture()
     const std::optional<std::string> chosen = platform::GetDesktop().ChooseFileToOpen(PhotoRequest(form()));
     if (!chosen)
         return;
-    const platform::PhotoRead photo = platform::ReadPhotoFile(*chosen);
+    platform::PhotoRead photo;
+    platform::GetEventLoop().RunAside(
+        [&photo, &chosen](const std::atomic<bool>& stop) { photo = platform::ReadPhotoFile(*chosen, &stop); });
+    if (photo.problem == platform::PhotoProblem::Abandoned)
+        return;  // the program is ending
     if (photo.problem != platform::PhotoProblem::None) {
         Tell(PhotoRefusal(photo.problem, *chosen));
         return;
     }
     m_strPictureFile = *chosen;
-    form().SetPicture(m_image1, photo.image, platform::PictureFit::Stretch);
+    m_photo = std::move(photo.image);
+    form().SetPicture(m_image1, m_photo, platform::PictureFit::Stretch);
 }
 
 void frmSelectPicture::NextStage()
 {
-    if (m_strPictureFile.empty()) {
+    if (!m_photo) {
         Tell("Please select a picture first.");
-        return;
-    }
-    // The file may have changed since it was chosen.
-    const platform::PhotoRead photo = platform::ReadPhotoFile(m_strPictureFile);
-    if (photo.problem != platform::PhotoProblem::None) {
-        Tell(PhotoRefusal(platform::PhotoProblem::NotAPicture, m_strPictureFile));
         return;
     }
     Hide();
@@ -112,7 +113,7 @@ void frmSelectPicture::NextStage()
     stage2.ResetLines();
     stage2.Show();
     stage2.Enable();
-    stage2.LoadImage(photo.image);
+    stage2.LoadImage(m_photo);
 }
 
 void frmSelectPicture::PreviousStage()

@@ -1,6 +1,8 @@
 #pragma once
 // Stage 1 of the photo wizard: the player picks a photo, which is read at
-// once and previewed; Next reads it again and opens stage 2 with it.
+// once (beside the event loop, so that a camera's photo does not freeze the
+// window) and previewed; Next opens stage 2 with that same decoded photo,
+// the one copy the wizard keeps.
 
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@ private:
     void Form_Unload() override;
 
     std::string m_strPictureFile;
+    std::shared_ptr<const platform::Image> m_photo;
     platform::ControlId m_image1 = 0;
 };
 

@@ -246,6 +246,32 @@ bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath)
 
 std::optional<std::string> ReadWholeFile(std::string_view gamePath) { return hostfiles::ReadHostFile(ResolvePath(gamePath)); }
 
+std::optional<std::string> ReadFileStart(std::string_view gamePath, std::size_t count)
+{
+    const std::string hostPath = ResolvePath(gamePath);
+    if (!hostfiles::IsRegularFile(hostPath))
+        return std::nullopt;
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> start(std::in_place, count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = ::read(fd, start->data() + filled, count - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            start.reset();
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (start)
+        start->resize(filled);
+    return start;
+}
+
 bool ReplaceFileContents(std::string_view gamePath, std::string_view contents)
 {
     return hostfiles::ReplaceHostFile(ResolvePath(gamePath), contents);

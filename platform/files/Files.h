@@ -45,6 +45,9 @@ bool CopyFile(std::string_view fromGamePath, std::string_view toGamePath);  // o
 bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath);  // replaces
 // The whole content, or nothing when the file cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view gamePath);
+// The first count bytes (all of the file when it is shorter), or nothing
+// when the file cannot be read: for a file whose reader takes no more.
+std::optional<std::string> ReadFileStart(std::string_view gamePath, std::size_t count);
 // Replaces a file crash-safely: a temporary file in the same folder, flushed
 // and synced, then renamed over the old one. On failure the old file stays
 // as it was and false is returned.
@@ -83,7 +86,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
 // Opens a text stream; with create a missing file is made empty first. Writing
-// replaces the whole content. Answers nothing when the file cannot be opened.
+// replaces the whole content; a write that fails on a file the stream made
+// takes the empty file away again, so that a full disk leaves no file rather
+// than an empty one. Answers nothing when the file cannot be opened.
 std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create);
 // A stream over text in memory (for readers tested without files); name
 // stands for the file in reports.

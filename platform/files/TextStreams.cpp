@@ -1,6 +1,7 @@
 // Text streams: whole files read into memory and handed out line by line;
 // writes gathered and stored when the stream closes (a replacing write
 // crash-safely, an appending one at the end of the file).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -101,7 +102,11 @@ enum class WriteKind { Replace, Append };
 // replacing write leaves the old file whole.
 class WritingStream final : public TextStream {
 public:
-    WritingStream(std::string hostPath, WriteKind kind) : m_hostPath(std::move(hostPath)), m_kind(kind) {}
+    // made: the file did not exist before the stream was opened.
+    WritingStream(std::string hostPath, WriteKind kind, bool made)
+        : m_hostPath(std::move(hostPath)), m_kind(kind), m_made(made)
+    {
+    }
     ~WritingStream() override { Close(); }
 
     bool AtEndOfStream() const override { return true; }
@@ -128,14 +133,27 @@ public:
         m_stored = m_kind == WriteKind::Replace ? hostfiles::ReplaceHostFile(m_hostPath, m_pending)
                                                 : hostfiles::AppendHostFile(m_hostPath, m_pending);
         m_pending.clear();
+        if (!m_stored && m_made)
+            RemoveIfEmpty();
         return m_stored;
     }
 
     bool IsOpen() const override { return m_open; }
 
 private:
+    // The file made empty at the opening holds nothing of what was to be
+    // written: a reader would take it for a file written empty.
+    void RemoveIfEmpty() const
+    {
+        struct stat info {};
+        if (::lstat(m_hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
+            ::unlink(m_hostPath.c_str()) == 0)
+            hostfiles::ListingChanged(hostfiles::FolderOf(m_hostPath));
+    }
+
     std::string m_hostPath;
     WriteKind m_kind;
+    bool m_made;
     std::string m_pending;
     bool m_open = true;
     bool m_stored = false;
@@ -160,7 +178,8 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mod
     const std::string hostPath = ResolvePath(gamePath);
     if (hostPath.empty())
         return nullptr;
-    if (!hostfiles::IsRegularFile(hostPath)) {
+    const bool made = !hostfiles::IsRegularFile(hostPath);
+    if (made) {
         // A folder of that name, or a missing file without create.
         if (!create || ::access(hostPath.c_str(), F_OK) == 0 || !CreateEmptyFile(hostPath))
             return nullptr;
@@ -177,7 +196,7 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mod
         if (::access(hostPath.c_str(), W_OK) != 0)
             return nullptr;
         return std::make_unique<WritingStream>(
-            hostPath, mode == OpenMode::ForWriting ? WriteKind::Replace : WriteKind::Append);
+            hostPath, mode == OpenMode::ForWriting ? WriteKind::Replace : WriteKind::Append, made);
     }
     return nullptr;
 }

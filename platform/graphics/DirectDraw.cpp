@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/graphics/Display.h"
-#include "platform/graphics/Images.h"
 #include "platform/forms/Window.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/PictureStore.h"
 
 namespace platform {
 
@@ -141,11 +141,6 @@ DDResult DirectDraw7::GetDisplayMode(DDSurfaceDesc2& desc) const
 
 std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDesc2& desc)
 {
-    return MakeSurface(desc, NewPixels::Black);
-}
-
-std::shared_ptr<DirectDrawSurface7> DirectDraw7::MakeSurface(const DDSurfaceDesc2& desc, NewPixels pixels)
-{
     const int depth = CurrentDepth();
     std::shared_ptr<DirectDrawSurface7> surface;
     if ((desc.flags & DDSD_CAPS) && (desc.caps & DDSCAPS_PRIMARYSURFACE)) {
@@ -161,7 +156,7 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::MakeSurface(const DDSurfaceDesc
             Fails(DirectDrawStep::OffscreenSurface, depth))
             return nullptr;
         surface = std::make_shared<DirectDrawSurface7>(DirectDrawSurface7::Kind::OffscreenPlain, desc.width,
-                                                       desc.height, CurrentDisplayPixelFormat(), m_device, pixels);
+                                                       desc.height, CurrentDisplayPixelFormat(), m_device);
     } else {
         return nullptr;
     }
@@ -175,17 +170,16 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::MakeSurface(const DDSurfaceDesc
 std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(std::string_view gamePath,
                                                                        DDSurfaceDesc2& desc)
 {
-    const std::optional<Image> image = LoadImageFile(gamePath, ImageFormats::BmpOnly);
-    if (!image)
+    std::shared_ptr<const Surface> picture = SharedPicture(gamePath, CurrentDisplayPixelFormat());
+    if (!picture || Fails(DirectDrawStep::OffscreenSurface, CurrentDepth()))
         return nullptr;
     desc.flags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
     desc.caps = DDSCAPS_OFFSCREENPLAIN;
-    desc.width = image->width;
-    desc.height = image->height;
-    // Every pixel is written at once: the surface is not cleared first.
-    auto surface = MakeSurface(desc, NewPixels::Overwritten);
-    if (surface)
-        surface->Pixels().CopyFromXrgb(image->pixels.data(), image->width, image->height, image->width);
+    desc.width = picture->Width();
+    desc.height = picture->Height();
+    auto surface = std::make_shared<DirectDrawSurface7>(std::move(picture), m_device);
+    std::erase_if(m_surfaces, [](const auto& weak) { return weak.expired(); });
+    m_surfaces.push_back(surface);
     return surface;
 }
 
@@ -197,8 +191,19 @@ void DirectDraw7::LoseAllSurfaces()
 }
 
 DirectDrawSurface7::DirectDrawSurface7(Kind kind, int width, int height, PixelFormat format,
-                                       std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels)
-    : m_kind(kind), m_pixels(std::make_shared<Surface>(width, height, format, pixels)), m_device(std::move(device))
+                                       std::shared_ptr<DirectDraw7::Device> device)
+    : m_kind(kind), m_pixels(std::make_shared<Surface>(width, height, format)), m_device(std::move(device))
+{
+    ChangedAll();
+}
+
+DirectDrawSurface7::DirectDrawSurface7(std::shared_ptr<const Surface> picture,
+                                       std::shared_ptr<DirectDraw7::Device> device)
+    : m_kind(Kind::OffscreenPlain),
+      // Never written through: OwnPixels makes a copy before the first write.
+      m_pixels(std::const_pointer_cast<Surface>(std::move(picture))),
+      m_bShowsOtherPixels(true),
+      m_device(std::move(device))
 {
     ChangedAll();
 }

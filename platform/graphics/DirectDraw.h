@@ -109,9 +109,11 @@ public:
     // 600 on the desktop) or an offscreen plain surface (DDSCAPS_OFFSCREENPLAIN
     // with DDSD_WIDTH and DDSD_HEIGHT, 1 to 8192 on a side); none on failure.
     std::shared_ptr<DirectDrawSurface7> CreateSurface(const DDSurfaceDesc2& desc);
-    // An offscreen surface holding a bitmap file, converted once into the
-    // display's format; desc receives its size. None when the file cannot be
-    // loaded or the surface cannot be made.
+    // An offscreen surface showing a bitmap file in the display's format,
+    // decoded once and shared with every other surface made from the file
+    // (PictureStore.h) until one of them is written to; desc receives its
+    // size. None when the file cannot be loaded or the surface cannot be
+    // made.
     std::shared_ptr<DirectDrawSurface7> CreateSurfaceFromFile(std::string_view gamePath, DDSurfaceDesc2& desc);
 
     // Test hook: every surface made by this object is lost, as when the
@@ -122,7 +124,6 @@ public:
 
 private:
     void UpdateWindow();
-    std::shared_ptr<DirectDrawSurface7> MakeSurface(const DDSurfaceDesc2& desc, NewPixels pixels);
 
     std::shared_ptr<Device> m_device;
     std::vector<std::weak_ptr<DirectDrawSurface7>> m_surfaces;
@@ -132,8 +133,11 @@ class DirectDrawSurface7 {
 public:
     enum class Kind { Primary, OffscreenPlain };
 
+    // A black surface of its own.
     DirectDrawSurface7(Kind kind, int width, int height, PixelFormat format,
-                       std::shared_ptr<DirectDraw7::Device> device, NewPixels pixels = NewPixels::Black);
+                       std::shared_ptr<DirectDraw7::Device> device);
+    // An offscreen surface showing a shared picture.
+    DirectDrawSurface7(std::shared_ptr<const Surface> picture, std::shared_ptr<DirectDraw7::Device> device);
 
     // Copies sourceRect of source into destRect, which must have the same size
     // (no stretching). The destination is clipped to this surface.
@@ -187,8 +191,9 @@ private:
     bool IsFlipFrom(const DirectDrawSurface7& source, const DDRect& destRect, const DDRect& sourceRect,
                     std::uint32_t flags) const;
     void Flip(DirectDrawSurface7& source);
-    // Before a primary that shows another surface's pixels is drawn on, it
-    // takes a copy of them for its own.
+    // Before a surface that shows another surface's pixels (a primary after
+    // a flip, a picture shared with other surfaces) is drawn on, it takes a
+    // copy of them for its own.
     void OwnPixels();
     void Changed(const SurfaceRect& rect);
     // Before the surface is written by other means than a collected blit.
@@ -198,7 +203,7 @@ private:
 
     Kind m_kind;
     std::shared_ptr<Surface> m_pixels;
-    // A primary showing a flipped surface's pixels.
+    // A primary showing a flipped surface's pixels, or a shared picture.
     bool m_bShowsOtherPixels = false;
     // What was drawn on an offscreen surface since it was last flipped.
     ChangedArea m_changed;

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <new>
 #include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include "platform/graphics/Images.h"
 #include "platform/forms/Window.h"
+#include "platform/graphics/PictureStore.h"
 
 namespace platform {
 
@@ -35,12 +36,16 @@ SurfaceRect RectAt(int x, int y, int width, int height)
 struct Bitmap {
     std::shared_ptr<Surface> pixels;
     bool monochrome = false;
+    // A picture file's pixels, shared with every bitmap and surface made
+    // from the file (PictureStore.h): copied before the first write.
+    bool shared = false;
 };
 
 struct DeviceContext {
     std::shared_ptr<Surface> pixels;  // none: nothing selected
     GdiHandle bitmap = 0;
     bool monochrome = false;
+    bool sharedPixels = false;  // the selected bitmap's are shared
     GdiHandle brush = 0;
     std::uint32_t brushXrgb = kBlack;
     ColorRef background = MakeColorRef(255, 255, 255);
@@ -97,6 +102,28 @@ DeviceContext* DrawableDC(GdiHandle dc)
 {
     DeviceContext* context = FindDC(dc);
     return context && context->pixels && !context->pixels->IsEmpty() ? context : nullptr;
+}
+
+// A drawable context about to be written: one still showing a shared
+// picture takes a copy of its own first, and so does its bitmap.
+DeviceContext* PaintableDC(GdiHandle dc)
+{
+    DeviceContext* context = DrawableDC(dc);
+    if (!context || !context->sharedPixels)
+        return context;
+    std::shared_ptr<Surface> own;
+    try {
+        own = std::make_shared<Surface>(*context->pixels);
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // no room for the copy: nothing is drawn
+    }
+    if (Bitmap* bitmap = Table().Find<Bitmap>(context->bitmap); bitmap && bitmap->pixels == context->pixels) {
+        bitmap->pixels = own;
+        bitmap->shared = false;
+    }
+    context->pixels = std::move(own);
+    context->sharedPixels = false;
+    return context;
 }
 
 void Drawn(const DeviceContext& context)
@@ -267,6 +294,7 @@ GdiHandle SelectObject(GdiHandle dc, GdiHandle object)
         context->bitmap = object;
         context->pixels = bitmap->pixels;
         context->monochrome = bitmap->monochrome;
+        context->sharedPixels = bitmap->shared;
         return previous;
     }
     if (const Brush* brush = Table().Find<Brush>(object)) {
@@ -331,14 +359,11 @@ GdiHandle CreateBitmap(int width, int height, int planes, int bitsPerPixel)
 
 GdiHandle LoadImage(std::string_view gamePath)
 {
-    const std::optional<Image> image = LoadImageFile(gamePath, ImageFormats::BmpOnly);
-    if (!image)
+    std::shared_ptr<const Surface> picture = SharedPicture(gamePath, PixelFormat::Xrgb8888);
+    if (!picture)
         return 0;
-    auto pixels = NewBitmapPixels(image->width, image->height, NewPixels::Overwritten);
-    if (!pixels)
-        return 0;
-    pixels->CopyFromXrgb(image->pixels.data(), image->width, image->height, image->width);
-    return Table().Add(Bitmap{std::move(pixels), false});
+    // Never written through: PaintableDC copies the pixels first.
+    return Table().Add(Bitmap{std::const_pointer_cast<Surface>(std::move(picture)), false, true});
 }
 
 bool DeleteObject(GdiHandle object)
@@ -362,7 +387,7 @@ bool GetObject(GdiHandle bitmap, BitmapInfo& info)
 bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX,
             int sourceY, std::uint32_t rasterOperation)
 {
-    DeviceContext* to = DrawableDC(destination);
+    DeviceContext* to = PaintableDC(destination);
     if (!to || width <= 0 || height <= 0)
         return false;
     const DeviceContext* from = nullptr;
@@ -382,7 +407,7 @@ bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandl
 bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source,
                     int sourceX, int sourceY, int sourceWidth, int sourceHeight, ColorRef key)
 {
-    DeviceContext* to = DrawableDC(destination);
+    DeviceContext* to = PaintableDC(destination);
     const DeviceContext* from = DrawableDC(source);
     if (!to || !from || width <= 0 || height <= 0 || width != sourceWidth || height != sourceHeight)
         return false;
@@ -403,7 +428,7 @@ ColorRef GetPixel(GdiHandle dc, int x, int y)
 
 ColorRef SetPixel(GdiHandle dc, int x, int y, ColorRef color)
 {
-    DeviceContext* context = DrawableDC(dc);
+    DeviceContext* context = PaintableDC(dc);
     if (!context || !context->pixels->Contains(x, y) || color == kInvalidColor)
         return kInvalidColor;
     const std::uint32_t xrgb = context->monochrome ? ToMonochrome(XrgbFromColorRef(color)) : XrgbFromColorRef(color);
@@ -467,7 +492,7 @@ std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFi
 
 bool FillRgn(GdiHandle dc, GdiHandle region, GdiHandle brush)
 {
-    DeviceContext* context = DrawableDC(dc);
+    DeviceContext* context = PaintableDC(dc);
     const Region* shape = Table().Find<Region>(region);
     const Brush* paint = Table().Find<Brush>(brush);
     if (!context || !shape || !paint)

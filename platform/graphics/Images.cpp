@@ -1,142 +1,213 @@
 #include "platform/graphics/Images.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cerrno>
 #include <new>
-#include <string>
 
 #include "platform/files/Files.h"
+#include "platform/graphics/PictureDecoding.h"
 
 namespace platform {
 
 namespace {
 
-std::uint32_t ReadLittleEndian(std::string_view bytes, std::size_t at, int size)
+using decoding::DeclaredSize;
+using decoding::DecodeTarget;
+
+enum class FileFormat { Unknown, Bmp, Jpeg, Gif };
+
+FileFormat FormatOf(std::string_view bytes)
 {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
+    if (bytes.substr(0, 2) == "BM")
+        return FileFormat::Bmp;
+    if (bytes.substr(0, 3) == "\xFF\xD8\xFF")
+        return FileFormat::Jpeg;
+    if (bytes.substr(0, 6) == "GIF87a" || bytes.substr(0, 6) == "GIF89a")
+        return FileFormat::Gif;
+    return FileFormat::Unknown;
 }
 
-// An uncompressed bitmap file must hold every row its header declares; the
-// decoder would otherwise fill a cut-off picture with black.
-bool IsCutShortBitmap(std::string_view bytes)
+const char* QtFormatName(FileFormat format) { return format == FileFormat::Jpeg ? "jpeg" : "gif"; }
+
+std::optional<DeclaredSize> SizeDeclaredBy(std::string_view bytes, FileFormat format)
 {
-    if (bytes.size() < 26 || bytes.substr(0, 2) != "BM")
-        return false;
-    const std::uint32_t dataOffset = ReadLittleEndian(bytes, 10, 4);
-    const std::uint32_t headerSize = ReadLittleEndian(bytes, 14, 4);
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::uint32_t bitCount = 0;
-    std::uint32_t compression = 0;
-    if (headerSize == 12) {
-        width = ReadLittleEndian(bytes, 18, 2);
-        height = ReadLittleEndian(bytes, 20, 2);
-        bitCount = ReadLittleEndian(bytes, 24, 2);
-    } else if (headerSize >= 40 && bytes.size() >= 34) {
-        width = static_cast<std::int32_t>(ReadLittleEndian(bytes, 18, 4));
-        height = static_cast<std::int32_t>(ReadLittleEndian(bytes, 22, 4));
-        bitCount = ReadLittleEndian(bytes, 28, 2);
-        compression = ReadLittleEndian(bytes, 30, 4);
-    } else {
-        return false;
-    }
-    constexpr std::uint32_t kRgb = 0;
-    constexpr std::uint32_t kBitFields = 3;
-    if (compression != kRgb && compression != kBitFields)
-        return false;  // run-length data: the decoder checks it
-    if (height < 0)
-        height = -height;
-    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-    return static_cast<std::int64_t>(bytes.size()) < static_cast<std::int64_t>(dataOffset) + rowBytes * height;
+    if (format == FileFormat::Bmp)
+        return decoding::BmpDeclaredSize(bytes);
+    return decoding::QtDeclaredSize(bytes, QtFormatName(format));
 }
 
-bool IsAccepted(const QByteArray& format, ImageFormats accepted)
+PictureProblem JudgeDeclared(const DeclaredSize& size, const PictureLimits& limits)
 {
-    if (format == "bmp")
-        return true;
-    return accepted == ImageFormats::BmpJpegGif && (format == "jpeg" || format == "jpg" || format == "gif");
-}
-
-// The size the file declares, when it is within the limits. A bitmap stored
-// top row first declares a negative height (the reader passes it on as it
-// stands) and decodes the right way up.
-std::optional<QSize> DeclaredSize(QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid() && !(reader.format() == "bmp" && size.height() < 0))
-        return std::nullopt;
-    const std::int64_t width = size.width();
-    const std::int64_t height = size.height() < 0 ? -static_cast<std::int64_t>(size.height()) : size.height();
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
-        width * height > kMaxImagePixels)
-        return std::nullopt;
-    return QSize(static_cast<int>(width), static_cast<int>(height));
-}
-
-std::optional<Image> Decode(const std::string_view bytes, ImageFormats accepted)
-{
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QImageReader reader(&buffer);
-    if (!reader.canRead() || !IsAccepted(reader.format(), accepted))
-        return std::nullopt;
-    // The declared size is checked before the decoder allocates anything.
-    const std::optional<QSize> declared = DeclaredSize(reader);
-    if (!declared)
-        return std::nullopt;
-    if (reader.format() == "bmp" && IsCutShortBitmap(bytes))
-        return std::nullopt;
-    const QImage decoded = reader.read();
-    if (decoded.isNull() || decoded.size() != *declared)
-        return std::nullopt;
-    const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
-    if (rgb.isNull())
-        return std::nullopt;  // out of memory
-
-    Image image;
-    image.width = rgb.width();
-    image.height = rgb.height();
-    // Rows are appended rather than written over a cleared picture: the
-    // clearing alone cost a quarter of building a screen.
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-        const std::size_t start = image.pixels.size();
-        image.pixels.insert(image.pixels.end(), row, row + image.width);
-        for (std::size_t at = start; at < image.pixels.size(); ++at)
-            image.pixels[at] &= 0x00FFFFFFu;
-    }
-    return image;
+    if (size.width <= 0 || size.height <= 0)
+        return PictureProblem::NotAPicture;
+    if (size.width > limits.longestSide || size.height > limits.longestSide ||
+        std::int64_t{size.width} * size.height > limits.mostPixels)
+        return PictureProblem::TooLarge;
+    return PictureProblem::None;
 }
 
 }  // namespace
 
-std::optional<Image> DecodeImage(const std::string_view bytes, ImageFormats accepted)
+PictureProblem decoding::DecodeInto(std::string_view bytes, const PictureLimits& limits, DecodeTarget& target,
+                                    StopFlag stop)
 {
+    const FileFormat format = FormatOf(bytes);
+    if (format == FileFormat::Unknown || (format != FileFormat::Bmp && !limits.takesJpegAndGif))
+        return PictureProblem::NotAPicture;
+    if (static_cast<std::int64_t>(bytes.size()) > limits.mostFileBytes)
+        return PictureProblem::TooLarge;
+    // What the file declares is judged before anything is allocated.
+    const std::optional<DeclaredSize> declared = SizeDeclaredBy(bytes, format);
+    if (!declared)
+        return PictureProblem::NotAPicture;
+    if (const PictureProblem problem = JudgeDeclared(*declared, limits); problem != PictureProblem::None)
+        return problem;
+    if (format == FileFormat::Jpeg && decoding::CountJpegScans(bytes, limits.mostJpegScans) > limits.mostJpegScans)
+        return PictureProblem::NotAPicture;
     // A picture that does not fit in memory is one that cannot be loaded;
-    // the game goes on without it. (The decoder itself answers a null image.)
+    // the program goes on without it.
+    PictureProblem problem = PictureProblem::OutOfMemory;
     try {
-        return Decode(bytes, accepted);
+        problem = format == FileFormat::Bmp
+                      ? decoding::DecodeBmp(bytes, target, stop)
+                      : decoding::DecodeWithQt(bytes, QtFormatName(format), limits, target, stop);
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        problem = PictureProblem::OutOfMemory;
     }
+    // A decoder stopped midway may take its cut input for a damaged file.
+    if (stop && stop->load(std::memory_order_relaxed))
+        return PictureProblem::Abandoned;
+    return problem;
 }
 
-std::optional<Image> LoadImageFile(std::string_view gamePath, ImageFormats accepted)
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool ReadAll(int fd, std::string& bytes)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(gamePath);
-    if (!bytes)
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace decoding {
+
+bool ImageTarget::Make(int width, int height)
+{
+    m_image.width = m_keepWidth > 0 ? std::min(width, m_keepWidth) : width;
+    m_image.height = m_keepHeight > 0 ? std::min(height, m_keepHeight) : height;
+    // A vector that does not fit in memory throws, which the decoding
+    // takes as no room.
+    m_image.pixels.resize(static_cast<std::size_t>(m_image.width) * m_image.height);
+    return true;
+}
+
+bool SurfaceTarget::Make(int width, int height)
+{
+    m_surface = std::make_shared<Surface>(width, height, m_format, NewPixels::Overwritten);
+    if (m_surface->IsEmpty()) {
+        m_surface.reset();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace decoding
+
+ReadPicture DecodePicture(std::string_view bytes, PictureUse use, const std::atomic<bool>* stop)
+{
+    decoding::ImageTarget target;
+    const PictureProblem problem = decoding::DecodeInto(bytes, LimitsOf(use), target, stop);
+    if (problem != PictureProblem::None)
+        return {std::nullopt, problem};
+    return {target.Take(), PictureProblem::None};
+}
+
+std::optional<Image> DecodeImage(std::string_view bytes, PictureUse use)
+{
+    return DecodePicture(bytes, use).image;
+}
+
+std::shared_ptr<Surface> DecodeSurface(std::string_view bytes, PixelFormat format)
+{
+    decoding::SurfaceTarget target(format);
+    if (decoding::DecodeInto(bytes, kGamePictureLimits, target, nullptr) != PictureProblem::None)
+        return nullptr;
+    return target.Take();
+}
+
+PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& limits)
+{
+    PictureFile file;
+    // Non-blocking, so that opening a FIFO without a writer returns at once;
+    // the type is then checked on what was opened, not on the name.
+    const FileDescriptor fd(hostPath.empty() ? -1 : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return file;
+    if (status.st_size > limits.mostFileBytes) {
+        file.problem = PictureProblem::TooLarge;
+        return file;
+    }
+    try {
+        file.bytes.resize(static_cast<std::size_t>(status.st_size));
+    } catch (const std::bad_alloc&) {
+        file.problem = PictureProblem::OutOfMemory;
+        return file;
+    }
+    if (!ReadAll(fd.get(), file.bytes)) {
+        file.bytes.clear();
+        return file;
+    }
+    file.problem = PictureProblem::None;
+    return file;
+}
+
+std::optional<Image> LoadImageFile(std::string_view gamePath, PictureUse use)
+{
+    const PictureFile file = ReadPictureFile(ResolvePath(gamePath), LimitsOf(use));
+    if (file.problem != PictureProblem::None)
         return std::nullopt;
-    return DecodeImage(*bytes, accepted);
+    return DecodeImage(file.bytes, use);
+}
+
+std::optional<Image> LoadImagePart(std::string_view gamePath, int width, int height)
+{
+    const PictureFile file = ReadPictureFile(ResolvePath(gamePath), kGamePictureLimits);
+    if (file.problem != PictureProblem::None || width <= 0 || height <= 0)
+        return std::nullopt;
+    decoding::ImageTarget target(width, height);
+    if (decoding::DecodeInto(file.bytes, kGamePictureLimits, target, nullptr) != PictureProblem::None)
+        return std::nullopt;
+    return target.Take();
 }
 
 std::vector<std::uint8_t> EncodeBmp24(const Image& image)

@@ -1,21 +1,57 @@
 #pragma once
-// Picture files: BMP (every picture of the game), and JPEG and GIF for the
-// photos a player picks. A picture is rows of 0x00RRGGBB pixels. A file that
-// cannot be read, is cut short, declares a size beyond kMaxImageSide on a
-// side or beyond kMaxImagePixels in all, or does not fit in memory answers
-// nothing; the caller says what that means.
+// Picture files, read in this one place: BMP (every picture of the game, and
+// a photo a player picks), JPEG and GIF (its first frame; photos only). A
+// picture is rows of 0x00RRGGBB pixels, or a surface of the display's
+// format decoded straight into its own pixels. The format is judged by the
+// content, not the name. What a file declares (its size, a JPEG's number of
+// scans) is judged against the limits of its use before anything is
+// allocated or decoded; a file that cannot be read, is cut short, passes
+// the limits or does not fit in memory answers nothing, and the caller says
+// what that means.
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/Surface.h"
+
 namespace platform {
 
-inline constexpr int kMaxImageSide = 8192;
-// No game picture comes near this (the play field is 800 by 600); a few
-// bytes of run-length data could otherwise ask for gigabytes.
-inline constexpr std::int64_t kMaxImagePixels = 4096 * 4096;
+enum class PictureUse { Game, Photo };
+
+struct PictureLimits {
+    bool takesJpegAndGif = false;
+    int longestSide = 0;
+    std::int64_t mostPixels = 0;
+    std::int64_t mostFileBytes = 0;
+    int mostJpegScans = 0;
+};
+
+// No game picture comes near these (the play field is 800 by 600); a few
+// bytes of run-length data could otherwise ask for gigabytes. The file may
+// hold the largest picture uncompressed at 32 bits, with its headers.
+inline constexpr PictureLimits kGamePictureLimits{false, 8192, 4096 * 4096, 4LL * 4096 * 4096 + (1 << 20), 0};
+// A photo may come from any camera. A progressive JPEG costs the decoder a
+// pass over every pixel for each scan: cameras write about ten, while a few
+// hundred kilobytes of crafted scans could keep it busy for an hour.
+inline constexpr PictureLimits kPhotoLimits{true, 65535, 40'000'000, 64LL * 1024 * 1024, 300};
+
+constexpr const PictureLimits& LimitsOf(PictureUse use)
+{
+    return use == PictureUse::Photo ? kPhotoLimits : kGamePictureLimits;
+}
+
+enum class PictureProblem {
+    None,
+    NotAPicture,  // unreadable, not a format the use takes, damaged or cut short
+    TooLarge,     // a file or a declared picture over the limits
+    OutOfMemory,
+    Abandoned,    // stopped on request before it was whole
+};
 
 struct Image {
     int width = 0;
@@ -25,12 +61,33 @@ struct Image {
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-enum class ImageFormats { BmpOnly, BmpJpegGif };
-
-// Reads a picture by game path (see Files.h).
-std::optional<Image> LoadImageFile(std::string_view gamePath, ImageFormats accepted = ImageFormats::BmpOnly);
 // Decodes a picture held in memory.
-std::optional<Image> DecodeImage(const std::string_view bytes, ImageFormats accepted = ImageFormats::BmpOnly);
+std::optional<Image> DecodeImage(std::string_view bytes, PictureUse use = PictureUse::Game);
+// Reads a picture by game path (see Files.h).
+std::optional<Image> LoadImageFile(std::string_view gamePath, PictureUse use = PictureUse::Game);
+// Only the top left part of a game picture, at most width by height: the
+// rest is never held in memory.
+std::optional<Image> LoadImagePart(std::string_view gamePath, int width, int height);
+
+// A game picture decoded into a new surface of the format.
+std::shared_ptr<Surface> DecodeSurface(std::string_view bytes, PixelFormat format);
+
+struct ReadPicture {
+    std::optional<Image> image;  // set when problem is None
+    PictureProblem problem = PictureProblem::NotAPicture;
+};
+// Decodes with the problem told; a long decode checks stop often and ends
+// early when it turns true.
+ReadPicture DecodePicture(std::string_view bytes, PictureUse use, const std::atomic<bool>* stop = nullptr);
+
+// A picture file's bytes by host path: only a regular file (opened without
+// waiting, so that a FIFO cannot stall the reader), within the limits'
+// file size.
+struct PictureFile {
+    std::string bytes;
+    PictureProblem problem = PictureProblem::NotAPicture;
+};
+PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& limits);
 
 // The bytes of an uncompressed 24-bit bitmap file of the image.
 std::vector<std::uint8_t> EncodeBmp24(const Image& image);

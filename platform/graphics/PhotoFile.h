@@ -1,13 +1,13 @@
 #pragma once
 // Photos a player picks for the photo wizard, read by the host path the
 // open-file dialog gave (never through the game-path resolver: a Linux file
-// name may hold a backslash). Only a regular file is opened, its size and
-// the picture's declared size are checked before anything large is read or
-// decoded, and the format is judged by the content, not the name: JPEG,
-// BMP or GIF (its first frame). The orientation a camera recorded in the
-// file is applied, so the picture comes out upright.
+// name may hold a backslash) and decoded by the one picture reader with the
+// photo limits (Images.h): a regular file only, its size, the picture's
+// declared size and a JPEG's scans judged before anything large is read or
+// decoded, the format judged by the content (JPEG, BMP or GIF, its first
+// frame), the orientation a camera recorded applied.
 
-#include <cstdint>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -15,13 +15,11 @@
 
 namespace platform {
 
-inline constexpr std::int64_t kMaxPhotoFileBytes = 64LL * 1024 * 1024;
-inline constexpr std::int64_t kMaxPhotoPixels = 40'000'000;
-
 enum class PhotoProblem {
     None,
-    NotAPicture,  // not a regular file, unreadable, or not a JPEG, BMP or GIF
-    TooLarge,     // a file or a declared picture over the limits
+    NotAPicture,  // not a regular file, unreadable, not a JPEG, BMP or GIF, or one too costly to decode
+    TooLarge,     // a file or a declared picture over the limits, or one that does not fit in memory
+    Abandoned,    // stop turned true before the photo was whole
 };
 
 struct PhotoRead {
@@ -29,6 +27,9 @@ struct PhotoRead {
     PhotoProblem problem = PhotoProblem::NotAPicture;
 };
 
-PhotoRead ReadPhotoFile(const std::string& hostPath);
+// Reads and decodes the photo; a long decode checks stop often and gives up
+// when it turns true. Touches nothing but the file, so it may run on a
+// thread of its own.
+PhotoRead ReadPhotoFile(const std::string& hostPath, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -40,28 +41,35 @@ QColor ColourOf(std::uint32_t xrgb)
                   static_cast<int>(xrgb & 0xFFu));
 }
 
-QImage ToQImage(const Image& image)
+// The part of a picture in rect (picture pixels), opaque as a window's
+// picture must be.
+QImage OpaquePart(const Image& image, const QRect& rect)
 {
-    QImage out(image.width, image.height, QImage::Format_RGB32);
-    for (int y = 0; y < image.height; ++y) {
+    QImage out(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        const std::uint32_t* in = image.pixels.data() + static_cast<std::size_t>(rect.top() + y) * image.width +
+                                  rect.left();
         auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x)
-            row[x] = 0xFF000000u | image.At(x, y);
+        for (int x = 0; x < rect.width(); ++x)
+            row[x] = 0xFF000000u | in[x];
     }
     return out;
 }
 
 // A picture box (on its back colour) or a picture display (nothing drawn
-// where it has no picture).
+// where it has no picture). It keeps the form's picture itself, never a
+// copy of it (a photo may hold forty megapixels): each paint makes opaque
+// only the part it shows, and a stretched picture is scaled once for the
+// widget's size.
 class PictureWidget final : public QWidget {
 public:
     PictureWidget(QWidget* parent, bool windowed) : QWidget(parent), m_windowed(windowed) {}
 
     void SetPicture(const ControlState& state)
     {
-        if (state.picture.get() != m_source) {
-            m_source = state.picture.get();
-            m_image = state.picture ? ToQImage(*state.picture) : QImage();
+        if (state.picture != m_picture) {
+            m_picture = state.picture;
+            m_stretched = QImage();
         }
         m_fit = state.fit;
         m_back = ColourOf(state.backXrgb);
@@ -71,26 +79,49 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         if (m_windowed)
             painter.fillRect(rect(), m_back);
-        if (m_image.isNull())
+        if (!m_picture || m_picture->width <= 0 || m_picture->height <= 0)
             return;
+        if (m_fit == PictureFit::Stretch) {
+            painter.drawImage(0, 0, Stretched());
+            return;
+        }
         // Clipped, the widget lies at the shown part; the picture's corner
         // is the control's.
         const QPoint corner = m_clipped ? m_corner - pos() : QPoint(0, 0);
-        if (m_fit == PictureFit::Stretch)
-            painter.drawImage(rect(), m_image);
-        else
-            painter.drawImage(corner, m_image);
+        const QRect shown = event->rect() & QRect(corner, QSize(m_picture->width, m_picture->height));
+        if (!shown.isEmpty())
+            painter.drawImage(shown.topLeft(), OpaquePart(*m_picture, shown.translated(-corner)));
     }
 
 private:
+    // The picture scaled to the widget as the painter scales it.
+    const QImage& Stretched()
+    {
+        if (m_stretched.size() == size())
+            return m_stretched;
+        const QImage view(reinterpret_cast<const uchar*>(m_picture->pixels.data()), m_picture->width,
+                          m_picture->height, static_cast<qsizetype>(m_picture->width) * 4, QImage::Format_RGB32);
+        m_stretched = QImage(size(), QImage::Format_RGB32);
+        {
+            QPainter scaler(&m_stretched);
+            scaler.drawImage(m_stretched.rect(), view);
+        }
+        for (int y = 0; y < m_stretched.height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(m_stretched.scanLine(y));
+            for (int x = 0; x < m_stretched.width(); ++x)
+                row[x] |= 0xFF000000u;
+        }
+        return m_stretched;
+    }
+
     bool m_windowed;
-    const Image* m_source = nullptr;
-    QImage m_image;
+    std::shared_ptr<const Image> m_picture;
+    QImage m_stretched;
     PictureFit m_fit = PictureFit::TopLeft;
     QColor m_back = Qt::black;
     bool m_clipped = false;

@@ -1,11 +1,15 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/time/ClockRandom.h"
@@ -39,6 +43,8 @@ struct QtPlatform::Parts {
     QtSignalWatch signalWatch{[this](int signal) { EndOnSignal(signal); }};
     QTimer endAfterSignal;
     int endSignal = 0;
+    // The stop of the work running aside, if any.
+    std::atomic<bool>* asideStop = nullptr;
 
     void ArmWakeUp()
     {
@@ -54,6 +60,8 @@ struct QtPlatform::Parts {
     void EndOnSignal(int signal)
     {
         endSignal = signal;
+        if (asideStop)
+            asideStop->store(true);
         dialogs.ProgramIsEnding();
         endAfterSignal.start(0);
     }
@@ -149,6 +157,24 @@ void QtPlatform::Quit(int exitCode)
         QCoreApplication::exit(exitCode);
     else if (!m_parts->quitBeforeRun)
         m_parts->quitBeforeRun = exitCode;
+}
+
+void QtPlatform::RunAside(const AsideWork& work)
+{
+    Parts& parts = *m_parts;
+    // A signal heard already stops the work from the start.
+    std::atomic<bool> stop{parts.endSignal != 0};
+    std::atomic<bool>* const outer = std::exchange(parts.asideStop, &stop);
+    QEventLoop waiting;
+    std::thread worker([&work, &stop, &waiting] {
+        work(stop);
+        // Queued: the waiting loop ends on its own thread, even when the
+        // work ended before it started.
+        QMetaObject::invokeMethod(&waiting, [&waiting] { waiting.quit(); }, Qt::QueuedConnection);
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    parts.asideStop = outer;
 }
 
 GameWindow& QtPlatform::Window() { return m_parts->window; }

@@ -29,6 +29,7 @@ public:
 
     int Run() override;
     void Quit(int exitCode) override;
+    void RunAside(const AsideWork& work) override;
 
     GameWindow& Window();
     // A copy of the picture the window shows (for tests and snapshots).

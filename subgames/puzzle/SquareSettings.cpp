@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int kNumberLines = 5;
-// Board positions and piece numbers are 16-bit, so n² must stay within it.
-constexpr double kMostPositions = std::numeric_limits<std::int16_t>::max();
 
 bool FitsInt16(double value)
 {
@@ -26,9 +24,6 @@ struct RawNumbers {
 
 std::string PositionProblem(const RawNumbers& raw, std::int16_t n)
 {
-    if (static_cast<double>(n) * n > kMostPositions)
-        return "names a board of " + std::to_string(n) + " by " + std::to_string(n) +
-               ", more positions than 16 bits can number";
     for (double value : {raw.pitch, raw.x, raw.y})
         if (!FitsInt16(value))
             return "gives a pitch or a corner outside 16 bits";
@@ -82,6 +77,10 @@ SquareSettingsRead ReadSquareSettings(platform::TextStream& stream)
     else if (s.nBoardSize < 2)
         read.problem = "names a board of " + std::to_string(s.nBoardSize) + " by " + std::to_string(s.nBoardSize) +
                        "; it must be 2 by 2 or more";
+    else if (s.nBoardSize > kLargestSquareBoard)
+        read.problem = "names a board of " + std::to_string(s.nBoardSize) + " by " + std::to_string(s.nBoardSize) +
+                       ", more than a screen can show (" + std::to_string(kLargestSquareBoard) + " by " +
+                       std::to_string(kLargestSquareBoard) + " at most)";
     else if (read.problem = PositionProblem(raw, s.nBoardSize); read.problem.empty())
         read.problem = NamesProblem(s.cPieceNames, s.nBoardSize);
     return read;

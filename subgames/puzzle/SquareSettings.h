@@ -17,6 +17,11 @@
 
 #include "platform/files/Files.h"
 
+// The field is 600 pixels high: a board of more rows has tiles smaller than
+// a child can pick out, and each tile is an object with a picture of its
+// own. Its positions and piece numbers fit 16 bits with room to spare.
+inline constexpr std::int16_t kLargestSquareBoard = 16;
+
 struct SquareSettings {
     std::string strTileDataFile;
     std::int32_t nTimeLimit = 0;

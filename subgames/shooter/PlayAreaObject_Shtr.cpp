@@ -3,6 +3,7 @@
 #include "subgames/shooter/PlayAreaObject_Shtr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/globals/Field.h"
 #include "engine/globals/FileUtilities.h"
@@ -68,12 +69,16 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
                                                         GlobalVariables::Create::No);
     if (!stream->IsOpen())
         return {};  // the box has told
-    std::vector<std::string> lines = shooter::ReadCellList(*stream);
+    bool cut = false;
+    std::vector<std::string> lines = shooter::ReadCellList(*stream, &cut);
     stream->Close();
+    if (cut)
+        platform::ReportMistake(path, "holds more than " + std::to_string(shooter::kMostCellListLines) +
+                                          " cell data files, more than a formation can use; the rest are ignored");
     if (lines.size() < shooter::kLeastCellListLines) {
-        platform::Report(path, "holds " + std::to_string(lines.size()) +
-                                   " cell data files, fewer than the player's, an enemy's and the shots'; the "
-                                   "shooter has no cells");
+        platform::ReportMistake(path, "holds " + std::to_string(lines.size()) +
+                                          " cell data files, fewer than the player's, an enemy's and the shots'; "
+                                          "the shooter has no cells");
         return {};
     }
     const std::string ownFolder = GlobalVariables::GetRelativeDirectory(DataFileName());
@@ -87,22 +92,29 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
 void PlayAreaObject_Shtr::ReportNoCellList() const
 {
     if (GameSettingsPath().empty())
-        platform::Report(DataFileName(), "names no game-settings file on line 6, so no cell list for the shooter; it "
-                                         "has no cells");
+        platform::ReportMistake(DataFileName(), "names no game-settings file on line 6, so no cell list for the "
+                                                "shooter; it has no cells");
     else if (GameSettingsRead())
-        platform::Report(GameSettingsPath(), "names no cell list for the shooter on line 4; it has no cells");
+        platform::ReportMistake(GameSettingsPath(), "names no cell list for the shooter on line 4; it has no cells");
 }
 
+// Read no further than the bound: the file is read at every turning on.
 void PlayAreaObject_Shtr::ReadFormationFile()
 {
     const std::string path = GlobalVariables::g_strAppPath + kFormationFile;
-    const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                        GlobalVariables::Create::No);
-    const bool opened = stream->IsOpen();
-    m_cFormations = shooter::ReadFormations(stream->ReadAll());
-    stream->Close();
-    if (opened && m_cFormations.empty())
-        platform::Report(path, "holds no formation (none is ended by \"*\"); the shooter has no enemies");
+    m_cFormations.clear();
+    std::optional<std::string> text = GlobalVariables::ReadFileStart(path, shooter::kLongestFormationFile + 1);
+    if (!text)
+        return;  // the box has told
+    if (shooter::CutFormationFile(*text))
+        platform::ReportMistake(path, "is longer than " + std::to_string(shooter::kLongestFormationFile / 1024) +
+                                          " KiB; what follows is ignored");
+    shooter::FormationsRead read = shooter::ReadFormations(*text);
+    for (const std::string& problem : read.leftOut)
+        platform::ReportMistake(path, problem);
+    m_cFormations = std::move(read.formations);
+    if (m_cFormations.empty())
+        platform::ReportMistake(path, "holds no formation (none is ended by \"*\"); the shooter has no enemies");
 }
 
 // The first and the last formation come up half as often as the others.

@@ -1,7 +1,8 @@
 // The demo game with one file crafted to hurt, played by tumblewick-replay:
-// scripts nested thousands deep, a door that tells itself to press, a
-// children file that lists its own object by another spelling, a name line
-// of 100 MB, and data paths that lead out of the game folder. Each run ends
+// scripts nested thousands deep or made long by their includes, a door that
+// tells itself to press, a children file that lists its own object by
+// another spelling, objects nested a folder deeper each, a name line of
+// 100 MB, and data paths that lead out of the game folder. Each run ends
 // in order (exit status 0, the trace's last line "end"), a report or a box
 // names the file or the message, nothing from outside the game folder shows,
 // and the run stays below 300 MB.
@@ -96,6 +97,22 @@ std::string AsDataPath(std::string path)
     return path;
 }
 
+// A chain of count objects, each in a folder inside the one before, below
+// folder, whose children file lists the first of them.
+void NestedFolders(const fs::path& folder, int count)
+{
+    WriteFile(folder / "children.txt", "<CurrentDirectory>\\n\\desc.txt\r\n");
+    fs::path at = folder / "n";
+    for (int level = 0; level < count; ++level, at /= "n") {
+        fs::create_directories(at);
+        WriteFile(at / "desc.txt", "button\r\nn" + std::to_string(level) +
+                                       "\r\n0\r\n0\r\n10\r\n10\r\n<CurrentDirectory>\\data.txt\r\n"
+                                       "<CurrentDirectory>\\kids.txt\r\n\r\n");
+        WriteFile(at / "data.txt", "nothing\r\nnothing\r\nnothing\r\nnothing\r\n-\r\n");
+        WriteFile(at / "kids.txt", "<CurrentDirectory>\\n\\desc.txt\r\n");
+    }
+}
+
 struct CraftedCase {
     const char* name;
     // Changes the copy of the demo; outside is a folder beside it that
@@ -129,6 +146,24 @@ const CraftedCase kCases[] = {
                                                   "<CurrentDirectory>\\.\\desc.txt xpos_10\r\n");
      },
      "patientroomdoor/./children.txt lists itself"},
+    {"2,000 include lines naming a file of 50,000 lines",
+     [](const fs::path& game, const fs::path&) {
+         std::string script = "begin\r\n";
+         for (int i = 0; i < 2000; ++i)
+             script += "subscript <CurrentDirectory>\\long.txt\r\n";
+         WriteFile(game / kIntro / "enter.txt", script + "end\r\n");
+         std::string lines;
+         for (int i = 0; i < 50000; ++i)
+             lines += "mtp showobj_nothing\r\n";
+         WriteFile(game / kIntro / "long.txt", lines);
+     },
+     "introscreen/enter.txt: is longer than 200000 lines or 4 MiB with its included files"},
+    {"1,500 objects each in a folder inside the one before",
+     [](const fs::path& game, const fs::path&) {
+         ReplaceLine(game / kDoor / "desc.txt", 8, "<CurrentDirectory>\\children.txt");
+         NestedFolders(game / kDoor, 1500);
+     },
+     "/kids.txt: lies more than 64 children files deep"},
     {"an object name of 100 MB",
      [](const fs::path& game, const fs::path&) {
          ReplaceLine(game / kDoor / "desc.txt", 2, [](std::ostream& out) { WriteLongLine(out, 100); });

@@ -15,6 +15,7 @@
 #include "engine/logic/HelpFlags.h"
 #include "engine/logic/ScreenKeeper.h"
 #include "engine/startup/StartupShutdown.h"
+#include "frontend/Settings.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace GlobalVariables;
@@ -146,6 +147,33 @@ TEST_F(ReplacedFiles, EveryFaultLeavesTheOldFileWholeAndIsReported)
 
             EXPECT_TRUE(file.replace(folder));
             EXPECT_NE(folder.Get(file.relativePath), file.oldContents);
+        }
+    }
+}
+
+// A file the folder did not hold yet, whose first write fails: no file is
+// left, neither an empty one nor a temporary one, so that a reader takes it
+// as missing rather than as written.
+TEST_F(ReplacedFiles, AFileWhoseFirstWriteFailsIsNotLeftEmpty)
+{
+    g_strAppPath = folder.Path();
+    struct Made {
+        const char* name;
+        std::function<bool()> write;
+    };
+    const Made files[] = {
+        {kGameRunningFile, [this] { return WriteGameRunning(folder.Path(), "On"); }},
+        {frontend::kDifficultyFile,
+         [this] { return frontend::WriteSettingsFile(folder.Path(), frontend::kDifficultyFile, "Hard"); }},
+    };
+    for (const Made& file : files) {
+        for (const Fault& fault : Faults()) {
+            SCOPED_TRACE(std::string(file.name) + ", " + fault.name);
+            platform::SetFileFaults(fault.make(file.name));
+            EXPECT_FALSE(file.write());
+            platform::ClearFileFaults();
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()) / file.name));
+            EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
         }
     }
 }

@@ -115,6 +115,19 @@ TEST_F(SettingsFiles, AFileInAnotherCaseIsReplacedNotDoubled)
     EXPECT_EQ(folder.Get("PERSONALIZE.TXT"), "Off\r\n");
 }
 
+// Both spellings of the photo's file in one folder: the one read is the one
+// written, so that turning the photo on holds at the next start.
+TEST_F(SettingsFiles, ThePhotoSettingIsWrittenToTheFileItIsReadFrom)
+{
+    folder.Put("Personalize.txt", "off\r\n");
+    folder.Put("personalize.txt", "off\r\n");
+    frontend::Settings settings = frontend::ReadSettingsFiles(folder.Path());
+    settings.bPersonalize = true;
+    frontend::SaveSettingsFiles(folder.Path(), settings);
+    EXPECT_TRUE(frontend::ReadSettingsFiles(folder.Path()).bPersonalize);
+    EXPECT_EQ(folder.Get("Personalize.txt"), "On\r\n");
+}
+
 TEST_F(SettingsFiles, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
 {
     platform::SetFailingFileNames({"*"});

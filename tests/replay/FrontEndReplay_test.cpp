@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,9 +19,10 @@
 
 #include "engine/globals/Text.h"
 #include "frontend/WindowLook.h"
+#include "platform/files/InstanceLock.h"
 #include "platform/forms/Forms.h"
 #include "platform/graphics/Images.h"
-#include "platform/files/InstanceLock.h"
+#include "support/MemoryLimit.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/TempFolder.h"
 
@@ -46,6 +48,8 @@ constexpr Art kArt[] = {
 constexpr const char* kLinks =
     "https://example.org/vet\r\nhttp://games.example.org:8080/more?from=vet\r\nhelp@example.org\r\nExample Vet\r\n";
 constexpr const char* kScripts = "Info/GlobalReferences/scripts/";
+// Above the largest process id Linux hands out (2^22).
+constexpr long kNoSuchProcess = 4194305;
 
 class FrontEndReplay : public ::testing::Test {
 protected:
@@ -356,6 +360,35 @@ TEST_F(FrontEndReplay, LinksOpenAsGivenOnlyWhenTheyAreSafe)
     EXPECT_TRUE(TraceHas("control Label3 plain"));
 }
 
+// The launcher confines its files to the game folder as the game does: a
+// links file that is a link to a file elsewhere is refused and reported.
+TEST_F(FrontEndReplay, ALinksFileLeadingOutsideTheGameFolderIsNotRead)
+{
+    folder.Put("outside/links.txt", "https://example.org/out\r\n\r\nout@example.org\r\nSECRET-NAME\r\n");
+    fs::remove(fs::path(Game()) / "Info/FrontEnd/links.txt");
+    fs::create_symlink(fs::path(folder.Path()) / "outside/links.txt", fs::path(Game()) / "Info/FrontEnd/links.txt");
+    EXPECT_EQ(Run("inspect\npress Label2\nclose\n"), 0);
+    for (const std::string& line : Trace())
+        EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_EQ(TraceOf({"open"}), Lines{});
+    EXPECT_EQ(Count("warn /Info/FrontEnd/links.txt: leads outside the game folder"), 1);
+}
+
+// Temporary files of a launcher killed while it saved go at the next start,
+// though the game itself is not started; those of a running process stay.
+TEST_F(FrontEndReplay, TheLauncherRemovesTheTemporaryFilesOfAKilledRun)
+{
+    const std::string stale = "GameMode.txt.tw-" + std::to_string(kNoSuchProcess) + "-3.tmp";
+    const std::string running = "DifficultyLevel.txt.tw-" + std::to_string(::getpid()) + "-1.tmp";
+    Put(stale, "Saf");
+    Put("Info/" + stale, "Saf");
+    Put(running, "Ha");
+    EXPECT_EQ(Run("close\n"), 0);
+    EXPECT_FALSE(fs::exists(fs::path(Game()) / stale));
+    EXPECT_FALSE(fs::exists(fs::path(Game()) / "Info" / stale));
+    EXPECT_TRUE(fs::exists(fs::path(Game()) / running));
+}
+
 // On a desktop with no program for web pages or mail, each link says so in
 // a box and shows its address; the options window's web label too.
 TEST_F(FrontEndReplay, ALinkThatNoProgramTakesIsToldWithItsAddress)
@@ -497,6 +530,37 @@ TEST_F(FrontEndReplay, TheLauncherShowsItsButtonsAndItsBevel)
     EXPECT_EQ(differing, 0);
     // The window itself is black where nothing lies.
     EXPECT_EQ(shot->At(60, 300), 0u);
+}
+
+// A button's picture shows its top left corner in its box; the rest of a
+// larger file is never held, so that files of any size within the picture
+// limits cost the launcher no more than its boxes.
+TEST_F(FrontEndReplay, ButtonPicturesLargerThanTheirBoxesKeepOnlyWhatTheBoxShows)
+{
+    const std::string huge = bmpfixtures::Rle8EndingAtOnce(4096, 4096);
+    for (const Art& art : kArt) {
+        Put(std::string("Info/FrontEnd/") + art.name + ".bmp", huge);
+        Put(std::string("Info/FrontEnd/") + art.name + "_lit.bmp", huge);
+    }
+    // Play twice as large as its box each way: red where the box shows it.
+    std::vector<std::uint32_t> play;
+    for (int y = 0; y < 2 * 97; ++y)
+        for (int x = 0; x < 2 * 265; ++x)
+            play.push_back(x < 265 && y < 97 ? 0xC00000u : 0x00FF00u);
+    Put("Info/FrontEnd/play.bmp", bmpfixtures::Bmp24(2 * 265, 2 * 97, play));
+    folder.Put("script.txt", "snapshot launcher.bmp\nclose\n");
+    const memorylimit::Ended ended = memorylimit::RunProgram(
+        {TW_REPLAY_EXE, "--front-end", "--game", Game(), "--script", folder.Path() + "/script.txt", "--trace",
+         folder.Path() + "/trace.txt", "--snapshot-dir", folder.Path() + "/shots"},
+        folder.Path() + "/output.txt");
+    ASSERT_EQ(ended.status, 0);
+    if (memorylimit::kAvailable) {
+        EXPECT_LT(ended.residentKilobytes, 300 * 1024);
+    }
+    const auto shot = platform::DecodeImage(folder.Get("shots/launcher.bmp"));
+    ASSERT_TRUE(shot);
+    for (const auto& [x, y] : {std::pair{88, 112}, {352, 112}, {88, 208}, {352, 208}})
+        EXPECT_EQ(shot->At(x, y), 0xC00000u) << x << ", " << y;
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 // of memory), sounds that are no .wma files, and a damaged saved game. The
 // game plays to its end, stays small and loses nothing it can keep.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,10 +30,7 @@ constexpr std::size_t kTightAddressSpace = 300 * kMegabyte;
 constexpr std::size_t kRoomyAddressSpace = 1024 * kMegabyte;
 constexpr long kMostResidentKilobytes = 300 * 1024;
 
-struct Ended {
-    int status = -1;  // the exit status, -1 when it did not exit by itself
-    long residentKilobytes = 0;
-};
+using memorylimit::Ended;
 
 class HostileDemo : public ::testing::Test {
 protected:
@@ -73,37 +66,26 @@ protected:
     std::string Trace() const { return Get(folder.Path() + "/trace.txt"); }
 
     // Plays the walkthrough in a process limited to addressSpace bytes (none:
-    // unlimited), its output to output.txt.
-    Ended Play(std::optional<std::size_t> addressSpace, const std::string& script = Walkthrough())
+    // unlimited), its output to output.txt, with the numbers of a random
+    // file when one is given.
+    Ended Play(std::optional<std::size_t> addressSpace, const std::string& script = Walkthrough(),
+               const std::string& randomFile = "")
     {
-        const std::string output = folder.Path() + "/output.txt";
         std::vector<std::string> arguments = {TW_REPLAY_EXE,  "--game",  Game().string(),
                                               "--script",     script,    "--trace",
                                               folder.Path() + "/trace.txt", "--snapshot-dir", folder.Path()};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (addressSpace) {
-                const rlimit bounds{*addressSpace, *addressSpace};
-                ::setrlimit(RLIMIT_AS, &bounds);
-            }
-            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(out, STDERR_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
+        if (!randomFile.empty()) {
+            arguments.push_back("--random");
+            arguments.push_back(randomFile);
         }
-        Ended ended;
-        int status = 0;
-        rusage usage{};
-        if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
-            ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            ended.residentKilobytes = usage.ru_maxrss;
-        }
-        return ended;
+        return memorylimit::RunProgram(arguments, folder.Path() + "/output.txt", addressSpace);
+    }
+
+    // An address-space limit where one can be set: the address sanitizer
+    // reserves address space of its own.
+    static std::optional<std::size_t> RoomFor(std::size_t addressSpace)
+    {
+        return memorylimit::kAvailable ? std::optional(addressSpace) : std::nullopt;
     }
 
     // The address sanitizer's own bookkeeping weighs more than the game.
@@ -120,6 +102,14 @@ protected:
         int count = 0;
         for (std::string line; std::getline(in, line);)
             count += line.find("picture.bmp: cannot be loaded") != std::string::npos;
+        return count;
+    }
+
+    static int Count(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
         return count;
     }
 
@@ -152,6 +142,36 @@ TEST_F(HostileDemo, PicturesThatDoNotFitInMemoryAreNotLoadedAndTheGameGoesOn)
     EXPECT_EQ(ended.status, 0);
     EXPECT_GE(PicturesRefused(), 1);
     ExpectSmall(ended);
+}
+
+TEST_F(HostileDemo, LargePicturesEverywhereStayWithinTheTotalOfPicturesHeld)
+{
+    // Each within the picture's own limit (64 MB at 32 bits), 128 of them:
+    // gigabytes, were they all held. The total lets one or two through and
+    // says so once.
+    LayDemo(bmpfixtures::Rle8EndingAtOnce(4096, 4096), 0);
+    const Ended ended = Play(RoomFor(kRoomyAddressSpace));
+    EXPECT_EQ(ended.status, 0);
+    ExpectSmall(ended);
+    EXPECT_GE(PicturesRefused(), 30);
+    EXPECT_EQ(Count(Get(folder.Path() + "/output.txt"), "megapixels in all"), 1);
+}
+
+TEST_F(HostileDemo, ThePuzzlesTilesShareOnePictureHoweverLargeItIs)
+{
+    LayDemo();
+    // Every tile of the kitten's puzzle is made from this one file.
+    Put("Info/screens/puzzlescreen/playarea/tile/picture.bmp", bmpfixtures::Rle8EndingAtOnce(4096, 4096));
+    const fs::path fixtures = fs::path(TW_FIXTURES_DIR) / "demo-subgames";
+    folder.Put("puzzle.txt", Get((fixtures / "path-floor1room1.txt").string()) +
+                                 Get((fixtures / "puzzle-lose.txt").string()));
+    // Room for the demo and one such picture, not for one a tile.
+    const Ended ended = Play(RoomFor(kTightAddressSpace + 128 * kMegabyte), folder.Path() + "/puzzle.txt",
+                             (fixtures / "puzzle.random").string());
+    EXPECT_EQ(ended.status, 0);
+    ExpectSmall(ended);
+    EXPECT_NE(Trace().find("screen puzzlescreen"), std::string::npos);
+    EXPECT_EQ(PicturesRefused(), 0);
 }
 
 TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)

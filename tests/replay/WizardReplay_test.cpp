@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/graphics/Images.h"
+#include "support/MemoryLimit.h"
 #include "tests/platform/BmpFixtures.h"
+#include "tests/platform/JpegFixtures.h"
 #include "tests/platform/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -225,6 +227,51 @@ TEST_F(WizardReplay, GoingBackEmptiesTheOutlineAndClosingEarlyLeavesPersonalizat
     EXPECT_TRUE(Exists(std::string(kPerson) + "face.bmp"));
     EXPECT_FALSE(Exists(std::string(kPerson) + "doctor.bmp"));
     EXPECT_EQ(folder.Get("game/personalize.txt").substr(0, 3), "Off");
+}
+
+// The person folder is a link to a folder elsewhere: the wizard refuses it
+// as the game does, writes nothing there and says so.
+TEST_F(WizardReplay, APersonFolderLeadingOutsideTheGameFolderIsNotWritten)
+{
+    const fs::path person = fs::path(Game()) / "Info/GlobalReferences/images/person";
+    const fs::path outside = fs::path(folder.Path()) / "outside";
+    fs::rename(person, outside);
+    fs::create_directory_symlink(outside, person);
+    ASSERT_EQ(Run("press Picture1(13)\npick photo.bmp\npress Picture1(5)\npress Picture1(3)\n"
+                  "click 10 141\nclick 42 141\nclick 42 173\nclick 10 173\npress Picture1(3)\ninspect\n"),
+              0);
+    EXPECT_EQ(TraceOf({"box", "inspect"}),
+              (Lines{"box Tumblewick|The file face.bmp could not be written.", "inspect frmPartitionPicture enabled"}));
+    const Lines refusals = TraceOf({"warn /Info/GlobalReferences/images/person/face.bmp: leads outside"});
+    EXPECT_EQ(refusals.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(outside))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, Lines{"doctorsuit.bmp"});
+}
+
+// A camera's photo is decoded once, at the pick, straight into the one
+// copy that the preview and the outline stage both show.
+TEST_F(WizardReplay, ACamerasPhotoIsDecodedOnceAndHeldOnce)
+{
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+    // 12 megapixels in colour: 48 MB decoded.
+    folder.Put("camera.jpg", jpegfixtures::MakeJpeg({.width = 4000, .height = 3000, .components = 3,
+                                                      .progressive = false}));
+    const auto measure = [this](const std::string& script) {
+        folder.Put("script.txt", script);
+        return memorylimit::RunProgram({TW_REPLAY_EXE, "--front-end", "--game", Game(), "--script",
+                                        folder.Path() + "/script.txt", "--trace", folder.Path() + "/trace.txt"},
+                                       folder.Path() + "/output.txt");
+    };
+    const memorylimit::Ended looked = measure("press Picture1(13)\ninspect\nclose\nclose\n");
+    const memorylimit::Ended outlined =
+        measure("press Picture1(13)\npick camera.jpg\npress Picture1(5)\npress Picture1(3)\ninspect\nclose\nclose\n");
+    ASSERT_EQ(looked.status, 0);
+    ASSERT_EQ(outlined.status, 0);
+    EXPECT_EQ(TraceOf({"control Image1"}), (Lines{"control Image1 0 131 4000 3000"}));
+    EXPECT_LT(outlined.residentKilobytes - looked.residentKilobytes, 72 * 1024);
 }
 
 TEST_F(WizardReplay, ARestoreFromMinimisedLaysTheStageOutAgainWithTheOffsetsAtNought)

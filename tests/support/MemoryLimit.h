@@ -4,6 +4,7 @@
 // address space and keeps memory of its own, so there such checks, and
 // figures of memory used, mean nothing (kAvailable is false).
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace memorylimit {
 
@@ -66,6 +69,42 @@ inline int RunWithRoom(std::size_t room, const std::function<int()>& body)
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return kKilled;
     return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
+}
+
+struct Ended {
+    int status = -1;  // the exit status, -1 when it did not exit by itself
+    long residentKilobytes = 0;  // the most it ever held
+};
+
+// Runs a program (arguments[0] its path) with its output to outputFile,
+// limited to addressSpace bytes when one is given, and tells how it ended.
+inline Ended RunProgram(std::vector<std::string> arguments, const std::string& outputFile,
+                        std::optional<std::size_t> addressSpace = std::nullopt)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (addressSpace) {
+            const rlimit bounds{*addressSpace, *addressSpace};
+            ::setrlimit(RLIMIT_AS, &bounds);
+        }
+        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    Ended ended;
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
+        ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ended.residentKilobytes = usage.ru_maxrss;
+    }
+    return ended;
 }
 
 }  // namespace memorylimit

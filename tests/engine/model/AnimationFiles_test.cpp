@@ -171,10 +171,11 @@ TEST_F(AnimationFiles, MalformedRecordsAreReportedOnceAndReadPast)
     EXPECT_EQ(Warnings("second frame \"F1\"").size(), 1u);
     EXPECT_EQ(Warnings("ends inside the record \"cut\"").size(), 1u);
     EXPECT_EQ(Warnings("interval of animation walk").size(), 1u);
-    EXPECT_EQ(Warnings("empty frame-set line").size(), 2u);
+    // Two empty frame-set lines of one animation are one mistake, told once.
+    EXPECT_EQ(Warnings("empty frame-set line").size(), 1u);
     EXPECT_EQ(Warnings("second animation \"WALK\"").size(), 1u);
     EXPECT_EQ(Warnings("inside animation \"run\"").size(), 1u);
-    EXPECT_EQ(Warnings().size(), 10u);
+    EXPECT_EQ(Warnings().size(), 9u);
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/model/GlobalTables.h"
 #include "engine/scripts/ScriptState.h"
 #include "objects/ToolObject.h"
+#include "platform/Trace.h"
 #include "tests/engine/LoadingTestSupport.h"
 
 using namespace GlobalVariables;
@@ -146,8 +147,10 @@ TEST_F(ObjectLoading, StateFiles)
         EXPECT_EQ(states, c.states) << c.lines.front();
         EXPECT_EQ(Warnings().size(), c.reports) << c.lines.front();
     }
-    // The first of two states of one name is kept.
+    // The first of two states of one name is kept. The same mistake read
+    // again is not told again in a run; here it stands for a new run.
     trace.lines.clear();
+    platform::ForgetReportedMistakes();
     const GameObjectPtr object =
         LoadTool("o", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""});
     EXPECT_EQ(Warnings("second state \"ONE\"").size(), 1u);
@@ -311,6 +314,53 @@ TEST_F(ObjectLoading, AChildrenFileReachedByAnotherSpellingIsTheSameFile)
         EXPECT_NE(Boxes()[0].text.find("lists itself"), std::string::npos);
         EXPECT_EQ(Warnings("second child \"a\"").size(), 1u);
     }
+}
+
+// Thirty objects of one description, whose states file repeats one state
+// two hundred times: each mistake is told once, not once per object and
+// record.
+TEST_F(ObjectLoading, AMistakeInAFileManyObjectsReadIsToldOnce)
+{
+    std::vector<std::string> states;
+    for (int i = 0; i < 200; ++i)
+        states.insert(states.end(), {"default", "nothing", "nothing", "nothing", "", ""});
+    states.push_back("cut short");
+    Write("\\Info\\cell\\states.txt", states);
+    Write("\\Info\\cell\\data.txt", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""});
+    WriteDescription("\\Info\\cell\\desc.txt", "tool", "cell", "<CurrentDirectory>\\data.txt");
+    std::vector<GameObjectPtr> cells;
+    for (int i = 0; i < 30; ++i)
+        cells.push_back(Create("\\Info\\cell\\desc.txt"));
+    EXPECT_EQ(Warnings().size(), 2u);
+    EXPECT_EQ(Warnings("has a second state \"default\"").size(), 1u);
+    EXPECT_EQ(Warnings("ends inside the record \"cut short\"").size(), 1u);
+    cells.front()->ProcessState("default");
+    EXPECT_EQ(cells.front()->GetCurrentState(), "default");
+}
+
+// Each folder's object lists the next folder's: past the bound the children
+// file is not read, once told, and the objects above it stand.
+TEST_F(ObjectLoading, ChildrenFilesNestedPastTheBoundAreNotRead)
+{
+    constexpr int kLevels = 70;
+    std::string folderPath = "\\Info\\n";
+    for (int level = 0; level < kLevels; ++level) {
+        Write(folderPath + "\\data.txt", kNoFiles);
+        WriteDescription(folderPath + "\\desc.txt", "tool", "n" + std::to_string(level),
+                         "<CurrentDirectory>\\data.txt", "<CurrentDirectory>\\kids.txt");
+        Write(folderPath + "\\kids.txt", {"<CurrentDirectory>\\n\\desc.txt"});
+        folderPath += "\\n";
+    }
+    const GameObjectPtr top = Create("\\Info\\n\\desc.txt");
+    ASSERT_NE(top, nullptr);
+    int depth = 0;
+    for (GameObjectPtr object = top; object->GetChildren()->Count() == 1; object = object->GetChildren()->At(0))
+        ++depth;
+    EXPECT_EQ(depth, 64);
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_NE(Warnings()[0].find("kids.txt: lies more than 64 children files deep"), std::string::npos)
+        << Warnings()[0];
+    EXPECT_EQ(Boxes().size(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/model/ObjectFactory.h"
 
+#include <fstream>
 #include <typeindex>
 
 #include "objects/BodyViewObject.h"
@@ -10,6 +11,7 @@
 #include "objects/ScreenObject.h"
 #include "objects/SubgameObject.h"
 #include "objects/ToolObject.h"
+#include "support/MemoryLimit.h"
 #include "tests/engine/LoadingTestSupport.h"
 
 using namespace GlobalVariables;
@@ -111,6 +113,31 @@ TEST_F(ObjectFactory, AMissingOrShortDescriptionMakesNoObject)
     EXPECT_EQ(Create("\\Info\\short.txt"), nullptr);
     EXPECT_EQ(Warnings("has 8 of its nine lines").size(), 1u);
     EXPECT_EQ(Boxes().size(), 1u);
+}
+
+// A states file whose states do not fit in the memory left: the object is
+// not made and the game goes on, where the failed allocation used to end it.
+TEST_F(ObjectFactory, AnObjectWhoseDataDoesNotFitInMemoryIsNotMade)
+{
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+    // 600,000 states of 41 bytes each in the file, several times that once
+    // read into states. Written a line at a time: a large block freed here
+    // would stay mapped and give the tests after this one room they lack.
+    constexpr int kStates = 600000;
+    Write("\\Info\\big\\data.txt", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""});
+    {
+        std::ofstream states(folder.Path() + "/Info/big/states.txt", std::ios::binary);
+        for (int i = 0; i < kStates; ++i)
+            states << 's' << 1000000 + i << "\r\nnothing\r\nnothing\r\nnothing\r\n\r\n\r\n";
+    }
+    WriteDescription("\\Info\\big\\desc.txt", "tool", "big", "<CurrentDirectory>\\data.txt");
+    const int answer = memorylimit::RunWithRoom(std::size_t{kStates} * 41 * 3, [this] {
+        if (Create("\\Info\\big\\desc.txt"))
+            return 2;
+        return Warnings("big/desc.txt: does not fit in memory; no object is made").size() == 1 ? 0 : 3;
+    });
+    EXPECT_EQ(answer, 0);
 }
 
 }  // namespace

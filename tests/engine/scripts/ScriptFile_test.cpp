@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,12 @@ struct IncludeFiles {
 
     ScriptIncludeReader Reader()
     {
-        return [this](const std::string& name, ScriptLines& lines) {
+        return [this](const std::string& name) {
             asked.push_back(name);
-            const Lines& included = files[name];
-            lines.insert(lines.end(), included.begin(), included.end());
+            std::string text;
+            for (const std::string& line : files[name])
+                text += line + "\r\n";
+            return platform::MemoryTextStream(text);
         };
     }
 };
@@ -37,7 +41,7 @@ TEST(ScriptFile, IncludesAreFollowedOneLevelDeep)
     const auto file =
         platform::MemoryTextStream("begin\r\nsubscript <CurrentDirectory>\\common.txt\r\n\r\nmtp_own\r\nend\r\n");
 
-    const Lines lines = GatherScriptLines(*file, includes.Reader());
+    const Lines lines = GatherScriptLines(*file, includes.Reader()).value();
 
     EXPECT_EQ(lines, (Lines{"begin", "mtp_shared", "SubScript deeper.txt", "", "mtp_own", "end"}));
     EXPECT_EQ(includes.asked, Lines{"<CurrentDirectory>\\common.txt"});
@@ -49,7 +53,7 @@ TEST(ScriptFile, IncludeWordAnywhereInTheLine)
     // An action whose message holds the word is read as an include line.
     const auto file = platform::MemoryTextStream("begin\nmtp subscriptions\nSUBSCRIPT\nend");
 
-    const Lines lines = GatherScriptLines(*file, includes.Reader());
+    const Lines lines = GatherScriptLines(*file, includes.Reader()).value();
 
     EXPECT_EQ(lines, (Lines{"begin", "end"}));
     // The lone keyword names no file and brings in nothing.
@@ -59,14 +63,19 @@ TEST(ScriptFile, IncludeWordAnywhereInTheLine)
 TEST(ScriptFile, EmptyFileGivesNoLines)
 {
     const auto file = platform::MemoryTextStream("");
-    EXPECT_TRUE(GatherScriptLines(*file, nullptr).empty());
+    EXPECT_EQ(GatherScriptLines(*file, nullptr), Lines{});
 }
 
 namespace {
 
 class RecordingReports final : public platform::TraceSink {
 public:
-    RecordingReports() { platform::SetTraceSink(this); }
+    // Each recording stands for a run of its own, where every mistake is new.
+    RecordingReports()
+    {
+        platform::ForgetReportedMistakes();
+        platform::SetTraceSink(this);
+    }
     ~RecordingReports() override { platform::SetTraceSink(nullptr); }
     void Line(std::string_view kind, std::string_view text) override
     {
@@ -124,3 +133,55 @@ TEST(ScriptFile, AScriptNestedTooDeepIsReportedByFileAndLine)
     ParseScriptFile(script, *whole, "whole.txt", includes.Reader());
     EXPECT_EQ(reports.lines, Lines{});
 }
+
+// A script too long once its includes are in is refused whole, and the
+// reading stops where the bound is passed: include lines after it open
+// nothing.
+TEST(ScriptFile, AScriptTooLongWithItsIncludesIsNotLoaded)
+{
+    IncludeFiles includes;
+    includes.files["long.txt"] = Lines(50000, "mtp showobj_a");
+    struct LongCase {
+        const char* name;
+        std::string text;
+        std::size_t includesOpened;
+    };
+    const LongCase cases[] = {
+        {"include lines naming a long file", "begin\r\n" + Repeated("subscript long.txt", 2000) + "end\r\n", 4},
+        {"lines of its own", Repeated("mtp showobj_a", static_cast<int>(kMostScriptLines) + 1), 0},
+        {"include lines alone", Repeated("subscript", static_cast<int>(kMostScriptLines) + 1), 0},
+        {"long lines", Repeated(std::string(60000, 'x'), 70), 0},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        includes.asked.clear();
+        RecordingReports reports;
+        const auto file = platform::MemoryTextStream(c.text);
+        ScriptState script;
+        ParseScriptFile(script, *file, "long.txt", includes.Reader());
+        EXPECT_EQ(reports.lines, Lines{"long.txt: is longer than 200000 lines or 4 MiB with its included files; the "
+                                       "script is not loaded and does nothing"});
+        EXPECT_EQ(includes.asked.size(), c.includesOpened);
+        ScriptLines printed;
+        script.PrintScript(printed);
+        EXPECT_EQ(printed, ScriptLines{});
+    }
+
+    RecordingReports reports;
+    const auto longest = platform::MemoryTextStream(Repeated("mtp showobj_a", static_cast<int>(kMostScriptLines)));
+    EXPECT_EQ(GatherScriptLines(*longest, nullptr).value().size(), kMostScriptLines);
+}
+
+TEST(ScriptFile, AScriptThatDoesNotFitInMemoryIsNotLoadedAndTheGameGoesOn)
+{
+    RecordingReports reports;
+    const auto file = platform::MemoryTextStream("begin\r\nsubscript huge.txt\r\nend\r\n");
+    ScriptState script;
+    const ScriptIncludeReader outOfMemory = [](const std::string&) -> std::unique_ptr<platform::TextStream> {
+        throw std::bad_alloc();
+    };
+    ParseScriptFile(script, *file, "huge.txt", outOfMemory);
+    EXPECT_EQ(reports.lines,
+              Lines{"huge.txt: does not fit in memory; the script is not loaded and does nothing"});
+}
+

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/graphics/PhotoFile.h"
 #include "tests/platform/BmpFixtures.h"
+#include "tests/platform/JpegFixtures.h"
 #include "tests/platform/TempFolder.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST(PhotoFile, RefusesWhatIsNotAUsablePicture)
         std::ofstream huge(base + "huge.bmp", std::ios::binary);
         huge << bmpfixtures::Bmp24(2, 2, {0, 0, 0, 0});
     }
-    std::filesystem::resize_file(base + "huge.bmp", platform::kMaxPhotoFileBytes + 1);
+    std::filesystem::resize_file(base + "huge.bmp", platform::kPhotoLimits.mostFileBytes + 1);
     // 8,000 by 6,000 declared, with nothing behind the header.
     std::string header = bmpfixtures::Header(8000, 6000, 24, 0, 8000u * 3 * 6000);
     folder.Put("declared.bmp", header);
@@ -60,6 +62,58 @@ TEST(PhotoFile, RefusesWhatIsNotAUsablePicture)
         const platform::PhotoRead read = platform::ReadPhotoFile(base + c.name);
         EXPECT_EQ(read.problem, c.expected) << c.name;
         EXPECT_FALSE(read.image) << c.name;
+    }
+}
+
+TEST(PhotoFile, RefusesAJpegOfMoreScansThanCamerasWriteBeforeDecodingIt)
+{
+    platform::testing::TempFolder folder;
+    const int most = platform::kPhotoLimits.mostJpegScans;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        PhotoProblem expected;
+    };
+    // 6000 by 6000 in 10,000 scans would keep a decoder busy for minutes.
+    using jpegfixtures::Jpeg;
+    using jpegfixtures::MakeJpeg;
+    const Case cases[] = {
+        {"as many scans as allowed", MakeJpeg(Jpeg{.acScans = most - 1}), PhotoProblem::None},
+        {"one scan more", MakeJpeg(Jpeg{.acScans = most}), PhotoProblem::NotAPicture},
+        {"a scan bomb", MakeJpeg(Jpeg{.width = 6000, .height = 6000, .acScans = 10'000, .scansCut = true}),
+         PhotoProblem::NotAPicture},
+    };
+    for (const Case& c : cases) {
+        folder.Put("photo.jpg", c.bytes);
+        const platform::PhotoRead read = platform::ReadPhotoFile(folder.Path() + "/photo.jpg");
+        ASSERT_EQ(read.problem, c.expected) << c.name;
+        if (read.image) {
+            EXPECT_EQ(read.image->width, 8) << c.name;
+            EXPECT_EQ(read.image->pixels, std::vector<std::uint32_t>(64, 0x808080u)) << c.name;
+        }
+    }
+}
+
+TEST(PhotoFile, TurnsAJpegAsTheCameraRecorded)
+{
+    platform::testing::TempFolder folder;
+    folder.Put("turned.jpg", jpegfixtures::MakeJpeg({.width = 8, .height = 4, .orientation = 6}));
+    const platform::PhotoRead read = platform::ReadPhotoFile(folder.Path() + "/turned.jpg");
+    ASSERT_EQ(read.problem, PhotoProblem::None);
+    EXPECT_EQ(read.image->width, 4);
+    EXPECT_EQ(read.image->height, 8);
+}
+
+TEST(PhotoFile, AReadAskedToStopGivesUp)
+{
+    platform::testing::TempFolder folder;
+    folder.Put("photo.bmp", bmpfixtures::Bmp24(300, 200, std::vector<std::uint32_t>(300 * 200, 0x123456u)));
+    folder.Put("photo.jpg", jpegfixtures::MakeJpeg({.acScans = 20}));
+    const std::atomic<bool> stop{true};
+    for (const char* name : {"photo.bmp", "photo.jpg"}) {
+        const platform::PhotoRead read = platform::ReadPhotoFile(folder.Path() + "/" + name, &stop);
+        EXPECT_EQ(read.problem, PhotoProblem::Abandoned) << name;
+        EXPECT_FALSE(read.image) << name;
     }
 }
 

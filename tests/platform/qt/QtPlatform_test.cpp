@@ -1,11 +1,14 @@
 // Smoke tests of the Qt backend; ctest runs them on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/forms/Dialogs.h"
@@ -70,6 +73,31 @@ TEST_F(QtPlatformTest, ASignalWithNoGameEndsTheEventLoop)
     QtPlatform platform(m_argc, m_argv);
     platform.Window().Show();
     std::raise(SIGTERM);
+    EXPECT_EQ(platform.Run(), 128 + SIGTERM);
+}
+
+// Long work run aside leaves the loop answering: its timers fire, and a
+// termination signal stops the work, then ends the loop as always.
+TEST_F(QtPlatformTest, WorkRunAsideLeavesTheLoopAnsweringAndASignalStopsIt)
+{
+    QtPlatform platform(m_argc, m_argv);
+    platform.Window().Show();
+    int ticks = 0;
+    const int timer = GetTimers().SetTimer(5, [&ticks](int, std::int64_t) {
+        if (++ticks == 3)
+            std::raise(SIGTERM);
+    });
+    bool stopped = false;
+    GetEventLoop().RunAside([&stopped](const std::atomic<bool>& stop) {
+        // Ten seconds at most, so that a signal not heard fails the test.
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop && std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stopped = stop;
+    });
+    EXPECT_TRUE(stopped);
+    EXPECT_GE(ticks, 3);
+    GetTimers().KillTimer(timer);
     EXPECT_EQ(platform.Run(), 128 + SIGTERM);
 }
 

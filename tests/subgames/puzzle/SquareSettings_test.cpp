@@ -75,8 +75,10 @@ TEST(SquareSettings, FilesThatMakeNoBoardSayWhy)
         {"pitch beyond 16 bits", TwoByTwo(4, "40000"), "gives a pitch or a corner outside 16 bits"},
         {"corner beyond 16 bits", TwoByTwo(6, "-32769"), "gives a pitch or a corner outside 16 bits"},
         {"last tile beyond 16 bits", TwoByTwo(5, "32700"), "places tiles outside 16 bits"},
+        {"more than a screen can show", {"t", "1", "17", "1", "0", "0"},
+         "names a board of 17 by 17, more than a screen can show (16 by 16 at most)"},
         {"more positions than 16 bits", {"t", "1", "182", "1", "0", "0"},
-         "names a board of 182 by 182, more positions than 16 bits can number"},
+         "names a board of 182 by 182, more than a screen can show (16 by 16 at most)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,6 +87,10 @@ TEST(SquareSettings, FilesThatMakeNoBoardSayWhy)
     // Names beyond the last piece may repeat one: only a click could meet them.
     EXPECT_EQ(Read({"t", "1", "2", "1", "0", "0", "a", "b", "c", "a"}).problem, "");
     EXPECT_EQ(Read(TwoByTwo(5, "32667")).problem, "");
+    Lines largest = {"t", "1", "16", "1", "0", "0"};
+    for (int piece = 1; piece < 16 * 16; ++piece)
+        largest.push_back("p" + std::to_string(piece));
+    EXPECT_EQ(Read(largest).problem, "");
 }
 
 }  // namespace

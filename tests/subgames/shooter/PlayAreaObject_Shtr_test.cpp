@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Trace.h"
 #include "tests/subgames/shooter/ShooterFixture.h"
 
 namespace {
@@ -130,6 +131,7 @@ TEST_F(Shooter, TheFormationFile)
         {"one line", "100 40 200.5 60 * 300 70 *", {{100, 40}, {200, 60}}, 0, 0},
         {"halves to the even pixel", "100.5 40 101.5 -0.5 *", {{100, 40}, {102, 0}}, 0, 0},
         {"saved with line ends", "100 40\r\n200 60 *\r\n300 70 *\r\n", {{100, 40}, {200, 60}}, 0, 0},
+        {"saved with a byte-order mark", "\xEF\xBB\xBF" "100 40 *", {{100, 40}}, 0, 0},
         {"tabs and runs of white space", "\t100\t 40  \n\n200\t60\t*", {{100, 40}, {200, 60}}, 0, 0},
         {"what follows the last star, an incomplete point too", "100 40 * 300 70 400", {{100, 40}}, 0, 0},
         {"tokens read as their leading numbers", "12abc 40x abc -7.5e *", {{12, 40}, {0, -8}}, 0, 0},
@@ -141,6 +143,8 @@ TEST_F(Shooter, TheFormationFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case stands for a run of its own, where its mistake is new.
+        platform::ForgetReportedMistakes();
         if (c.text)
             Formations(c.text);
         else
@@ -167,6 +171,68 @@ TEST_F(Shooter, TheFormationFile)
         }
         screen->messages.clear();
     }
+}
+
+std::string Repeated(const std::string& piece, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// A formation file past its bounds keeps what lies within them and says
+// what it left out; a draw near 1 chooses the last formation kept.
+TEST_F(Shooter, TheFormationFileIsReadNoFurtherThanItsBounds)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::int16_t formations;
+        std::size_t enemies;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"a formation of more enemies than a screen shows", Repeated("10 20 ", 150) + "*", 1, 100,
+         "shooterdata.txt: has a formation of more than 100 enemies"},
+        {"more formations than the bound", Repeated("10 20 * ", 300), 256, 1,
+         "shooterdata.txt: holds more than 256 formations"},
+        {"more numbers than the bound", "10 20 * " + Repeated("1 ", 20000) + "*", 1, 1,
+         "shooterdata.txt: holds more than 16384 numbers and stars"},
+        {"longer than 64 KiB", "10 20 * " + std::string(65600, ' ') + "30 40 *", 1, 1,
+         "shooterdata.txt: is longer than 64 KiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ForgetReportedMistakes();
+        Formations(c.text);
+        Draws({0.999f});
+        auto area = Load(std::make_shared<PlayAreaObject_Shtr>());
+        trace.lines.clear();
+        area->TurnOn();
+        EXPECT_EQ(area->FormationNumber(), c.formations);
+        EXPECT_EQ(Anchors(*area).size(), c.enemies);
+        ASSERT_EQ(Warnings().size(), 1u);
+        EXPECT_NE(Warnings()[0].find(c.told), std::string::npos) << Warnings()[0];
+    }
+}
+
+TEST_F(Shooter, ACellListOfMoreLinesThanAFormationCanUseIsCutAndTold)
+{
+    Lines list(200, "\\Info\\area\\enemy\\data.txt");
+    list.front() = "\\Info\\area\\ship\\data.txt";
+    list[101] = "\\Info\\area\\shot\\data.txt";
+    list.back() = "\\Info\\area\\nowhere\\data.txt";
+    WriteLines("Info/area/cells.txt", list);
+    auto area = Load(std::make_shared<PlayAreaObject_Shtr>());
+    trace.lines.clear();
+    area->TurnOn();
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_NE(Warnings()[0].find("cells.txt: holds more than 102 cell data files"), std::string::npos)
+        << Warnings()[0];
+    // Line 102 serves as the shots' file: the last line of the file is not read.
+    EXPECT_EQ(Shot(*area, 1)->Getwidth(), 4);
+    EXPECT_EQ(Boxes().size(), 0u);
 }
 
 TEST_F(Shooter, ACellListThatCannotServeMakesNoCellsIsToldOnceAndTheFirstTickWins)

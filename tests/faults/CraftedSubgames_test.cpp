@@ -1,0 +1,152 @@
+// The sub-game fixture with its sub-games' files crafted past what a screen
+// can show, played by tumblewick-replay with its address space bounded as
+// `ulimit -v` bounds it: a puzzle of 100 by 100 tiles, formations of
+// thousands of enemies and a formation file of 100 MB. Each ends in order, says
+// what it left out, and stays small.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/MemoryLimit.h"
+#include "tests/replay/SubgameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fixturegame::Lines;
+
+// Room for the fixture game several times over, far from what the
+// crafted files would take if they were read as written.
+constexpr rlim_t kAddressSpace = rlim_t{1024} << 20;
+constexpr long kMostResidentKilobytes = 300 * 1024;
+
+constexpr const char* kSquareSettings = "Info/screens/puzzlescreen/playarea/squaresettings.txt";
+constexpr const char* kFormations = "Info/shooterdata.txt";
+
+struct Ended {
+    int status = -1;  // the exit status, -1 when it did not exit by itself
+    long residentKilobytes = 0;
+};
+
+struct CraftedCase {
+    const char* name;
+    int region;  // of the patient, the way into the sub-game
+    std::function<void(const fs::path& game)> craft;
+    const char* told;
+};
+
+void Write(const fs::path& file, const std::function<void(std::ofstream&)>& put)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    put(out);
+}
+
+const CraftedCase kCases[] = {
+    {"a puzzle of 100 by 100 tiles", 1,
+     [](const fs::path& game) {
+         Write(game / kSquareSettings, [](std::ofstream& out) {
+             out << "<CurrentDirectory>\\tile\\data.txt\r\n60\r\n100\r\n5\r\n0\r\n0\r\n";
+             for (int piece = 1; piece < 100 * 100; ++piece)
+                 out << 'p' << piece << "\r\n";
+         });
+     },
+     "squaresettings.txt: names a board of 100 by 100, more than a screen can show"},
+    {"a formation of 100,000 enemies in 600 KB", 0,
+     [](const fs::path& game) {
+         Write(game / kFormations, [](std::ofstream& out) {
+             for (int enemy = 0; enemy < 100000; ++enemy)
+                 out << "10 20 ";
+             out << "*";
+         });
+     },
+     "shooterdata.txt: is longer than 64 KiB"},
+    {"a formation of 5,000 enemies", 0,
+     [](const fs::path& game) {
+         Write(game / kFormations, [](std::ofstream& out) {
+             for (int enemy = 0; enemy < 5000; ++enemy)
+                 out << "10 20 ";
+             out << "*";
+         });
+     },
+     "shooterdata.txt: has a formation of more than 100 enemies"},
+    {"a formation file of 100 MB of stars", 0,
+     [](const fs::path& game) {
+         Write(game / kFormations, [](std::ofstream& out) {
+             std::string piece;
+             for (int star = 0; star < (1 << 19); ++star)
+                 piece += "* ";
+             for (int mebibyte = 0; mebibyte < 100; ++mebibyte)
+                 out << piece;
+         });
+     },
+     "shooterdata.txt: is longer than 64 KiB"},
+};
+
+class CraftedSubgames : public subgamefixture::SubgameFixtureTest {
+protected:
+    // Plays the script in a process whose address space is bounded (where
+    // the sanitizer's own reservations allow it); its output to output.txt.
+    Ended PlayBounded(const std::string& script)
+    {
+        folder.Put("script.txt", script);
+        const std::string output = folder.Path() + "/output.txt";
+        std::vector<std::string> arguments = {TW_REPLAY_EXE, "--game", Game(), "--script",
+                                              folder.Path() + "/script.txt", "--trace", folder.Path() + "/trace.txt"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (memorylimit::kAvailable) {
+                const rlimit bounds{kAddressSpace, kAddressSpace};
+                ::setrlimit(RLIMIT_AS, &bounds);
+            }
+            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(out, STDERR_FILENO);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        Ended ended;
+        int status = 0;
+        rusage usage{};
+        if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
+            ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            ended.residentKilobytes = usage.ru_maxrss;
+        }
+        return ended;
+    }
+};
+
+TEST_F(CraftedSubgames, EachGameStartsWithWhatAScreenCanShowAndSaysWhatItLeftOut)
+{
+    for (const CraftedCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Game());
+        CopyAndPaint();
+        c.craft(Game());
+        // Into the sub-game, Play1, a second of play.
+        const Ended ended = PlayBounded(EnterSubgame(c.region) + "click 400 300\nwait 1000\nclose\n");
+        EXPECT_EQ(ended.status, 0) << folder.Get("output.txt");
+        const Lines trace = TraceLines({"warn", "screen", "end"});
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace.back(), "end");
+        int told = 0;
+        for (const std::string& line : trace)
+            told += line.starts_with("warn ") && line.find(c.told) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(told, 1) << ::testing::PrintToString(trace);
+        if (memorylimit::kAvailable) {
+            EXPECT_LT(ended.residentKilobytes, kMostResidentKilobytes);
+        }
+    }
+}
+
+}  // namespace
