@@ -1,12 +1,16 @@
 // tumblewick [GAME_FOLDER]: opens the launcher of the game in GAME_FOLDER (by
-// default the demo game the build copies beside the program); its Play
-// starts the game.
+// default the demo game: in the build tree the copy the build made, when
+// installed a copy in the user's data folder, DefaultGame.h); its Play starts
+// the game.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "app/DefaultGame.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/GameFolder.h"
 #include "frontend/Settings.h"
+#include "platform/files/ProgramLocation.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/sound/Media.h"
 #include "platform/qt/QtAudioMedia.h"
@@ -17,6 +21,25 @@
 #include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #endif
 
+namespace {
+
+void Refuse(const std::string& reason)
+{
+    std::cerr << "tumblewick: " << reason << '\n';
+    platform::GetDialogs().MessageBox(reason, platform::kDefaultMessageBoxTitle, platform::MessageBoxButtons::Ok);
+}
+
+app::DefaultGame FindDefaultGame()
+{
+    std::optional<std::filesystem::path> installedDemo;
+    if (const auto folder = platform::ProgramFolder())
+        installedDemo = (*folder / TW_DEMO_FROM_PROGRAM).lexically_normal();
+    return app::ChooseDefaultGame(installedDemo, app::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+                                  TW_DEFAULT_GAME_DIR);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // Qt takes its own options out of argv first.
@@ -26,11 +49,18 @@ int main(int argc, char** argv)
         std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
         return 2;
     }
-    const std::string folder = frontend::ProgramFolderFrom(argc == 2 ? argv[1] : TW_DEFAULT_GAME_DIR);
+    std::string named = argc == 2 ? argv[1] : "";
+    if (argc < 2) {
+        const app::DefaultGame game = FindDefaultGame();
+        if (!game.error.empty()) {
+            Refuse(game.error);
+            return 2;
+        }
+        named = game.folder;
+    }
+    const std::string folder = frontend::ProgramFolderFrom(named);
     if (const auto refusal = frontend::WhyNotAGameFolder(folder)) {
-        std::cerr << "tumblewick: " << *refusal << '\n';
-        platform::GetDialogs().MessageBox(*refusal, platform::kDefaultMessageBoxTitle,
-                                          platform::MessageBoxButtons::Ok);
+        Refuse(*refusal);
         return 2;
     }
 

@@ -60,7 +60,6 @@ public:
     void ShowGameWindow();
     bool IsGameShown() const { return m_gameScreen != nullptr; }
     WizardEntry* Wizard() { return m_wizard; }
-    void SetWizard(WizardEntry* wizard) { m_wizard = wizard; }
 
     QuorrinPrompt& Launcher() { return *m_launcher; }
     frmOptionsMenu& OptionsMenu() { return *m_options; }

@@ -25,7 +25,6 @@ inline constexpr const char* kDifficultyFile = "DifficultyLevel.txt";
 inline constexpr const char* kGraphicsFile = "GraphicsMode.txt";
 inline constexpr const char* kGameModeFile = "GameMode.txt";
 inline constexpr const char* kDialogModeFile = "DialogMode.txt";
-inline constexpr const char* kSavedGameFile = "userdata.txt";
 
 // The program folder as the engine takes it: absolute, without a trailing
 // separator.

@@ -2,6 +2,7 @@
 
 #include "engine/globals/FileUtilities.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/logic/ScreenKeeper.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/QuorrinPrompt.h"
 #include "frontend/Settings.h"
@@ -76,7 +77,7 @@ void frmOptionsMenu::ResetGame()
     const std::string path = ProgramFile(App().ProgramFolder(), kSavedGameFile);
     if (!GlobalVariables::DoesFileExist(path) || platform::DeleteFile(path))
         return;
-    platform::GetDialogs().MessageBox("The saved game userdata.txt could not be deleted.",
+    platform::GetDialogs().MessageBox(std::string("The saved game ") + kSavedGameFile + " could not be deleted.",
                                       GlobalVariables::g_strAppTitle, platform::MessageBoxButtons::Ok);
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kSavedGame = "userdata.txt";
-
 // The screens whose records SaveGame leaves out.
 bool IsNeverSaved(const GameObjectMemento& memento)
 {
@@ -49,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.Reset();
     engine.ForgetDialogs();
     GlobalVariables::g_strAppPath = folder.Path();
-    folder.Write(kSavedGame, fuzz::AsText(data, size));
+    folder.Write(kSavedGameFile, fuzz::AsText(data, size));
 
     // No builder: the keeper holds records only, as at the start of a game.
     ScreenKeeper first{ScreenKeeper::ScreenBuilder{}};
-    first.LoadGame(kSavedGame);
-    fuzz::Check(first.SaveGame(kSavedGame), "the saved game could not be written");
+    first.LoadGame(kSavedGameFile);
+    fuzz::Check(first.SaveGame(kSavedGameFile), "the saved game could not be written");
     ScreenKeeper second{ScreenKeeper::ScreenBuilder{}};
-    second.LoadGame(kSavedGame);
+    second.LoadGame(kSavedGameFile);
 
     const auto& kept = second.Mementos();
     std::size_t at = 0;

@@ -34,10 +34,12 @@
 //                                     harness replace the last step)
 //
 // Free functions, the same on every backend:
+//   CaseFolding.h      letter case folded the one way the whole program folds it
 //   files/Files.h      files, game paths resolved without regard to case and
 //                      confined to the game folder, crash-safe replacement, text
 //                      streams (GatheringTextStream.h: text gathered in memory),
-//                      temporary files; files/InstanceLock.h the one running copy
+//                      temporary files; files/InstanceLock.h the one running copy;
+//                      files/ProgramLocation.h the folder the program lies in
 //   graphics/          software surfaces (Surface.h) with the DirectDraw (DirectDraw.h)
 //                      and GDI (Gdi.h) stand-ins, display modes (Display.h), pictures
 //                      decoded in one place (Images.h), the game's shared by file

@@ -1,12 +1,12 @@
 // The trace of a run and the one-line reports of file problems.
 #include "platform/Trace.h"
 
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <unordered_set>
 
+#include "platform/CaseFolding.h"
 #include "platform/files/Files.h"
 
 namespace platform {
@@ -26,19 +26,6 @@ std::unordered_set<std::size_t>& ReportedMistakes()
 }
 constexpr std::size_t kMostRememberedMistakes = 1 << 16;
 
-char FoldAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool MatchesNoCaseAt(std::string_view text, std::size_t at, std::string_view sought)
-{
-    if (text.size() - at < sought.size())
-        return false;
-    for (std::size_t i = 0; i < sought.size(); ++i) {
-        if (FoldAscii(text[at + i]) != FoldAscii(sought[i]))
-            return false;
-    }
-    return true;
-}
-
 // Cuts every occurrence of the program folder, in any letter case, so that a
 // trace does not depend on where the folder lies.
 std::string CutPathPrefix(std::string_view text)
@@ -49,7 +36,7 @@ std::string CutPathPrefix(std::string_view text)
     result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (MatchesNoCaseAt(text, i, g_tracePathPrefix)) {
+        if (StartsWithNoCase(text.substr(i), g_tracePathPrefix)) {
             i += g_tracePathPrefix.size();
         } else {
             result += text[i];

@@ -17,12 +17,13 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 # Nesting only shows in long inputs: the script and object-folder readers get
-# room for thousands of levels, and photos room for a small picture
-# uncompressed; 8 KiB is plenty for the rest.
+# room for thousands of levels, photos room for a small picture uncompressed
+# and a sound for a few seconds of it; 8 KiB is plenty for the rest.
 longest_input() {
   case "$1" in
     script|object_files) echo 262144 ;;
     photo) echo 32768 ;;
+    wma) echo 65536 ;;
     *) echo 8192 ;;
   esac
 }

@@ -107,10 +107,4 @@ std::int16_t ParseInt16(std::string_view text, std::int16_t fallback)
     return value ? RoundToInt16(*value) : fallback;
 }
 
-std::int32_t ParseInt32(std::string_view text, std::int32_t fallback)
-{
-    auto value = Parse(text);
-    return value ? RoundToInt32(*value) : fallback;
-}
-
 }  // namespace Numbers

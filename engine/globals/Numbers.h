@@ -26,6 +26,5 @@ std::int32_t SaturateToInt32(std::int64_t value);
 
 // Parse then round; a text that is not a number gives fallback.
 std::int16_t ParseInt16(std::string_view text, std::int16_t fallback = 0);
-std::int32_t ParseInt32(std::string_view text, std::int32_t fallback = 0);
 
 }  // namespace Numbers

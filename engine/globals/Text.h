@@ -1,20 +1,21 @@
 #pragma once
-// Comparisons without regard to case. The game's data is plain ASCII, so
-// folding comes down to letter case; other bytes compare as they are.
+// Comparisons without regard to case, as the engine names them; the folding
+// itself is the platform's (platform/CaseFolding.h), so that the data's
+// words and the game's paths fold the same way.
 
-#include <string>
 #include <string_view>
+
+#include "platform/CaseFolding.h"
 
 namespace Text {
 
-char FoldChar(char c);
-std::string Fold(std::string_view text);
-bool EqualsNoCase(std::string_view a, std::string_view b);
-// Whether text holds sought anywhere (the data's keyword tests).
-bool ContainsNoCase(std::string_view text, std::string_view sought);
-// 0-based position of the first occurrence at or after from, or npos.
-std::size_t FindNoCase(std::string_view text, std::string_view sought, std::size_t from = 0);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+using platform::ContainsNoCase;
+using platform::EqualsNoCase;
+using platform::FindNoCase;
+using platform::Fold;
+using platform::FoldChar;
+using platform::StartsWithNoCase;
+
 // Whether a word of the data is "nothing", its word for none.
 bool IsNothing(std::string_view word);
 

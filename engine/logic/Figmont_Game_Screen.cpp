@@ -9,12 +9,6 @@
 #include "engine/startup/StartupShutdown.h"
 #include "platform/graphics/Gdi.h"
 
-namespace {
-
-constexpr std::int16_t kEscape = 27;
-
-}  // namespace
-
 Figmont_Game_Screen::Figmont_Game_Screen(platform::GameWindow& window, std::string applicationFolder)
     : m_window(window), m_strApplicationFolder(std::move(applicationFolder))
 {
@@ -38,7 +32,7 @@ void Figmont_Game_Screen::Form_Unload()
 
 void Figmont_Game_Screen::Form_KeyPress(std::int16_t KeyAscii)
 {
-    if (!GlobalVariables::g_ptrGameLogicLayer || KeyAscii != kEscape)
+    if (!GlobalVariables::g_ptrGameLogicLayer || KeyAscii != platform::WindowEventHandler::kEscapeKey)
         return;
     MessageCalls::Send(*GlobalVariables::g_ptrGameLogicLayer, "exitondemand", nullptr, VerifyMode::Off);
 }

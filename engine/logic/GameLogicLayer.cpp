@@ -21,7 +21,6 @@ namespace {
 // Hundredths of a decibel under full volume.
 constexpr std::int32_t kMusicVolume = -400;
 constexpr const char* kIntroScreen = "introscreen";
-constexpr const char* kSavedGameFile = "userdata.txt";
 constexpr const char* kMusicFile = "\\info\\doodle.wma";
 
 // Where the cursor sprites sit against the pointer.

@@ -66,7 +66,6 @@ public:
 
     // What the layer holds, for the recorder, the tools and the tests.
     const GameObjectPtr& ToolsScreen() const { return m_ptrToolsScreen; }
-    const GameObjectPtr& CursorsScreen() const { return m_ptrCursorsScreen; }
     const GameObjectPtr& CursorObject() const { return m_ptrCursorObject; }
     const GameObjectPtr& PersonCursor() const { return m_ptrPersonCursor; }
     const std::string& CurrentCursor() const { return m_strCurrentCursor; }
@@ -78,7 +77,6 @@ public:
     bool IsCursorChanged() const { return m_bCursorChanged; }
     const HelpFlags& GetHelpFlags() const { return m_HelpFlags; }
     ScreenKeeper* GetScreenKeeper() const { return m_ptrScreenKeeper.get(); }
-    const std::shared_ptr<SoundState>& Music() const { return m_ptrMusic; }
     int DrawTimerID() const { return m_nDrawTimerID; }
 
     // Draws every 3500th frame from the music's start again.

@@ -382,7 +382,7 @@ void GameLogicLayer::StopMusicMessage(const Words&, const std::string&, const Ga
 
 void GameLogicLayer::ResetGame(const Words&, const std::string&, const GameObjectPtr&)
 {
-    DeleteFileIfExists(g_strAppPath + "\\" + "userdata.txt");
+    DeleteFileIfExists(g_strAppPath + "\\" + kSavedGameFile);
     m_bGameReset = true;
 }
 

@@ -24,6 +24,9 @@ namespace platform {
 class TextStream;
 }
 
+// The saved game's file in the program folder.
+inline constexpr const char* kSavedGameFile = "userdata.txt";
+
 class ScreenKeeper {
 public:
     // What the keeper asks of the layer that owns it: the screens shown now

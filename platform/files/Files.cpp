@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <new>
 
+#include "platform/CaseFolding.h"
 #include "platform/files/Files.h"
 #include "platform/files/HostFiles.h"
 
@@ -17,30 +17,16 @@ namespace {
 FileFaults g_faults;
 std::vector<std::string> g_failingNames;
 
-bool ContainsNoCase(std::string_view text, std::string_view sought)
+// Whether a fault hook's word names the path; an empty word names nothing.
+bool FaultNames(std::string_view hostPath, std::string_view word)
 {
-    if (sought.empty() || sought.size() > text.size())
-        return false;
-    for (std::size_t at = 0; at + sought.size() <= text.size(); ++at) {
-        std::size_t i = 0;
-        while (i < sought.size() && std::tolower(static_cast<unsigned char>(text[at + i])) ==
-                                        std::tolower(static_cast<unsigned char>(sought[i])))
-            ++i;
-        if (i == sought.size())
-            return true;
-    }
-    return false;
+    return !word.empty() && ContainsNoCase(hostPath, word);
 }
 
 std::string_view LastPart(std::string_view hostPath)
 {
     const std::size_t slash = hostPath.rfind('/');
     return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
-}
-
-bool SameNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && ContainsNoCase(a, b);
 }
 
 }  // namespace
@@ -51,7 +37,7 @@ bool NameFails(const std::string& hostPath)
 {
     const std::string_view name = LastPart(hostPath);
     for (const std::string& failing : g_failingNames)
-        if (failing == "*" || SameNoCase(name, failing))
+        if (failing == "*" || EqualsNoCase(name, failing))
             return true;
     return false;
 }
@@ -153,7 +139,7 @@ bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, 
         return false;
     }
     std::size_t allowed = data.size();
-    const bool failing = ContainsNoCase(targetHostPath, g_faults.failWritesTo);
+    const bool failing = FaultNames(targetHostPath, g_faults.failWritesTo);
     if (failing) {
         const std::size_t left =
             g_faults.failAfterBytes > alreadyWritten ? g_faults.failAfterBytes - alreadyWritten : 0;
@@ -178,7 +164,7 @@ bool WriteAll(int fd, std::string_view data, const std::string& targetHostPath, 
 
 bool RenameFails(const std::string& targetHostPath)
 {
-    return NameFails(targetHostPath) || ContainsNoCase(targetHostPath, g_faults.failRenamesTo);
+    return NameFails(targetHostPath) || FaultNames(targetHostPath, g_faults.failRenamesTo);
 }
 
 bool ReplaceHostFile(const std::string& hostPath, std::string_view contents)

@@ -7,27 +7,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/CaseFolding.h"
 #include "platform/files/Files.h"
 #include "platform/files/HostFiles.h"
 
 namespace platform {
 
 namespace {
-
-std::string Fold(std::string_view text)
-{
-    std::string folded(text);
-    for (char& c : folded)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded;
-}
 
 struct Listing {
     struct timespec modified {};

@@ -268,7 +268,6 @@ private:
     void OrderChanged(ControlId container);
     ControlId HitIn(ControlId container, int x, int y) const;
     bool TakesInput() const;
-    void ChooseOption(ControlId control);
     void Clicked(ControlId control);
     FormPoint LocalPoint(ControlId control, float& x, float& y) const;
 

@@ -32,6 +32,9 @@ using WindowProcedure = std::int32_t (*)(GameWindow* window, const WindowMessage
 // mouse move). Coordinates are picture pixels, possibly with fractions.
 class WindowEventHandler {
 public:
+    // The character code OnKeyPress gets for the Escape key.
+    static constexpr std::int16_t kEscapeKey = 27;
+
     virtual ~WindowEventHandler() = default;
     virtual void OnLoad() = 0;
     virtual void OnUnload() = 0;

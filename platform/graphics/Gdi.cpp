@@ -445,14 +445,6 @@ ColorRef SetBkColor(GdiHandle dc, ColorRef color)
     return std::exchange(context->background, color);
 }
 
-ColorRef SetTextColor(GdiHandle dc, ColorRef color)
-{
-    DeviceContext* context = FindDC(dc);
-    if (!context)
-        return kInvalidColor;
-    return std::exchange(context->text, color);
-}
-
 GdiHandle CreateSolidBrush(ColorRef color)
 {
     return Table().Add(Brush{color & 0x00FFFFFFu});

@@ -95,9 +95,8 @@ bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, 
 ColorRef GetPixel(GdiHandle dc, int x, int y);
 // Answers the colour set, or kInvalidColor when the pixel is not there.
 ColorRef SetPixel(GdiHandle dc, int x, int y, ColorRef color);
-// Both answer the previous colour (kInvalidColor for a handle that is not a context).
+// Answers the previous colour (kInvalidColor for a handle that is not a context).
 ColorRef SetBkColor(GdiHandle dc, ColorRef color);
-ColorRef SetTextColor(GdiHandle dc, ColorRef color);
 
 GdiHandle CreateSolidBrush(ColorRef color);
 

@@ -4,11 +4,7 @@
 
 namespace platform {
 
-void HeadlessDesktop::Beep()
-{
-    ++m_beeps;
-    TraceBeep();
-}
+void HeadlessDesktop::Beep() { TraceBeep(); }
 
 bool HeadlessDesktop::OpenLink(const std::string& address)
 {

@@ -27,12 +27,10 @@ public:
     void SetInstanceLockFolder(std::optional<std::string> folder) { m_lockFolder = std::move(folder); }
     void SetTakesLinks(bool takes) { m_takesLinks = takes; }
 
-    int Beeps() const { return m_beeps; }
     const std::vector<std::string>& OpenedLinks() const { return m_links; }
     const std::vector<OpenFileRequest>& Dialogs() const { return m_dialogs; }
 
 private:
-    int m_beeps = 0;
     std::vector<std::string> m_links;
     std::vector<OpenFileRequest> m_dialogs;
     std::deque<std::optional<std::string>> m_picks;

@@ -37,7 +37,6 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     bool IsVisible() const { return m_visible; }
-    bool IsFullScreen() const { return m_fullScreen; }
     bool IsSystemCursorShown() const { return m_cursorShown; }
     int PresentCount() const { return m_presentCount; }
     // The pixels the presents sent on: their changed parts, or whole frames.

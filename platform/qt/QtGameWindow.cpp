@@ -27,7 +27,6 @@ namespace {
 
 using qtconvert::ButtonOf;
 
-constexpr std::int16_t kEscape = 27;
 // Out of full screen the window's client area is 760 by 600: the picture
 // lies at its top left, unscaled, and its right 40 columns fall outside.
 constexpr int kWindowWidth = 760;
@@ -343,7 +342,7 @@ void QtGameWindow::keyPressEvent(QKeyEvent* event)
     if (!m_handler)
         return;
     if (event->key() == Qt::Key_Escape) {
-        m_handler->OnKeyPress(kEscape);
+        m_handler->OnKeyPress(WindowEventHandler::kEscapeKey);
         return;
     }
     const QString text = event->text();

@@ -483,8 +483,6 @@ std::unique_ptr<MediaPlayer> MixerMedia::CreatePlayer() { return std::make_uniqu
 
 void MixerMedia::Render(std::int16_t* out, std::size_t frameCount) { m_core->Render(out, frameCount); }
 
-int MixerMedia::SampleRate() const { return m_core->Settings().sampleRate; }
-
 void MixerMedia::FollowClockFromNow() { m_core->FollowClock(); }
 
 }  // namespace platform

@@ -54,7 +54,6 @@ public:
     // Mixes the running voices into frameCount interleaved stereo frames and
     // moves them on by as many frames. Safe to call from an audio thread.
     void Render(std::int16_t* out, std::size_t frameCount);
-    int SampleRate() const;
     // From now on the voices move on with the clock (the audio output is gone).
     void FollowClockFromNow();
 

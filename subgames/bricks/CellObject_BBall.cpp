@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "engine/model/MessageCalls.h"
+#include "engine/globals/Field.h"
 #include "engine/globals/Numbers.h"
+#include "engine/model/MessageCalls.h"
 #include "subgames/common/PointTest.h"
 
 namespace {
 
 constexpr double kPi = 3.14159;
-constexpr std::int16_t kFieldWidth = 800;
-constexpr std::int16_t kFieldHeight = 600;
 constexpr std::int16_t kStep = 10;
 // co at this y or below is the paddle; above it, a brick.
 constexpr std::int16_t kPaddleZone = 400;

@@ -4,14 +4,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/globals/Field.h"
 #include "engine/globals/Numbers.h"
 #include "platform/time/Random.h"
 #include "subgames/common/PointTest.h"
 
 namespace {
 
-constexpr std::int32_t kFieldWidth = 800;
-constexpr std::int32_t kFieldHeight = 600;
 constexpr std::int16_t kEdgeStepX = 10;
 constexpr std::int16_t kEdgeStepY = 8;
 

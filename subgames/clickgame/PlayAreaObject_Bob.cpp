@@ -3,8 +3,9 @@
 
 #include <vector>
 
-#include "engine/model/MessageCalls.h"
+#include "engine/globals/Field.h"
 #include "engine/globals/Numbers.h"
+#include "engine/model/MessageCalls.h"
 #include "platform/time/Random.h"
 #include "subgames/clickgame/CellObject_Bobbler.h"
 
@@ -13,8 +14,6 @@ namespace {
 constexpr std::int16_t kCellsBuilt = 30;
 constexpr std::int16_t kCellsAddedBelow = 40;
 constexpr std::int16_t kCellsAddedPerLife = 3;
-constexpr float kFieldWidth = 800.0f;
-constexpr float kFieldHeight = 600.0f;
 
 // round(r * size) in single precision: 0 to size, both ends included.
 std::int16_t RandomPlace(float size)

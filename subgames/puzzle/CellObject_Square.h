@@ -47,8 +47,6 @@ public:
     using CellObject::TurnOn;
     void UpdateValidMoveArea(std::int16_t, std::int16_t, std::int16_t) {}
 
-    bool IsMoving() const { return m_bMoving; }
-
 private:
     void EndGlide();
 

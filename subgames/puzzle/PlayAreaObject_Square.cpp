@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/globals/Field.h"
 #include "engine/globals/FileUtilities.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/Text.h"
@@ -26,8 +27,6 @@ constexpr std::int16_t kFlightSteps = 10;
 // Glides of a shake after its first jitter: a second jitter, the way home.
 constexpr std::int16_t kShakeMovesAfterFirst = 2;
 constexpr float kJitterSpan = 50;
-constexpr float kScreenWidth = 800;
-constexpr float kScreenHeight = 600;
 constexpr float kFlightSpan = 100;
 // Seconds from the solve's whole-second mark to the win.
 constexpr float kSecondsBeforeWin = 2;
@@ -164,7 +163,7 @@ void PlayAreaObject_Square::PlayTick()
 
 bool PlayAreaObject_Square::CheckPosition(const CoordObject& pos) const
 {
-    return pos.X >= 0 && pos.Y >= 0 && pos.X + m_nTileWidth <= kScreenWidth && pos.Y + m_nTileHeight <= kScreenHeight;
+    return pos.X >= 0 && pos.Y >= 0 && pos.X + m_nTileWidth <= kFieldWidth && pos.Y + m_nTileHeight <= kFieldHeight;
 }
 
 void PlayAreaObject_Square::SquareClicked(CellObject_Square& Caller, const std::string& Which)
@@ -257,8 +256,8 @@ void PlayAreaObject_Square::FlyOff()
         const float r0 = Draw();
         const float r1 = Draw();
         const float r2 = Draw();
-        const float x = r0 < 0.5F ? -kFlightSpan * r1 : kScreenWidth + kFlightSpan * r1;
-        tile->SetGoal(Round(x), Round(kScreenHeight * r2), kFlightSteps);
+        const float x = r0 < 0.5F ? -kFlightSpan * r1 : kFieldWidth + kFlightSpan * r1;
+        tile->SetGoal(Round(x), Round(kFieldHeight * r2), kFlightSteps);
     }
 }
 

@@ -23,7 +23,6 @@ public:
 
     bool IsGoodCell() const { return m_bGoodCell; }
     std::int16_t Speed() const { return m_nSpeed; }
-    std::int16_t SwingOffset() const { return m_nSwingOffset; }
     std::int16_t FireOdds() const { return m_nFireOdds; }
 
 private:

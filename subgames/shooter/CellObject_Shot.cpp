@@ -7,7 +7,6 @@ namespace {
 constexpr std::int16_t kTicksWhileIdle = 100;
 constexpr std::int16_t kTicksAfterHit = 2;
 constexpr std::int16_t kSpeed = 12;
-constexpr std::int16_t kBottomLimit = 600;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void CellObject_Shot::Reset()
     m_nSpeed = kSpeed;
     m_nTicksLeft = kTicksWhileIdle;
     m_ptrBaseObject->ProcessState("default");
-    m_nBottomLimit = kBottomLimit;
+    m_nBottomLimit = kFieldHeight;
 }
 
 void CellObject_Shot::Update()

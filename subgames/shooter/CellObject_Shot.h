@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/globals/Field.h"
 #include "subgames/common/FieldCell.h"
 
 class CellObject_Shot final : public FieldCell {
@@ -30,6 +31,6 @@ private:
     bool m_bGettingDestroyed = false;
     std::int16_t m_nTicksLeft = 100;
     std::int16_t m_nDistance = 0;
-    std::int16_t m_nBottomLimit = 600;
+    std::int16_t m_nBottomLimit = kFieldHeight;
     std::int16_t m_nSpeed = 12;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/globals/Field.h"
 #include "engine/globals/FileUtilities.h"
 #include "engine/globals/GlobalVariables.h"
 #include "engine/model/MessageCalls.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr const char* kFormationFile = "\\info\\shooterdata.txt";
 constexpr int kShots = 10;
-constexpr std::int16_t kFieldWidth = 800;
-constexpr std::int16_t kFieldHeight = 600;
 constexpr std::int16_t kPlayerX = 400;
 constexpr std::int16_t kPlayerY = 535;
 constexpr std::int16_t kFireCooldown = 5;

@@ -37,7 +37,6 @@ public:
     const std::vector<shooter::Formation>& Formations() const { return m_cFormations; }
     // From 1; 0 when there was no formation to choose.
     std::int16_t FormationNumber() const { return m_nFormation; }
-    std::int16_t FireCooldown() const { return m_nFireCooldown; }
 
 protected:
     // Reads the cell list and the formation file; a cell list that is absent,

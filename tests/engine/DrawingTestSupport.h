@@ -152,7 +152,6 @@ public:
 
     platform::DirectDraw7* DirectDraw() { return m_directDraw.get(); }
     const std::shared_ptr<platform::DirectDrawSurface7>& PictureSurface() { return m_pictureSurface; }
-    GdiHandle PictureDC() const { return m_pictureDC; }
 
 private:
     // An object deletes its picture's context when it is released, so each

@@ -29,7 +29,6 @@ public:
     }
 
     std::filesystem::path Game() const { return std::filesystem::path(folder.Path()) / "game"; }
-    std::filesystem::path Fixtures() const { return fixtures; }
 
     // Plays the fixture's scripts one after the other, as one script (the
     // harness has no include), with the numbers of the fixture's random

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/globals/PathUtilities.h"
+#include "platform/CaseFolding.h"
 #include "platform/files/Files.h"
 #include "support/SoundFixtures.h"
 #include "tools/soundgen/Notes.h"
@@ -246,8 +247,7 @@ std::string Folded(std::string path)
     std::replace(path.begin(), path.end(), '/', '\\');
     if (!path.starts_with("\\"))
         path.insert(0, "\\");
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
-    return path;
+    return platform::Fold(path);
 }
 
 TEST(DemoSounds, EverySoundTheDataNamesHasARecipe)

@@ -1,17 +1,18 @@
 #include "tools/artgen/Bitmap.h"
 
-#include "tools/artgen/Palette.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
-namespace ArtGen {
+#include "platform/graphics/Images.h"
+#include "tools/artgen/Palette.h"
+
+namespace artgen {
 
 namespace {
 
@@ -20,15 +21,15 @@ namespace {
 // path whose approximate reciprocal of alpha differs between processor makers
 // in its last bits, so a channel lying exactly on a half (29 at alpha 170 is
 // 43.5) came out one step apart on different machines.
-int Unpremultiplied(int channel, int alpha) {
-  return std::min(255, (channel * 255 + alpha / 2) / alpha);
-}
+int Unpremultiplied(int channel, int alpha) { return std::min(255, (channel * 255 + alpha / 2) / alpha); }
 
-QRgb OpaqueColour(QRgb pixel, QImage::Format format) {
-  const int alpha = qAlpha(pixel);
-  if (alpha == 255 || format == QImage::Format_ARGB32) return pixel | 0xFF000000u;
-  return qRgb(Unpremultiplied(qRed(pixel), alpha), Unpremultiplied(qGreen(pixel), alpha),
-              Unpremultiplied(qBlue(pixel), alpha));
+QRgb OpaqueColour(QRgb pixel, QImage::Format format)
+{
+    const int alpha = qAlpha(pixel);
+    if (alpha == 255 || format == QImage::Format_ARGB32)
+        return pixel | 0xFF000000u;
+    return qRgb(Unpremultiplied(qRed(pixel), alpha), Unpremultiplied(qGreen(pixel), alpha),
+                Unpremultiplied(qBlue(pixel), alpha));
 }
 
 // In 16-bit mode (5-6-5 or 5-5-5) the colour key is compared as a 16-bit
@@ -36,130 +37,113 @@ QRgb OpaqueColour(QRgb pixel, QImage::Format format) {
 // key's top five bits: a drawn pixel of such a colour is a hole in a sprite
 // there. It is moved to the nearest colour outside that range, the channel
 // closest to the range's edge stepped just beyond it.
-QRgb OutsideKeyRange(QRgb colour, QRgb key) {
-  int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
-  const int keys[] = {qRed(key), qGreen(key), qBlue(key)};
-  int nearest = 0;
-  int nearestTo = 0;
-  int distance = 256;
-  for (int i = 0; i < 3; ++i) {
-    const int low = keys[i] & ~7;
-    if (channels[i] < low || channels[i] > low + 7) return colour;
-    const int below = low - 1, above = low + 8;
-    for (const int to : {below, above}) {
-      if (to >= 0 && to <= 255 && std::abs(channels[i] - to) < distance) {
-        distance = std::abs(channels[i] - to);
-        nearest = i;
-        nearestTo = to;
-      }
-    }
-  }
-  channels[nearest] = nearestTo;
-  return qRgb(channels[0], channels[1], channels[2]);
-}
-
-}  // namespace
-
-QImage SnapToKey(const QImage& drawing) {
-  // Straight or premultiplied ARGB is read as it is, so that no conversion of
-  // Qt's decides a colour.
-  const bool readable = drawing.format() == QImage::Format_ARGB32 ||
-                        drawing.format() == QImage::Format_ARGB32_Premultiplied;
-  const QImage argb = readable ? drawing : drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QImage sprite(argb.size(), QImage::Format_RGB32);
-  const QRgb key = Palette::Key.rgb();
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    auto* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
-    for (int x = 0; x < argb.width(); ++x) {
-      if (qAlpha(in[x]) == 0) {
-        out[x] = key;
-        continue;
-      }
-      out[x] = OutsideKeyRange(OpaqueColour(in[x], argb.format()), key);
-    }
-  }
-  return sprite;
-}
-
-void FillKeyPockets(QImage& sprite, QRect frame, int largest) {
-  const QRgb key = Palette::Key.rgb();
-  const QRgb ink = Palette::Ink.rgb();
-  const auto index = [&frame](QPoint p) {
-    return static_cast<std::size_t>((p.y() - frame.top()) * frame.width() + p.x() - frame.left());
-  };
-  std::vector<char> seen(static_cast<std::size_t>(frame.width() * frame.height()), 0);
-  const auto isKey = [&](QPoint p) { return (sprite.pixel(p) | 0xFF000000u) == (key | 0xFF000000u); };
-  for (int y = frame.top(); y <= frame.bottom(); ++y) {
-    for (int x = frame.left(); x <= frame.right(); ++x) {
-      const QPoint start(x, y);
-      if (seen[index(start)] || !isKey(start)) continue;
-      // One area of key pixels, and whether it reaches the frame's edge.
-      std::vector<QPoint> area{start};
-      seen[index(start)] = 1;
-      bool open = false;
-      for (std::size_t next = 0; next < area.size(); ++next) {
-        const QPoint p = area[next];
-        if (p.x() == frame.left() || p.x() == frame.right() || p.y() == frame.top() || p.y() == frame.bottom())
-          open = true;
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-          const QPoint q = p + step;
-          if (!frame.contains(q) || seen[index(q)] || !isKey(q)) continue;
-          seen[index(q)] = 1;
-          area.push_back(q);
+QRgb OutsideKeyRange(QRgb colour, QRgb key)
+{
+    int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    const int keys[] = {qRed(key), qGreen(key), qBlue(key)};
+    int nearest = 0;
+    int nearestTo = 0;
+    int distance = 256;
+    for (int i = 0; i < 3; ++i) {
+        const int low = keys[i] & ~7;
+        if (channels[i] < low || channels[i] > low + 7)
+            return colour;
+        const int below = low - 1, above = low + 8;
+        for (const int to : {below, above}) {
+            if (to >= 0 && to <= 255 && std::abs(channels[i] - to) < distance) {
+                distance = std::abs(channels[i] - to);
+                nearest = i;
+                nearestTo = to;
+            }
         }
-      }
-      if (open || static_cast<int>(area.size()) > largest) continue;
-      for (const QPoint p : area) sprite.setPixel(p, ink);
     }
-  }
-}
-
-namespace {
-
-void PutLe(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    channels[nearest] = nearestTo;
+    return qRgb(channels[0], channels[1], channels[2]);
 }
 
 }  // namespace
 
-bool WriteBmp24(const QImage& image, const QString& path) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  const auto width = static_cast<std::uint32_t>(rgb.width());
-  const auto height = static_cast<std::uint32_t>(rgb.height());
-  const std::uint32_t rowSize = (width * 3 + 3) & ~3u;  // rows are padded to four bytes
-  const std::uint32_t headerSize = 14 + 40;
-  const std::uint32_t fileSize = headerSize + rowSize * height;
-
-  std::vector<std::uint8_t> bytes(fileSize, 0);
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  PutLe(bytes, 2, fileSize, 4);
-  PutLe(bytes, 10, headerSize, 4);
-  PutLe(bytes, 14, 40, 4);
-  PutLe(bytes, 18, width, 4);
-  PutLe(bytes, 22, height, 4);  // positive height: rows are stored bottom-up
-  PutLe(bytes, 26, 1, 2);
-  PutLe(bytes, 28, 24, 2);
-  PutLe(bytes, 34, rowSize * height, 4);
-  PutLe(bytes, 38, 2835, 4);  // 72 dpi
-  PutLe(bytes, 42, 2835, 4);
-
-  for (std::uint32_t row = 0; row < height; ++row) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(height - 1 - row)));
-    std::size_t at = headerSize + static_cast<std::size_t>(row) * rowSize;
-    for (std::uint32_t x = 0; x < width; ++x) {
-      bytes[at++] = static_cast<std::uint8_t>(qBlue(line[x]));
-      bytes[at++] = static_cast<std::uint8_t>(qGreen(line[x]));
-      bytes[at++] = static_cast<std::uint8_t>(qRed(line[x]));
+QImage SnapToKey(const QImage& drawing)
+{
+    // Straight or premultiplied ARGB is read as it is, so that no conversion of
+    // Qt's decides a colour.
+    const bool readable =
+        drawing.format() == QImage::Format_ARGB32 || drawing.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = readable ? drawing : drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage sprite(argb.size(), QImage::Format_RGB32);
+    const QRgb key = palette::Key.rgb();
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(in[x]) == 0) {
+                out[x] = key;
+                continue;
+            }
+            out[x] = OutsideKeyRange(OpaqueColour(in[x], argb.format()), key);
+        }
     }
-  }
-
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const auto written = file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  return written == static_cast<qint64>(bytes.size());
+    return sprite;
 }
 
-}  // namespace ArtGen
+void FillKeyPockets(QImage& sprite, QRect frame, int largest)
+{
+    const QRgb key = palette::Key.rgb();
+    const QRgb ink = palette::Ink.rgb();
+    const auto index = [&frame](QPoint p) {
+        return static_cast<std::size_t>((p.y() - frame.top()) * frame.width() + p.x() - frame.left());
+    };
+    std::vector<char> seen(static_cast<std::size_t>(frame.width() * frame.height()), 0);
+    const auto isKey = [&](QPoint p) { return (sprite.pixel(p) | 0xFF000000u) == (key | 0xFF000000u); };
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const QPoint start(x, y);
+            if (seen[index(start)] || !isKey(start))
+                continue;
+            // One area of key pixels, and whether it reaches the frame's edge.
+            std::vector<QPoint> area{start};
+            seen[index(start)] = 1;
+            bool open = false;
+            for (std::size_t next = 0; next < area.size(); ++next) {
+                const QPoint p = area[next];
+                if (p.x() == frame.left() || p.x() == frame.right() || p.y() == frame.top() || p.y() == frame.bottom())
+                    open = true;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (!frame.contains(q) || seen[index(q)] || !isKey(q))
+                        continue;
+                    seen[index(q)] = 1;
+                    area.push_back(q);
+                }
+            }
+            if (open || static_cast<int>(area.size()) > largest)
+                continue;
+            for (const QPoint p : area)
+                sprite.setPixel(p, ink);
+        }
+    }
+}
+
+bool WriteBmp24(const QImage& image, const QString& path)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    platform::Image picture;
+    picture.width = rgb.width();
+    picture.height = rgb.height();
+    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            picture.pixels.push_back(line[x] & 0x00FFFFFFu);
+    }
+    const std::vector<std::uint8_t> bytes = platform::EncodeBmp24(picture);
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const auto written = file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return written == static_cast<qint64>(bytes.size());
+}
+
+}  // namespace artgen

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-namespace ArtGen {
+namespace artgen {
 
 // Turns an ARGB drawing into a sprite: a pixel that is fully transparent
 // becomes exactly the colour key, every other pixel becomes opaque in its own
@@ -23,8 +23,8 @@ QImage SnapToKey(const QImage& drawing);
 // areas (the inside of a ring) are left as they are.
 void FillKeyPockets(QImage& sprite, QRect frame, int largest);
 
-// Writes a 24-bit bottom-up BMP (BITMAPINFOHEADER, no compression). Returns
+// Writes a 24-bit bottom-up BMP (platform::EncodeBmp24), making its folder;
 // false when the file cannot be written.
 bool WriteBmp24(const QImage& image, const QString& path);
 
-}  // namespace ArtGen
+}  // namespace artgen

@@ -7,20 +7,20 @@
 #include <functional>
 #include <vector>
 
-namespace ArtGen {
+namespace artgen {
 
 // One picture of the game: a grid of equal frames, cut by the object's frames
 // file at (column * cellWidth, row * cellHeight).
 struct Picture {
-  QString path;  // relative to the game folder, '/' separated, in the case the data uses
-  int cellWidth = 0;
-  int cellHeight = 0;
-  int columns = 1;
-  int rows = 1;
-  std::function<void(QPainter&, int column, int row)> drawCell;
+    QString path;  // relative to the game folder, '/' separated, in the case the data uses
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int columns = 1;
+    int rows = 1;
+    std::function<void(QPainter&, int column, int row)> drawCell;
 
-  int Width() const { return cellWidth * columns; }
-  int Height() const { return cellHeight * rows; }
+    int Width() const { return cellWidth * columns; }
+    int Height() const { return cellHeight * rows; }
 };
 
 // Every picture of the demo game.
@@ -40,4 +40,4 @@ std::vector<QString> GenerateAll(const QString& gameFolder);
 // Renders the front end's buttons alone into the game folder, likewise.
 std::vector<QString> GenerateFrontEnd(const QString& gameFolder);
 
-}  // namespace ArtGen
+}  // namespace artgen

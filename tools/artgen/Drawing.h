@@ -1,14 +1,14 @@
 #pragma once
+// The drawing routines of the demo's art. Each draws into a painter whose
+// origin is the top left of one frame; the catalogue cuts pictures into frames
+// exactly as the game's frames files do.
 
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 
-// The drawing routines of the demo's art. Each draws into a painter whose
-// origin is the top left of one frame; the catalogue cuts pictures into frames
-// exactly as the game's frames files do.
-namespace ArtGen {
+namespace artgen {
 
 // Pens and fills shared by every routine.
 void UseOutline(QPainter& painter, qreal width = 3.0);
@@ -48,4 +48,4 @@ void DrawPersonPicture(QPainter& painter, QSizeF size);
 void DrawToolIcon(QPainter& painter, QRectF box, const QString& tool);
 void DrawToolCursor(QPainter& painter, QSizeF size, const QString& tool);
 
-}  // namespace ArtGen
+}  // namespace artgen

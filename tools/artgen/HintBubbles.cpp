@@ -1,15 +1,15 @@
 #include "tools/artgen/HintBubbles.h"
 
-#include "tools/artgen/Drawing.h"
-#include "tools/artgen/Palette.h"
-
 #include <QPainterPath>
 #include <QPolygonF>
 
 #include <functional>
 #include <map>
 
-namespace ArtGen {
+#include "tools/artgen/Drawing.h"
+#include "tools/artgen/Palette.h"
+
+namespace artgen {
 
 namespace {
 
@@ -18,60 +18,64 @@ constexpr qreal kBodyBottom = 110;
 const QRectF kContent(14, 12, 102, 88);
 
 // A fat arrow pointing right, for "this goes there".
-void DrawThenArrow(QPainter& painter, QPointF tail, qreal length) {
-  QPolygonF arrow;
-  const qreal head = length * 0.45;
-  arrow << tail + QPointF(0, -5) << tail + QPointF(length - head, -5) << tail + QPointF(length - head, -12)
-        << tail + QPointF(length, 0) << tail + QPointF(length - head, 12) << tail + QPointF(length - head, 5)
-        << tail + QPointF(0, 5);
-  FillShape(painter, Palette::Orange, 2.5);
-  painter.drawPolygon(arrow);
+void DrawThenArrow(QPainter& painter, QPointF tail, qreal length)
+{
+    QPolygonF arrow;
+    const qreal head = length * 0.45;
+    arrow << tail + QPointF(0, -5) << tail + QPointF(length - head, -5) << tail + QPointF(length - head, -12)
+          << tail + QPointF(length, 0) << tail + QPointF(length - head, 12) << tail + QPointF(length - head, 5)
+          << tail + QPointF(0, 5);
+    FillShape(painter, palette::Orange, 2.5);
+    painter.drawPolygon(arrow);
 }
 
 // The tool bar, small: the blue strip with three tools' places.
-void DrawSmallToolBar(QPainter& painter, QRectF box) {
-  FillShape(painter, Palette::Blue, 3);
-  painter.drawRoundedRect(box, 8, 8);
-  const qreal side = box.height() - 14;
-  const qreal gap = (box.width() - 3 * side) / 4;
-  FillShape(painter, Palette::WallUpper, 2);
-  for (int i = 0; i < 3; ++i)
-    painter.drawRoundedRect(QRectF(box.left() + gap + i * (side + gap), box.top() + 7, side, side), 4, 4);
+void DrawSmallToolBar(QPainter& painter, QRectF box)
+{
+    FillShape(painter, palette::Blue, 3);
+    painter.drawRoundedRect(box, 8, 8);
+    const qreal side = box.height() - 14;
+    const qreal gap = (box.width() - 3 * side) / 4;
+    FillShape(painter, palette::WallUpper, 2);
+    for (int i = 0; i < 3; ++i)
+        painter.drawRoundedRect(QRectF(box.left() + gap + i * (side + gap), box.top() + 7, side, side), 4, 4);
 }
 
 // A tick or a cross, white on ink, as the exit dialog's answers draw it.
-void DrawMark(QPainter& painter, QPointF centre, qreal size, bool tick, const QColor& colour) {
-  QPainterPath mark;
-  if (tick) {
-    mark.moveTo(centre + QPointF(-size, 0));
-    mark.lineTo(centre + QPointF(-size * 0.3, size * 0.8));
-    mark.lineTo(centre + QPointF(size, -size * 0.8));
-  } else {
-    mark.moveTo(centre + QPointF(-size * 0.8, -size * 0.8));
-    mark.lineTo(centre + QPointF(size * 0.8, size * 0.8));
-    mark.moveTo(centre + QPointF(size * 0.8, -size * 0.8));
-    mark.lineTo(centre + QPointF(-size * 0.8, size * 0.8));
-  }
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Palette::Ink, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(mark);
-  painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(mark);
+void DrawMark(QPainter& painter, QPointF centre, qreal size, bool tick, const QColor& colour)
+{
+    QPainterPath mark;
+    if (tick) {
+        mark.moveTo(centre + QPointF(-size, 0));
+        mark.lineTo(centre + QPointF(-size * 0.3, size * 0.8));
+        mark.lineTo(centre + QPointF(size, -size * 0.8));
+    } else {
+        mark.moveTo(centre + QPointF(-size * 0.8, -size * 0.8));
+        mark.lineTo(centre + QPointF(size * 0.8, size * 0.8));
+        mark.moveTo(centre + QPointF(size * 0.8, -size * 0.8));
+        mark.lineTo(centre + QPointF(-size * 0.8, size * 0.8));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::Ink, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(mark);
+    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(mark);
 }
 
 // An arrow going round: "once more".
-void DrawRoundArrow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
-  const QRectF ring(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Palette::Ink, 15, Qt::SolidLine, Qt::FlatCap));
-  painter.drawArc(ring, 70 * 16, 290 * 16);
-  painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::FlatCap));
-  painter.drawArc(ring, 70 * 16, 290 * 16);
-  const QPointF end = centre + QPointF(radius * 0.342, -radius * 0.94);  // the arc's end at 70 degrees
-  QPolygonF head;
-  head << end + QPointF(-4, -13) << end + QPointF(16, 1) << end + QPointF(-4, 14);
-  FillShape(painter, colour, 3);
-  painter.drawPolygon(head);
+void DrawRoundArrow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
+{
+    const QRectF ring(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::Ink, 15, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(ring, 70 * 16, 290 * 16);
+    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(ring, 70 * 16, 290 * 16);
+    const QPointF end = centre + QPointF(radius * 0.342, -radius * 0.94);  // the arc's end at 70 degrees
+    QPolygonF head;
+    head << end + QPointF(-4, -13) << end + QPointF(16, 1) << end + QPointF(-4, 14);
+    FillShape(painter, colour, 3);
+    painter.drawPolygon(head);
 }
 
 void DrawTool(QPainter& painter, const QString& tool, QRectF box) { DrawToolIcon(painter, box, tool); }
@@ -80,100 +84,109 @@ QPointF Centre() { return kContent.center(); }
 
 using Content = std::function<void(QPainter&)>;
 
-Content NeedTool(const QString& tool) {
-  return [tool](QPainter& p) { DrawTool(p, tool, QRectF(Centre().x() - 42, Centre().y() - 42, 84, 84)); };
+Content NeedTool(const QString& tool)
+{
+    return [tool](QPainter& p) { DrawTool(p, tool, QRectF(Centre().x() - 42, Centre().y() - 42, 84, 84)); };
 }
 
 // "This tool, then that": a small picture, the arrow and another.
-Content ThisThenThat(std::function<void(QPainter&, QRectF)> first, std::function<void(QPainter&, QRectF)> second) {
-  return [first, second](QPainter& p) {
-    first(p, QRectF(kContent.left(), Centre().y() - 20, 40, 40));
-    DrawThenArrow(p, QPointF(kContent.left() + 38, Centre().y()), 26);
-    second(p, QRectF(kContent.right() - 38, Centre().y() - 19, 38, 38));
-  };
+Content ThisThenThat(std::function<void(QPainter&, QRectF)> first, std::function<void(QPainter&, QRectF)> second)
+{
+    return [first, second](QPainter& p) {
+        first(p, QRectF(kContent.left(), Centre().y() - 20, 40, 40));
+        DrawThenArrow(p, QPointF(kContent.left() + 38, Centre().y()), 26);
+        second(p, QRectF(kContent.right() - 38, Centre().y() - 19, 38, 38));
+    };
 }
 
-void Paw(QPainter& p, QRectF box) { DrawPawPrint(p, box.center() + QPointF(0, 3), box.width() * 0.5, Palette::Brown); }
+void Paw(QPainter& p, QRectF box) { DrawPawPrint(p, box.center() + QPointF(0, 3), box.width() * 0.5, palette::Brown); }
 void Bar(QPainter& p, QRectF box) { DrawSmallToolBar(p, box.adjusted(-6, 8, 4, -8)); }
-std::function<void(QPainter&, QRectF)> Icon(const QString& tool) {
-  return [tool](QPainter& p, QRectF box) { DrawTool(p, tool, box); };
+std::function<void(QPainter&, QRectF)> Icon(const QString& tool)
+{
+    return [tool](QPainter& p, QRectF box) { DrawTool(p, tool, box); };
 }
 
-const std::map<QString, Content>& Contents() {
-  static const std::map<QString, Content> contents{
-      {"needantiseptant", NeedTool("antiseptant")},
-      {"needfleapowder", NeedTool("fleapowder")},
-      {"needfootandmouthvaccine", NeedTool("footandmouthvaccine")},
-      {"needfleacollar", NeedTool("fleacollar")},
-      {"needcalciumshot", NeedTool("calciumshot")},
-      {"needrabiesvaccine", NeedTool("rabiesvaccine")},
-      {"needantibiotic", NeedTool("antibiotic")},
-      {"needgrapes", NeedTool("grapes")},
-      {"welldone", [](QPainter& p) { DrawStar(p, Centre(), 42, Palette::Yellow); }},
-      // Once more, and the patient keeps what it has.
-      {"tryagain", [](QPainter& p) { DrawRoundArrow(p, Centre(), 30, Palette::Green); }},
-      // From the first tool again: the arrow round the number one.
-      {"startover",
-       [](QPainter& p) {
-         DrawRoundArrow(p, Centre(), 32, Palette::Orange);
-         DrawDigit(p, 1, QRectF(Centre().x() - 14, Centre().y() - 18, 28, 36), Palette::Orange);
-       }},
-      // The bar is full.
-      {"toomany",
-       [](QPainter& p) {
-         DrawSmallToolBar(p, QRectF(kContent.left(), Centre().y() - 20, kContent.width(), 40));
-         DrawMark(p, Centre(), 24, false, Palette::Red);
-       }},
-      // That tool is on the bar already.
-      {"alreadyhaveone",
-       [](QPainter& p) {
-         DrawSmallToolBar(p, QRectF(kContent.left(), Centre().y() - 20, kContent.width(), 40));
-         DrawMark(p, Centre(), 22, true, Palette::Green);
-       }},
-      // The book, used on a patient, tells what it needs.
-      {"helpmedicalbook", ThisThenThat(Icon("medicalbook"), Paw)},
-      // A tool from the bar goes on the patient.
-      {"helppatientroom", ThisThenThat(Icon("thermometer"), Paw)},
-      // A tool from the shelves goes on the bar.
-      {"helptoolroom", ThisThenThat(Icon("bandage"), Bar)},
-      {"helpelevator",
-       [](QPainter& p) {
-         for (int floor : {1, 2}) {
-           const QRectF disc(kContent.left() + 4 + (floor - 1) * 50, Centre().y() - 22, 44, 44);
-           FillShape(p, floor == 1 ? Palette::Orange : Palette::Purple, 3);
-           p.drawEllipse(disc);
-           DrawDigit(p, floor, disc.adjusted(9, 7, -9, -7), Palette::White);
-         }
-       }},
-      // The tool just taken is on the bar: use it on a patient.
-      {"helptoolitem", ThisThenThat(Bar, Paw)},
-  };
-  return contents;
+const std::map<QString, Content>& Contents()
+{
+    static const std::map<QString, Content> contents{
+        {"needantiseptant", NeedTool("antiseptant")},
+        {"needfleapowder", NeedTool("fleapowder")},
+        {"needfootandmouthvaccine", NeedTool("footandmouthvaccine")},
+        {"needfleacollar", NeedTool("fleacollar")},
+        {"needcalciumshot", NeedTool("calciumshot")},
+        {"needrabiesvaccine", NeedTool("rabiesvaccine")},
+        {"needantibiotic", NeedTool("antibiotic")},
+        {"needgrapes", NeedTool("grapes")},
+        {"welldone", [](QPainter& p) { DrawStar(p, Centre(), 42, palette::Yellow); }},
+        // Once more, and the patient keeps what it has.
+        {"tryagain", [](QPainter& p) { DrawRoundArrow(p, Centre(), 30, palette::Green); }},
+        // From the first tool again: the arrow round the number one.
+        {"startover",
+         [](QPainter& p) {
+             DrawRoundArrow(p, Centre(), 32, palette::Orange);
+             DrawDigit(p, 1, QRectF(Centre().x() - 14, Centre().y() - 18, 28, 36), palette::Orange);
+         }},
+        // The bar is full.
+        {"toomany",
+         [](QPainter& p) {
+             DrawSmallToolBar(p, QRectF(kContent.left(), Centre().y() - 20, kContent.width(), 40));
+             DrawMark(p, Centre(), 24, false, palette::Red);
+         }},
+        // That tool is on the bar already.
+        {"alreadyhaveone",
+         [](QPainter& p) {
+             DrawSmallToolBar(p, QRectF(kContent.left(), Centre().y() - 20, kContent.width(), 40));
+             DrawMark(p, Centre(), 22, true, palette::Green);
+         }},
+        // The book, used on a patient, tells what it needs.
+        {"helpmedicalbook", ThisThenThat(Icon("medicalbook"), Paw)},
+        // A tool from the bar goes on the patient.
+        {"helppatientroom", ThisThenThat(Icon("thermometer"), Paw)},
+        // A tool from the shelves goes on the bar.
+        {"helptoolroom", ThisThenThat(Icon("bandage"), Bar)},
+        {"helpelevator",
+         [](QPainter& p) {
+             for (int floor : {1, 2}) {
+                 const QRectF disc(kContent.left() + 4 + (floor - 1) * 50, Centre().y() - 22, 44, 44);
+                 FillShape(p, floor == 1 ? palette::Orange : palette::Purple, 3);
+                 p.drawEllipse(disc);
+                 DrawDigit(p, floor, disc.adjusted(9, 7, -9, -7), palette::White);
+             }
+         }},
+        // The tool just taken is on the bar: use it on a patient.
+        {"helptoolitem", ThisThenThat(Bar, Paw)},
+    };
+    return contents;
 }
 
 }  // namespace
 
-const std::vector<QString>& DoctorHints() {
-  static const std::vector<QString> hints{
-      "needantiseptant", "needfleapowder", "needfootandmouthvaccine", "needfleacollar", "needcalciumshot",
-      "needrabiesvaccine", "needantibiotic", "needgrapes", "welldone", "tryagain", "startover", "toomany",
-      "alreadyhaveone", "helpmedicalbook", "helppatientroom", "helptoolroom", "helpelevator", "helptoolitem"};
-  return hints;
+const std::vector<QString>& DoctorHints()
+{
+    static const std::vector<QString> hints{"needantiseptant", "needfleapowder",  "needfootandmouthvaccine",
+                                            "needfleacollar",  "needcalciumshot", "needrabiesvaccine",
+                                            "needantibiotic",  "needgrapes",      "welldone",
+                                            "tryagain",        "startover",       "toomany",
+                                            "alreadyhaveone",  "helpmedicalbook", "helppatientroom",
+                                            "helptoolroom",    "helpelevator",    "helptoolitem"};
+    return hints;
 }
 
-void DrawHintBubble(QPainter& painter, QSizeF size, const QString& hint) {
-  const QPointF tip(size.width() - 25, size.height() - 5);
-  QPainterPath bubble;
-  bubble.setFillRule(Qt::WindingFill);
-  bubble.addRoundedRect(QRectF(4, 4, size.width() - 8, kBodyBottom - 4), 18, 18);
-  QPolygonF tail;
-  tail << QPointF(size.width() - 62, kBodyBottom - 10) << QPointF(size.width() - 34, kBodyBottom - 10) << tip;
-  bubble.addPolygon(tail);
-  bubble.closeSubpath();
-  FillShape(painter, Palette::White, 3.5);
-  painter.drawPath(bubble.simplified());
-  const auto found = Contents().find(hint);
-  if (found != Contents().end()) found->second(painter);
+void DrawHintBubble(QPainter& painter, QSizeF size, const QString& hint)
+{
+    const QPointF tip(size.width() - 25, size.height() - 5);
+    QPainterPath bubble;
+    bubble.setFillRule(Qt::WindingFill);
+    bubble.addRoundedRect(QRectF(4, 4, size.width() - 8, kBodyBottom - 4), 18, 18);
+    QPolygonF tail;
+    tail << QPointF(size.width() - 62, kBodyBottom - 10) << QPointF(size.width() - 34, kBodyBottom - 10) << tip;
+    bubble.addPolygon(tail);
+    bubble.closeSubpath();
+    FillShape(painter, palette::White, 3.5);
+    painter.drawPath(bubble.simplified());
+    const auto found = Contents().find(hint);
+    if (found != Contents().end())
+        found->second(painter);
 }
 
-}  // namespace ArtGen
+}  // namespace artgen

@@ -1,15 +1,15 @@
 #pragma once
+// The doctor's hints as pictures. Each thing he says has a speech bubble,
+// shown beside him for as long as he says it, so that a child who cannot
+// hear him still sees what he means: the tool a patient needs, try again,
+// start over, too many tools, and the first-visit helps.
 
 #include <QPainter>
 #include <QString>
 
 #include <vector>
 
-// The doctor's hints as pictures. Each thing he says has a speech bubble,
-// shown beside him for as long as he says it, so that a child who cannot
-// hear him still sees what he means: the tool a patient needs, try again,
-// start over, too many tools, and the first-visit helps.
-namespace ArtGen {
+namespace artgen {
 
 // The doctor's states that speak, in the order their bubbles take in his
 // picture: three to a row, from the second row on.
@@ -20,4 +20,4 @@ const std::vector<QString>& DoctorHints();
 // where the doctor's head is.
 void DrawHintBubble(QPainter& painter, QSizeF size, const QString& hint);
 
-}  // namespace ArtGen
+}  // namespace artgen

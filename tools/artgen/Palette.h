@@ -1,19 +1,19 @@
 #pragma once
-
-#include <QColor>
-
 // The one palette of the demo game. Every picture is drawn from these colours,
 // so rooms, patients and tools read as one world. No colour here may equal the
 // colour key (200, 200, 200): it would punch a hole into the sprite.
-namespace ArtGen::Palette {
+
+#include <QColor>
+
+namespace artgen::palette {
 
 inline const QColor Key{200, 200, 200};
 
-inline const QColor Ink{44, 40, 66};        // outlines
+inline const QColor Ink{44, 40, 66};  // outlines
 inline const QColor White{255, 255, 255};
 inline const QColor Cream{255, 241, 214};
 inline const QColor Sky{125, 205, 255};
-inline const QColor Cyan{40, 224, 240};     // the front end's lettering
+inline const QColor Cyan{40, 224, 240};  // the front end's lettering
 inline const QColor Wall{255, 236, 160};
 inline const QColor WallUpper{170, 225, 255};
 inline const QColor Floor{222, 160, 98};
@@ -30,8 +30,8 @@ inline const QColor Brown{150, 96, 58};
 inline const QColor Tan{236, 196, 140};
 inline const QColor Steel{150, 164, 186};
 inline const QColor SteelDark{104, 116, 140};
-inline const QColor Night{38, 48, 104};      // the shooter's sky
+inline const QColor Night{38, 48, 104};  // the shooter's sky
 inline const QColor Black{30, 30, 36};
-inline const QColor Glow{255, 250, 120};    // highlight ring of buttons and doors
+inline const QColor Glow{255, 250, 120};  // highlight ring of buttons and doors
 
-}  // namespace ArtGen::Palette
+}  // namespace artgen::palette

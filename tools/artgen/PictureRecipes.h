@@ -20,30 +20,30 @@
 #include <string_view>
 #include <vector>
 
-namespace ArtGen {
+namespace artgen {
 
 struct RecipeRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  QRgb colour = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    QRgb colour = 0;
 };
 
 struct PictureRecipe {
-  QString path;  // as the recipe spells it
-  int width = 0;
-  int height = 0;
-  QRgb background = 0;
-  std::vector<RecipeRect> rects;
+    QString path;  // as the recipe spells it
+    int width = 0;
+    int height = 0;
+    QRgb background = 0;
+    std::vector<RecipeRect> rects;
 };
 
 struct PictureRecipeFile {
-  std::vector<PictureRecipe> pictures;
-  // One "line N: problem" for every bad line; the pictures hold only the good ones.
-  std::vector<std::string> errors;
+    std::vector<PictureRecipe> pictures;
+    // One "line N: problem" for every bad line; the pictures hold only the good ones.
+    std::vector<std::string> errors;
 
-  bool ok() const { return errors.empty(); }
+    bool ok() const { return errors.empty(); }
 };
 
 PictureRecipeFile ParsePictureRecipes(std::string_view text);
@@ -54,4 +54,4 @@ QImage RenderRecipe(const PictureRecipe& recipe);
 // not be written.
 std::vector<QString> WriteRecipePictures(const PictureRecipeFile& recipes, const QString& gameFolder);
 
-}  // namespace ArtGen
+}  // namespace artgen

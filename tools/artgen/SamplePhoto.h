@@ -1,13 +1,13 @@
 #pragma once
+// The photo the tests hand the photo wizard: a cartoon child's face on a
+// coloured background, never a photo of a real person.
 
 #include <QImage>
 #include <QString>
 
 #include <vector>
 
-// The photo the tests hand the photo wizard: a cartoon child's face on a
-// coloured background, never a photo of a real person.
-namespace ArtGen {
+namespace artgen {
 
 inline constexpr int kSamplePhotoWidth = 320;
 inline constexpr int kSamplePhotoHeight = 240;
@@ -23,4 +23,4 @@ std::vector<QString> WriteSamplePhoto(const QString& folder);
 // (for the benchmarks' photo wizard). Returns false when it was not written.
 bool WriteLargePhoto(const QString& path, int width, int height);
 
-}  // namespace ArtGen
+}  // namespace artgen

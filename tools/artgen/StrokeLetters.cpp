@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace ArtGen {
+namespace artgen {
 
 namespace {
 
@@ -14,13 +14,14 @@ namespace {
 // 10 (the baseline). "M x y" starts a stroke, "L x y" draws a line on and
 // "C x1 y1 x2 y2 x y" a curve.
 struct Glyph {
-  char letter;
-  qreal width;
-  const char* strokes;
-  const char* moreStrokes = "";  // a second part, as the tail of Q
+    char letter;
+    qreal width;
+    const char* strokes;
+    const char* moreStrokes = "";  // a second part, as the tail of Q
 };
 
-constexpr const char* kRound = "M4.1 0 C1.6 0 0 2.2 0 5 C0 7.8 1.6 10 4.1 10 C6.6 10 8.2 7.8 8.2 5 C8.2 2.2 6.6 0 4.1 0";
+constexpr const char* kRound =
+    "M4.1 0 C1.6 0 0 2.2 0 5 C0 7.8 1.6 10 4.1 10 C6.6 10 8.2 7.8 8.2 5 C8.2 2.2 6.6 0 4.1 0";
 
 constexpr std::array kGlyphs{
     Glyph{'A', 8.0, "M0 10 L4 0 L8 10 M1.5 6.3 L6.5 6.3"},
@@ -59,78 +60,90 @@ constexpr qreal kLetterGap = 2.6;  // between two capitals, in grid units
 constexpr qreal kBlankWidth = 3.5;
 constexpr qreal kStrokeWidth = 1.8;
 
-const Glyph* GlyphOf(QChar character) {
-  const auto found = std::find_if(kGlyphs.begin(), kGlyphs.end(),
-                                  [character](const Glyph& glyph) { return glyph.letter == character.toLatin1(); });
-  return found == kGlyphs.end() ? nullptr : &*found;
+const Glyph* GlyphOf(QChar character)
+{
+    const auto found = std::find_if(kGlyphs.begin(), kGlyphs.end(),
+                                    [character](const Glyph& glyph) { return glyph.letter == character.toLatin1(); });
+    return found == kGlyphs.end() ? nullptr : &*found;
 }
 
-qreal AdvanceOf(QChar character) {
-  if (character == ' ') return kBlankWidth;
-  const Glyph* glyph = GlyphOf(character);
-  return glyph ? glyph->width : 0.0;
+qreal AdvanceOf(QChar character)
+{
+    if (character == ' ')
+        return kBlankWidth;
+    const Glyph* glyph = GlyphOf(character);
+    return glyph ? glyph->width : 0.0;
 }
 
 // The words' width in grid units, stroke ends included.
-qreal GridWidth(const QString& words) {
-  qreal width = kStrokeWidth;
-  for (int i = 0; i < words.size(); ++i) width += AdvanceOf(words[i]) + (i > 0 ? kLetterGap : 0.0);
-  return width;
+qreal GridWidth(const QString& words)
+{
+    qreal width = kStrokeWidth;
+    for (int i = 0; i < words.size(); ++i)
+        width += AdvanceOf(words[i]) + (i > 0 ? kLetterGap : 0.0);
+    return width;
 }
 
 // Each command letter stands before its first number: "M0 10 L4 0".
-void AddStrokes(QPainterPath& path, const char* strokes, QPointF origin, qreal unit) {
-  QChar command;
-  QList<QPointF> points;
-  qreal pendingX = 0;
-  bool haveX = false;
-  auto flush = [&] {
-    if (command == 'M') path.moveTo(points.value(0));
-    else if (command == 'L') path.lineTo(points.value(0));
-    else if (command == 'C' && points.size() == 3) path.cubicTo(points[0], points[1], points[2]);
-    points.clear();
-  };
-  for (QString token : QString::fromLatin1(strokes).split(' ', Qt::SkipEmptyParts)) {
-    if (token[0].isLetter()) {
-      flush();
-      command = token[0];
-      token = token.mid(1);
+void AddStrokes(QPainterPath& path, const char* strokes, QPointF origin, qreal unit)
+{
+    QChar command;
+    QList<QPointF> points;
+    qreal pendingX = 0;
+    bool haveX = false;
+    auto flush = [&] {
+        if (command == 'M')
+            path.moveTo(points.value(0));
+        else if (command == 'L')
+            path.lineTo(points.value(0));
+        else if (command == 'C' && points.size() == 3)
+            path.cubicTo(points[0], points[1], points[2]);
+        points.clear();
+    };
+    for (QString token : QString::fromLatin1(strokes).split(' ', Qt::SkipEmptyParts)) {
+        if (token[0].isLetter()) {
+            flush();
+            command = token[0];
+            token = token.mid(1);
+        }
+        if (!haveX) {
+            pendingX = token.toDouble();
+            haveX = true;
+            continue;
+        }
+        points << origin + QPointF(pendingX * unit, token.toDouble() * unit);
+        haveX = false;
     }
-    if (!haveX) {
-      pendingX = token.toDouble();
-      haveX = true;
-      continue;
-    }
-    points << origin + QPointF(pendingX * unit, token.toDouble() * unit);
-    haveX = false;
-  }
-  flush();
+    flush();
 }
 
 }  // namespace
 
-bool CanLetter(const QString& words) {
-  return std::all_of(words.begin(), words.end(), [](QChar c) { return c == ' ' || GlyphOf(c) != nullptr; });
+bool CanLetter(const QString& words)
+{
+    return std::all_of(words.begin(), words.end(), [](QChar c) { return c == ' ' || GlyphOf(c) != nullptr; });
 }
 
 qreal WordsWidth(const QString& words, qreal capHeight) { return GridWidth(words) * capHeight / kGridHeight; }
 
-void DrawWords(QPainter& painter, const QString& words, QRectF box, qreal capHeight, const QColor& colour) {
-  const qreal unit = std::min(capHeight / kGridHeight, box.width() / GridWidth(words));
-  QPainterPath path;
-  qreal x = box.center().x() - GridWidth(words) * unit / 2 + kStrokeWidth * unit / 2;
-  const qreal top = box.center().y() - kGridHeight * unit / 2;
-  for (int i = 0; i < words.size(); ++i) {
-    if (i > 0) x += kLetterGap * unit;
-    if (const Glyph* glyph = GlyphOf(words[i])) {
-      AddStrokes(path, glyph->strokes, QPointF(x, top), unit);
-      AddStrokes(path, glyph->moreStrokes, QPointF(x, top), unit);
+void DrawWords(QPainter& painter, const QString& words, QRectF box, qreal capHeight, const QColor& colour)
+{
+    const qreal unit = std::min(capHeight / kGridHeight, box.width() / GridWidth(words));
+    QPainterPath path;
+    qreal x = box.center().x() - GridWidth(words) * unit / 2 + kStrokeWidth * unit / 2;
+    const qreal top = box.center().y() - kGridHeight * unit / 2;
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            x += kLetterGap * unit;
+        if (const Glyph* glyph = GlyphOf(words[i])) {
+            AddStrokes(path, glyph->strokes, QPointF(x, top), unit);
+            AddStrokes(path, glyph->moreStrokes, QPointF(x, top), unit);
+        }
+        x += AdvanceOf(words[i]) * unit;
     }
-    x += AdvanceOf(words[i]) * unit;
-  }
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(colour, kStrokeWidth * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(path);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, kStrokeWidth * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
 }
 
-}  // namespace ArtGen
+}  // namespace artgen

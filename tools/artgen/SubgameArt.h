@@ -1,15 +1,15 @@
 #pragma once
-
-#include "tools/artgen/Catalogue.h"
+// The art of the four arcade games: their screens, cells and buttons, and the
+// thought bubble of a patient that wants to play its game.
 
 #include <QPainter>
 #include <QSizeF>
 
 #include <vector>
 
-// The art of the four arcade games: their screens, cells and buttons, and the
-// thought bubble of a patient that wants to play its game.
-namespace ArtGen {
+#include "tools/artgen/Catalogue.h"
+
+namespace artgen {
 
 enum class Game { Shooter, Puzzle, Bricks, Germs };
 
@@ -20,4 +20,4 @@ void AddSubgamePictures(std::vector<Picture>& pictures);
 // patient's frame.
 void DrawGameBubble(QPainter& painter, QSizeF size, Game game);
 
-}  // namespace ArtGen
+}  // namespace artgen

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <type_traits>
 
 #include "engine/globals/Text.h"
@@ -37,34 +38,17 @@ namespace replay {
 
 namespace fs = std::filesystem;
 
-bool ParseFrontEndArgument(const std::vector<std::string>& arguments, std::size_t& i, FrontEndOptions& options,
-                           std::string& error)
+std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options)
 {
-    const std::string& name = arguments[i];
-    if (name == "--front-end") {
-        options.enabled = true;
-        return true;
-    }
-    if (name == "--refuse-links") {
-        options.refuseLinks = true;
-        return true;
-    }
-    if (name != "--runtime-dir" && name != "--os-major" && name != "--fail-files")
-        return false;
-    if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-        error = name + " needs a value";
-        return true;
-    }
-    const std::string& value = arguments[++i];
-    if (name == "--runtime-dir") {
-        options.runtimeDir = value;
-    } else if (name == "--os-major") {
-        int major = 0;
-        const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), major);
-        if (problem != std::errc() || end != value.data() + value.size() || major < 0)
-            error = "--os-major needs a whole number, not '" + value + "'";
-        options.osMajor = major;
-    } else {
+    using tools::Takes;
+    auto osMajor = [&options](const std::string& value) -> std::optional<std::string> {
+        const auto major = tools::WholeNumber(value, 0, std::numeric_limits<int>::max());
+        if (!major)
+            return "--os-major needs a whole number, not '" + value + "'";
+        options.osMajor = static_cast<int>(*major);
+        return std::nullopt;
+    };
+    auto failFiles = [&options](const std::string& value) -> std::optional<std::string> {
         std::size_t start = 0;
         while (start <= value.size()) {
             const std::size_t comma = std::min(value.find(',', start), value.size());
@@ -72,8 +56,13 @@ bool ParseFrontEndArgument(const std::vector<std::string>& arguments, std::size_
                 options.failFiles.push_back(value.substr(start, comma - start));
             start = comma + 1;
         }
-    }
-    return true;
+        return std::nullopt;
+    };
+    return {tools::SetFlag("--front-end", options.enabled),
+            tools::SetFlag("--refuse-links", options.refuseLinks),
+            tools::StoreText("--runtime-dir", options.runtimeDir),
+            {"--os-major", Takes::Value, osMajor},
+            {"--fail-files", Takes::Value, failFiles}};
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/CommandLine.h"
 #include "tools/replay/ReplayScript.h"
 
 namespace platform {
@@ -28,10 +29,8 @@ struct FrontEndOptions {
     bool refuseLinks = false;            // --refuse-links: the desktop takes no link, as one without a browser
 };
 
-// Takes an argument of the front-end mode; answers false when name is not
-// one. A value is taken from the next argument (i is moved past it).
-bool ParseFrontEndArgument(const std::vector<std::string>& arguments, std::size_t& i, FrontEndOptions& options,
-                           std::string& error);
+// The command-line options of the front-end mode, stored into options.
+std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options);
 
 // Ends the run with a script error; never returns.
 using ScriptErrorHandler = std::function<void(const std::string& message)>;

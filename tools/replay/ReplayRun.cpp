@@ -1,5 +1,6 @@
 #include "tools/replay/ReplayRun.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "frontend/GameStart.h"
 #include "frontend/Settings.h"
 #include "platform/ProgramExit.h"
+#include "platform/graphics/FrameBuffer.h"
+#include "platform/graphics/Images.h"
 #include "platform/time/ScriptedRandom.h"
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessMedia.h"
@@ -19,7 +22,6 @@
 #ifdef TW_WITH_FFMPEG
 #include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #endif
-#include "tools/replay/Bitmap.h"
 #include "tools/replay/RandomNumbers.h"
 #include "tools/replay/ReplayScript.h"
 #include "tools/replay/TraceFile.h"
@@ -42,28 +44,19 @@ namespace fs = std::filesystem;
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error)
 {
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (ParseFrontEndArgument(arguments, i, options.frontEnd, error)) {
-            if (!error.empty())
-                return std::nullopt;
-            continue;
-        }
-        const std::string& name = arguments[i];
-        std::string* target = name == "--game"           ? &options.gameDir
-                              : name == "--script"       ? &options.scriptPath
-                              : name == "--trace"        ? &options.tracePath
-                              : name == "--snapshot-dir" ? &options.snapshotDir
-                              : name == "--random"       ? &options.randomPath
-                                                         : nullptr;
-        if (!target) {
-            error = "unknown argument '" + name + "'";
-            return std::nullopt;
-        }
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-            error = name + " needs a value";
-            return std::nullopt;
-        }
-        *target = arguments[++i];
+    std::vector<tools::Option> table = {
+        tools::StoreText("--game", options.gameDir),
+        tools::StoreText("--script", options.scriptPath),
+        tools::StoreText("--trace", options.tracePath),
+        tools::StoreText("--snapshot-dir", options.snapshotDir),
+        tools::StoreText("--random", options.randomPath),
+    };
+    for (tools::Option& option : FrontEndArgumentOptions(options.frontEnd))
+        table.push_back(std::move(option));
+    const tools::Parsed parsed = tools::Parse(arguments, table, tools::OtherWords::Refused);
+    if (!parsed.ok()) {
+        error = parsed.error;
+        return std::nullopt;
     }
     if (options.gameDir.empty() || options.scriptPath.empty()) {
         error = "--game and --script are required";
@@ -88,6 +81,18 @@ std::optional<std::string> ReadHostFile(const std::string& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The shown frame as a 24-bit bitmap at a host path outside the game
+// folder; false when it could not be written whole.
+bool WriteSnapshot(const std::string& hostPath, const platform::FrameBuffer& frame)
+{
+    const platform::Image image{platform::FrameBuffer::kWidth, platform::FrameBuffer::kHeight, frame.Pixels()};
+    const std::vector<std::uint8_t> bytes = platform::EncodeBmp24(image);
+    std::ofstream file(hostPath, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return static_cast<bool>(file);
 }
 
 TraceFile g_trace;
@@ -155,7 +160,7 @@ private:
     void Do(const Snapshot& snapshot)
     {
         const std::string path = (fs::path(m_snapshotDir) / snapshot.fileName).string();
-        if (!WriteBmp24(path, m_headless.Window().LastFrame()))
+        if (!WriteSnapshot(path, m_headless.Window().LastFrame()))
             Fail(kScriptError, m_scriptPath + ":" + std::to_string(m_line) + ": cannot write " + path);
     }
     void Do(const Close&)

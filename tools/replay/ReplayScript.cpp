@@ -8,6 +8,7 @@
 
 #include "engine/globals/PathUtilities.h"
 #include "engine/globals/Text.h"
+#include "platform/forms/Window.h"
 
 namespace replay {
 
@@ -120,7 +121,7 @@ Action ParseKey(const Words& w, std::string_view)
 {
     ExpectArguments(w, 1, 1, "key esc | key CODE");
     if (Text::EqualsNoCase(w[1], "esc"))
-        return Key{27};
+        return Key{platform::WindowEventHandler::kEscapeKey};
     return Key{static_cast<std::int16_t>(WholeNumber(w[1], 0, std::numeric_limits<std::int16_t>::max(),
                                                      "a character code"))};
 }

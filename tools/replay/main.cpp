@@ -2,16 +2,15 @@
 // virtual clock, and writes the trace of what the game did.
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "subgames/RegisterAllObjectKinds.h"
+#include "tools/common/CommandLine.h"
 #include "tools/replay/ReplayRun.h"
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
-    const auto options = replay::ParseArguments(arguments, error);
+    const auto options = replay::ParseArguments(tools::WordsOf(argc, argv), error);
     if (!options) {
         std::cerr << "tumblewick-replay: " << error << '\n' << replay::kUsage << '\n';
         return replay::kBadUsage;

@@ -1,12 +1,14 @@
 // tumblewick-soakgen: writes a seeded random replay script for a soak run;
 // plants the crafted objects into the run's game folder; sorts the run's
 // standard error into the reports on those objects and everything else.
-#include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <string_view>
 
+#include "tools/common/CommandLine.h"
 #include "tools/soak/CraftedObjects.h"
 #include "tools/soak/SoakScript.h"
 
@@ -18,11 +20,19 @@ constexpr const char* kUsage =
     "       tumblewick-soakgen --unexpected STDERR_FILE\n"
     "         (prints the lines that are not reports on the crafted objects; exit status 1 when there are any)";
 
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value)
+constexpr std::int64_t kMostMinutes = 7 * 24 * 60;
+
+// An option that stores a whole number from least to most.
+template <class Integer>
+tools::Option Number(std::string_view name, Integer least, Integer most, Integer& target)
 {
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return problem == std::errc() && end == text.data() + text.size();
+    return {name, tools::Takes::Value, [=, &target](const std::string& value) -> std::optional<std::string> {
+                const auto number = tools::WholeNumber(value, least, most);
+                if (!number)
+                    return "bad argument '" + std::string(name) + "'";
+                target = *number;
+                return std::nullopt;
+            }};
 }
 
 // The lines of the file that the crafted objects do not account for.
@@ -47,32 +57,24 @@ int PrintUnexpected(const char* path)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--unexpected")
+        return PrintUnexpected(argv[2]);
     soak::ScriptOptions options;
     std::int64_t minutes = 5;
     std::int64_t markMinutes = 0;
-    const char* plantInto = nullptr;
-    if (argc == 3 && std::string_view(argv[1]) == "--unexpected")
-        return PrintUnexpected(argv[2]);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        const bool hasValue = i + 1 < argc;
-        bool good = false;
-        if (name == "--seed" && hasValue)
-            good = ParseNumber(argv[++i], options.seed);
-        else if (name == "--minutes" && hasValue)
-            good = ParseNumber(argv[++i], minutes) && minutes > 0 && minutes <= 7 * 24 * 60;
-        else if (name == "--mark-every" && hasValue)
-            good = ParseNumber(argv[++i], markMinutes) && markMinutes >= 0 && markMinutes <= 7 * 24 * 60;
-        else if (name == "--plant" && hasValue) {
-            plantInto = argv[++i];
-            good = true;
-        }
-        if (!good) {
-            std::cerr << "tumblewick-soakgen: bad argument '" << name << "'\n" << kUsage << '\n';
-            return 2;
-        }
+    std::string plantInto;
+    const tools::Option table[] = {
+        Number<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max(), options.seed),
+        Number<std::int64_t>("--minutes", 1, kMostMinutes, minutes),
+        Number<std::int64_t>("--mark-every", 0, kMostMinutes, markMinutes),
+        tools::StoreText("--plant", plantInto),
+    };
+    const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Refused);
+    if (!parsed.ok()) {
+        std::cerr << "tumblewick-soakgen: " << parsed.error << '\n' << kUsage << '\n';
+        return 2;
     }
-    if (plantInto) {
+    if (!plantInto.empty()) {
         if (const std::string problem = soak::PlantCraftedObjects(plantInto); !problem.empty()) {
             std::cerr << "tumblewick-soakgen: " << problem << '\n';
             return 1;

@@ -1,28 +1,15 @@
 #include "tools/soundgen/RecipeFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
+#include "platform/CaseFolding.h"
+#include "tools/common/Words.h"
 #include "tools/soundgen/Notes.h"
 
 namespace soundgen {
 
 namespace {
-
-std::vector<std::string_view> SplitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (true) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string_view::npos)
-            return words;
-        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-}
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -32,7 +19,7 @@ std::string PathKey(std::string_view path)
 {
     std::string key;
     for (char c : path) {
-        const char folded = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char folded = c == '\\' ? '/' : platform::FoldChar(c);
         if (folded != '/' || (!key.empty() && key.back() != '/'))
             key.push_back(folded);
     }
@@ -146,7 +133,7 @@ RecipeFile ParseRecipes(std::string_view text)
         // A line ends at CR LF, LF or CR.
         start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         ++lineNumber;
-        const std::vector<std::string_view> words = SplitWords(line);
+        const std::vector<std::string_view> words = tools::SplitAtBlanks(line);
         if (words.empty() || words[0].starts_with('#'))
             continue;
         RecipeVoice voice;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/CaseFolding.h"
 #include "tools/soundgen/Notes.h"
 
 namespace soundgen {
@@ -100,13 +100,6 @@ constexpr std::array<SynthName, 6> kSynthNames = {{{"chime", SynthKind::Chime},
                                                   {"lead", SynthKind::Lead},
                                                   {"bass", SynthKind::Bass}}};
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // Rises from silence, decays, and falls back to exactly silence on the
 // note's last frame; raised-cosine ramps keep the ends smooth.
 class NoteEnvelope {
@@ -194,7 +187,7 @@ void RenderNoise(std::span<float> out, int sampleRate, std::uint32_t& seed)
 std::optional<SynthKind> FindSynth(std::string_view name)
 {
     for (const SynthName& entry : kSynthNames)
-        if (EqualsNoCase(entry.name, name))
+        if (platform::EqualsNoCase(entry.name, name))
             return entry.synth;
     return std::nullopt;
 }

@@ -11,12 +11,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tools/common/CommandLine.h"
 #include "tools/soundgen/RecipeWriter.h"
 
 namespace {
@@ -105,27 +107,36 @@ int WriteRecipes(const Options& options, const std::string& recipePath, const st
 
 }  // namespace
 
+// An option that stores a whole number above zero.
+tools::Option Positive(std::string_view name, int& target)
+{
+    return {name, tools::Takes::Value, [name, &target](const std::string& value) -> std::optional<std::string> {
+                const auto number = tools::WholeNumber(value, 1, std::numeric_limits<int>::max());
+                if (!number)
+                    return std::string(name) + " needs a whole number above zero, not '" + value + "'";
+                target = *number;
+                return std::nullopt;
+            }};
+}
+
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
+    const tools::Option table[] = {
+        tools::SetFlag("--stereo", options.stereo),
+        tools::SetFlag("--recipes", options.recipes),
+        Positive("--rate", options.rate),
+        Positive("--bitrate", options.bitRate),
+    };
+    const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Kept);
+    if (!parsed.ok()) {
+        std::cerr << "tumblewick-soundgen: " << parsed.error << "\n";
+        return Usage();
+    }
+    const std::vector<std::string>& rest = parsed.rest;
     try {
-        std::size_t i = 0;
-        for (; i < args.size() && args[i].starts_with("--"); ++i) {
-            if (args[i] == "--stereo")
-                options.stereo = true;
-            else if (args[i] == "--recipes")
-                options.recipes = true;
-            else if (args[i] == "--rate" && i + 1 < args.size())
-                options.rate = static_cast<int>(Number(args[++i]));
-            else if (args[i] == "--bitrate" && i + 1 < args.size())
-                options.bitRate = static_cast<int>(Number(args[++i]));
-            else
-                return Usage();
-        }
-        const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
         if (options.recipes) {
-            if (rest.size() != 2 || options.stereo || options.rate <= 0)
+            if (rest.size() != 2 || options.stereo)
                 return Usage();
             return WriteRecipes(options, rest[0], rest[1]);
         }

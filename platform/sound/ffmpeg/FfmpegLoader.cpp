@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/ProgramLocation.h"
 #include "platform/sound/AsfHeader.h"
 #include "platform/sound/ffmpeg/FfmpegModule.h"
 
@@ -15,14 +16,16 @@ namespace platform {
 namespace {
 
 // Beside the program first, so that a program moved with its module finds
-// it; then where the build put it.
+// it; then where an installed program's module lies from its folder
+// (TW_FFMPEG_MODULE_FROM_PROGRAM, "../lib/tumblewick" from bin/); then,
+// for the programs of the build tree, where the build put it.
 std::vector<std::string> ModuleCandidates()
 {
     std::vector<std::string> candidates;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        candidates.push_back((program.parent_path() / ffmpeg::kModuleFile).string());
+    if (const auto folder = ProgramFolder()) {
+        candidates.push_back((*folder / ffmpeg::kModuleFile).string());
+        candidates.push_back((*folder / TW_FFMPEG_MODULE_FROM_PROGRAM / ffmpeg::kModuleFile).lexically_normal().string());
+    }
     candidates.push_back(TW_FFMPEG_MODULE_BUILT_AT);
     return candidates;
 }
