@@ -135,7 +135,8 @@ private:
         if (found == m_runs.end())
             return nullptr;
         const std::string& runName = found->first;
-        const bool same = runName == name || (runName.compare(0, name.size(), name) == 0 && runName[name.size()] == '/');
+        const bool same =
+            runName == name || (runName.compare(0, name.size(), name) == 0 && runName[name.size()] == '/');
         return same ? &found->second : nullptr;
     }
 
@@ -154,11 +155,14 @@ private:
     static double Multiplier(GoalUnit unit)
     {
         switch (unit) {
-        case GoalUnit::Milliseconds: return 1e3;
-        case GoalUnit::Microseconds: return 1e6;
+        case GoalUnit::Milliseconds:
+            return 1e3;
+        case GoalUnit::Microseconds:
+            return 1e6;
         case GoalUnit::Ratio:
         case GoalUnit::Percent:
-        case GoalUnit::Megabytes: return 1;
+        case GoalUnit::Megabytes:
+            return 1;
         }
         return 1;
     }
@@ -202,11 +206,16 @@ private:
     static const char* UnitText(GoalUnit unit)
     {
         switch (unit) {
-        case GoalUnit::Ratio: return "x";
-        case GoalUnit::Milliseconds: return " ms";
-        case GoalUnit::Microseconds: return " us";
-        case GoalUnit::Percent: return " %";
-        case GoalUnit::Megabytes: return " MB";
+        case GoalUnit::Ratio:
+            return "x";
+        case GoalUnit::Milliseconds:
+            return " ms";
+        case GoalUnit::Microseconds:
+            return " us";
+        case GoalUnit::Percent:
+            return " %";
+        case GoalUnit::Megabytes:
+            return " MB";
         }
         return "";
     }

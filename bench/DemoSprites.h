@@ -12,9 +12,9 @@
 namespace bench {
 
 struct DrawnSprite {
-    std::string file;            // below the built game folder
-    platform::Surface pixels;    // the whole picture, in the frame's format
-    platform::SurfaceRect frame; // the part drawn (the object's current frame)
+    std::string file;             // below the built game folder
+    platform::Surface pixels;     // the whole picture, in the frame's format
+    platform::SurfaceRect frame;  // the part drawn (the object's current frame)
     int x = 0;
     int y = 0;
 };

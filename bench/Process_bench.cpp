@@ -63,7 +63,8 @@ void ReplayStart(benchmark::State& state, const std::string& replay, const std::
 
 void Register(const std::string& name, const std::string& replay, const std::string& game)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [replay, game](benchmark::State& state) { ReplayStart(state, replay, game); })
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [replay, game](benchmark::State& state) { ReplayStart(state, replay, game); })
         ->UseManualTime()
         ->Iterations(10)
         ->Unit(benchmark::kMillisecond);
@@ -77,8 +78,7 @@ const bool registered = [] {
 #else
     const char* what = "headless replay start (wait 50, close), whole process, demo, no sound";
 #endif
-    Goal(what, {"Process/replay_start/demo", "wall_ms", ""},
-         150, GoalUnit::Milliseconds);
+    Goal(what, {"Process/replay_start/demo", "wall_ms", ""}, 150, GoalUnit::Milliseconds);
     return true;
 }();
 
@@ -114,8 +114,8 @@ Ended RunProgram(const std::vector<std::string>& arguments, const fs::path& outp
 void TimeAnotherBuild(const std::string& buildFolder)
 {
     const fs::path build = buildFolder;
-    Register("Process/replay_start_of/" + build.filename().string(), (build / "tools/replay/tumblewick-replay").string(),
-             (build / "game-demo").string());
+    Register("Process/replay_start_of/" + build.filename().string(),
+             (build / "tools/replay/tumblewick-replay").string(), (build / "game-demo").string());
 }
 
 }  // namespace bench

@@ -19,10 +19,7 @@ namespace {
 
 using platform::PixelFormat;
 
-int Depth(PixelFormat format)
-{
-    return platform::BytesPerPixel(format) * 8;
-}
+int Depth(PixelFormat format) { return platform::BytesPerPixel(format) * 8; }
 
 std::string Name(const char* what, PixelFormat format)
 {
@@ -33,7 +30,8 @@ void CountFrame(benchmark::State& state, std::size_t bytesPerFrame)
 {
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytesPerFrame));
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void OurBlits(benchmark::State& state, PixelFormat format)
@@ -71,9 +69,12 @@ using SdlSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 Uint32 SdlFormat(PixelFormat format)
 {
     switch (format) {
-    case PixelFormat::Xrgb8888: return SDL_PIXELFORMAT_RGB888;
-    case PixelFormat::Rgb565: return SDL_PIXELFORMAT_RGB565;
-    case PixelFormat::Rgb555: return SDL_PIXELFORMAT_RGB555;
+    case PixelFormat::Xrgb8888:
+        return SDL_PIXELFORMAT_RGB888;
+    case PixelFormat::Rgb565:
+        return SDL_PIXELFORMAT_RGB565;
+    case PixelFormat::Rgb555:
+        return SDL_PIXELFORMAT_RGB555;
     }
     return SDL_PIXELFORMAT_UNKNOWN;
 }

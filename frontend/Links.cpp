@@ -79,7 +79,8 @@ bool IsPlainWebAddress(std::string_view address)
     else
         return false;
     const std::size_t hostEnd = address.find_first_of(":/?#", hostStart);
-    const std::string_view host = address.substr(hostStart, hostEnd == std::string_view::npos ? hostEnd : hostEnd - hostStart);
+    const std::string_view host =
+        address.substr(hostStart, hostEnd == std::string_view::npos ? hostEnd : hostEnd - hostStart);
     if (host.empty() || !HasOnly(host, [](char c) { return IsLetterOrDigit(c) || c == '.' || c == '-'; }))
         return false;
     if (hostEnd == std::string_view::npos)
@@ -117,8 +118,8 @@ Links ReadLinks(std::string_view programFolder)
     const std::string path = ProgramFile(programFolder, kLinksFile);
     if (!GlobalVariables::DoesFileExist(path))
         return links;
-    auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                  GlobalVariables::Create::No);
+    auto stream =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
     struct Line {
         std::string* value;
         const char* name;

@@ -128,9 +128,10 @@ void QuorrinPrompt::AskOnOldSystem()
     if (platform::GetDesktop().OsMajorVersion() >= kOldestSupportedMajor)
         return;
     const std::string& title = GlobalVariables::g_strAppTitle;
-    const std::string question = title + " is designed to run on Windows 2000 and Windows XP.\r\n"
-                                         "At this time, the game is not guaranteed to run on Windows 95/98/ME.\r\n"
-                                         "Contact " +
+    const std::string question = title +
+                                 " is designed to run on Windows 2000 and Windows XP.\r\n"
+                                 "At this time, the game is not guaranteed to run on Windows 95/98/ME.\r\n"
+                                 "Contact " +
                                  App().links().SupportMailAddress +
                                  " with any questions.\r\n"
                                  "Would you like to continue trying to run the game?";

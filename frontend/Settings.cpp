@@ -23,7 +23,7 @@ bool Is(const std::optional<std::string>& line, std::string_view word)
 std::string_view PersonalizeFileToWrite(std::string_view programFolder)
 {
     return GlobalVariables::DoesFileExist(ProgramFile(programFolder, kPersonalizeFile)) ? kPersonalizeFile
-                                                                                         : kPersonalizeWrittenFile;
+                                                                                        : kPersonalizeWrittenFile;
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ std::optional<std::string> FirstLine(std::string_view programFolder, std::string
     const std::string path = ProgramFile(programFolder, fileName);
     if (!GlobalVariables::DoesFileExist(path))
         return std::nullopt;
-    auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                  GlobalVariables::Create::No);
+    auto stream =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
     if (stream->AtEndOfStream())
         return std::nullopt;
     // Read whole: a lone CR does not end the line here.
@@ -114,8 +114,8 @@ Settings ReadSettingsFiles(std::string_view programFolder)
 bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName, std::string_view word)
 {
     const std::string path = ProgramFile(programFolder, fileName);
-    auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForWriting,
-                                                  GlobalVariables::Create::Yes);
+    auto stream =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForWriting, GlobalVariables::Create::Yes);
     stream->WriteLine(word);
     if (stream->IsOpen() && stream->Close())
         return true;

@@ -13,10 +13,10 @@
 namespace frontend {
 
 struct Settings {
-    bool bPersonalize = false;            // Personalize.txt: "on"
+    bool bPersonalize = false;             // Personalize.txt: "on"
     std::string strDifficulty = "normal";  // DifficultyLevel.txt: "Easy", "Hard", else "normal"
-    std::int16_t nColorDepth = 32;        // GraphicsMode.txt: 32 or 16, else 32
-    bool bSafeMode = false;               // GameMode.txt: "Safe"
+    std::int16_t nColorDepth = 32;         // GraphicsMode.txt: 32 or 16, else 32
+    bool bSafeMode = false;                // GameMode.txt: "Safe"
 };
 
 inline constexpr const char* kPersonalizeFile = "Personalize.txt";

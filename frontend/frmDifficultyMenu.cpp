@@ -14,8 +14,7 @@ const platform::TextLook kYellowAge = Arial(24.0, Weight::Normal, kPaleYellow);
 
 }  // namespace
 
-frmDifficultyMenu::frmDifficultyMenu(FrontEnd& frontEnd)
-    : AcceptingForm(frontEnd, "frmDifficultyMenu", 6165, 6975, 8)
+frmDifficultyMenu::frmDifficultyMenu(FrontEnd& frontEnd) : AcceptingForm(frontEnd, "frmDifficultyMenu", 6165, 6975, 8)
 {
 }
 

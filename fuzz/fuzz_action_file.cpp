@@ -14,8 +14,7 @@ namespace {
 bool SameAction(const UserActionObj& a, const UserActionObj& b)
 {
     return Text::EqualsNoCase(a.m_strType, b.m_strType) && Text::EqualsNoCase(a.m_strAction, b.m_strAction) &&
-           a.m_nCounter == b.m_nCounter &&
-           a.m_nX == b.m_nX && a.m_nY == b.m_nY;
+           a.m_nCounter == b.m_nCounter && a.m_nX == b.m_nX && a.m_nY == b.m_nY;
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 10> kFiles = {"desc.txt",   "data.txt",    "states.txt",  "anim.txt",
-                                                "frames.txt", "sounds.txt",  "scripts.txt", "script.txt",
+constexpr std::array<const char*, 10> kFiles = {"desc.txt",     "data.txt",   "states.txt",  "anim.txt",
+                                                "frames.txt",   "sounds.txt", "scripts.txt", "script.txt",
                                                 "children.txt", "regions.txt"};
 
 }  // namespace

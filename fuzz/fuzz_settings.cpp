@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (personalize == on)
             fuzz::Check(settings.bPersonalize, "Personalize.txt was not read");
     fuzz::Check(settings.nColorDepth == 16 || settings.nColorDepth == 32, "a colour depth other than 16 or 32");
-    fuzz::Check(settings.strDifficulty == "Easy" || settings.strDifficulty == "Hard" ||
-                    settings.strDifficulty == "normal",
-                "a difficulty that is no word of the launcher's");
+    fuzz::Check(
+        settings.strDifficulty == "Easy" || settings.strDifficulty == "Hard" || settings.strDifficulty == "normal",
+        "a difficulty that is no word of the launcher's");
     frontend::SetGlobalsForPlay(settings);
     fuzz::Check(!settings.bSafeMode || GlobalVariables::g_strDifficulty == "Easy", "safe mode that does not play Easy");
     return 0;

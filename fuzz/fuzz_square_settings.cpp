@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const SquareSettings& s = read.settings;
     const int n = s.nBoardSize;
-    fuzz::Check(n >= 2 && n <= kLargestSquareBoard, "a board size accepted that makes no board or more than a screen shows");
+    fuzz::Check(n >= 2 && n <= kLargestSquareBoard,
+                "a board size accepted that makes no board or more than a screen shows");
     fuzz::Check(s.cPieceNames.size() + 1 >= static_cast<std::size_t>(n * n), "too few piece names accepted");
     const std::set<std::string> names(s.cPieceNames.begin(), s.cPieceNames.begin() + (n * n - 1));
     fuzz::Check(names.size() == static_cast<std::size_t>(n * n - 1), "a piece name twice accepted");

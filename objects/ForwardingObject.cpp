@@ -1,10 +1,7 @@
 // Every operation of a kind passed to its inner base object.
 #include "objects/ForwardingObject.h"
 
-ForwardingObject::ForwardingObject()
-    : m_ptrBaseObject(std::make_shared<BaseGameObject>())
-{
-}
+ForwardingObject::ForwardingObject() : m_ptrBaseObject(std::make_shared<BaseGameObject>()) {}
 
 // Dropping the inner object runs its Release once nothing else holds it.
 ForwardingObject::~ForwardingObject() = default;
@@ -130,12 +127,13 @@ void ForwardingObject::UpdateGameObject(std::int16_t X, std::int16_t Y, const st
 }
 
 void ForwardingObject::LoadObject(const std::string& objType, const std::string& objName,
-    const std::string& dataFileName, std::int16_t depth, const std::shared_ptr<ParentObject>& Parent,
-    std::int16_t& width, std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
-    const std::string& preferences, GdiHandle DrawingSurfaceNew)
+                                  const std::string& dataFileName, std::int16_t depth,
+                                  const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
+                                  std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
+                                  const std::string& preferences, GdiHandle DrawingSurfaceNew)
 {
     m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children, derivedObject,
-        preferences, DrawingSurfaceNew);
+                                preferences, DrawingSurfaceNew);
 }
 
 void ForwardingObject::Refresh(GdiHandle surface, std::int16_t offsetX, std::int16_t offsetY)
@@ -143,8 +141,8 @@ void ForwardingObject::Refresh(GdiHandle surface, std::int16_t offsetX, std::int
     m_ptrBaseObject->Refresh(surface, offsetX, offsetY);
 }
 
-void ForwardingObject::RefreshDirectX(
-    const std::shared_ptr<platform::DirectDrawSurface7>& surface, std::int16_t offsetX, std::int16_t offsetY)
+void ForwardingObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface,
+                                      std::int16_t offsetX, std::int16_t offsetY)
 {
     m_ptrBaseObject->RefreshDirectX(surface, offsetX, offsetY);
 }
@@ -172,8 +170,8 @@ void ForwardingObject::NotifyParent(const std::string& message, bool verifyMode,
     m_ptrBaseObject->NotifyParent(message, verifyMode, isValid);
 }
 
-void ForwardingObject::HandleMessage(
-    const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid)
+void ForwardingObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
+                                     bool& isValid)
 {
     m_ptrBaseObject->HandleMessage(message, child, verifyMode, isValid);
 }

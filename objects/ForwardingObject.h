@@ -64,12 +64,12 @@ public:
     std::string PeekCurrentState(std::int16_t X, std::int16_t Y, const std::string& action) override;
     void UpdateGameObject(std::int16_t X, std::int16_t Y, const std::string& action) override;
     void LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName,
-        std::int16_t depth, const std::shared_ptr<ParentObject>& Parent, std::int16_t& width, std::int16_t& height,
-        const std::string& Children, const GameObjectPtr& derivedObject, const std::string& preferences,
-        GdiHandle DrawingSurfaceNew) override;
+                    std::int16_t depth, const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
+                    std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
+                    const std::string& preferences, GdiHandle DrawingSurfaceNew) override;
     void Refresh(GdiHandle surface, std::int16_t offsetX, std::int16_t offsetY) override;
     void RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface, std::int16_t offsetX,
-        std::int16_t offsetY) override;
+                        std::int16_t offsetY) override;
     void TurnOn() override;
     void TurnOff() override;
     std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) override;

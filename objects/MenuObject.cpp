@@ -1,7 +1,6 @@
 // A menu's own handling: no children, score messages go down.
 #include "objects/MenuObject.h"
 
-
 #include "engine/globals/Text.h"
 
 // The menu switches state like every object; only its answer differs.
@@ -13,8 +12,7 @@ std::string MenuObject::ProcessState(const std::string& state)
 
 void MenuObject::AddChildObject(const GameObjectPtr&) {}
 
-void MenuObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                               bool& isValid)
+void MenuObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid)
 {
     // Handed down as in play whatever the mode, isValid left as it was.
     if (Text::ContainsNoCase(message, "scorevalue")) {

@@ -14,6 +14,5 @@ public:
     // Drops every object offered: a menu's children file, its "GlobalObject"
     // lines and "addglobalobj" messages add nothing to it.
     void AddChildObject(const GameObjectPtr& newObject) override;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
 };

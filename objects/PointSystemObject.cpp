@@ -63,7 +63,4 @@ void PointSystemObject::ApplyPairs(const std::vector<std::string>& words, Direct
     }
 }
 
-GameObjectPtr CreatePointSystemObject()
-{
-    return std::make_shared<PointSystemObject>();
-}
+GameObjectPtr CreatePointSystemObject() { return std::make_shared<PointSystemObject>(); }

@@ -18,8 +18,7 @@ class PointSystemObject final : public ForwardingObject {
 public:
     // The three words are handled alike in verify mode: isValid is left as
     // it was and nothing goes to the parent.
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
 
     // The point classes in the order they were made, keyed by name.
     const KeyedCollection<PointItem>& PointItems() const { return m_cPointItems; }

@@ -28,6 +28,7 @@ struct KindOfTypeWord {
 // The type words of the description files and the kind each makes; the play
 // areas' are registered from subgames/ (RegisterPlayAreaKinds).
 constexpr KindOfTypeWord kKinds[] = {
+    // clang-format off
     {"hall", Make<ScreenObject>},
     {"overlay", Make<ScreenObject>},
     {"dialog", Make<ButtonObject>},
@@ -40,6 +41,7 @@ constexpr KindOfTypeWord kKinds[] = {
     {"tool", Make<ToolObject>},
     {"bodyview", Make<BodyViewObject>},
     {"pointsystem", Make<PointSystemObject>},
+    // clang-format on
 };
 
 }  // namespace

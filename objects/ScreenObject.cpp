@@ -103,15 +103,13 @@ std::optional<std::string> ScreenObject::AnswerToolRequest(const std::string& me
 
 // --- Operations that add to the forwarding ---
 
-void ScreenObject::LoadObject(const std::string& objType, const std::string& objName,
-                              const std::string& dataFileName, std::int16_t depth,
-                              const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
-                              std::int16_t& height, const std::string& Children,
-                              const GameObjectPtr& derivedObject, const std::string& preferences,
-                              GdiHandle DrawingSurfaceNew)
+void ScreenObject::LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName,
+                              std::int16_t depth, const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
+                              std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
+                              const std::string& preferences, GdiHandle DrawingSurfaceNew)
 {
-    m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children,
-                                derivedObject, preferences, DrawingSurfaceNew);
+    m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children, derivedObject,
+                                preferences, DrawingSurfaceNew);
     m_bIsToolBar = Text::EqualsNoCase(objName, kToolBarName);
 }
 
@@ -144,8 +142,7 @@ std::string ScreenObject::ProcessState(const std::string& state)
 
 // The screen's own rules do not look at verifyMode: they act as in play and
 // hand verifyMode and isValid on where they pass the message.
-void ScreenObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                                 bool& isValid)
+void ScreenObject::HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid)
 {
     switch (ChooseMessageRule(message, m_ptrBaseObject->GetObjectName())) {
     case MessageRule::AddGlobalObject:
@@ -245,8 +242,8 @@ void ScreenObject::ArrangeTools()
                 child->LetVisible(false);
                 continue;
             }
-            place(child, scrollButton == 0 ? kFirstScrollButtonX
-                                           : kLaterScrollButtonsX + kScrollButtonSpacing * scrollButton);
+            place(child,
+                  scrollButton == 0 ? kFirstScrollButtonX : kLaterScrollButtonsX + kScrollButtonSpacing * scrollButton);
             ++scrollButton;
         } else if (hiddenToSkip > 0) {
             child->LetVisible(false);

@@ -41,8 +41,7 @@ public:
     void TurnOn() override;
     void RemoveChild(const std::string& Name) override;
     std::string ProcessState(const std::string& state) override;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
 
     bool IsToolBar() const { return m_bIsToolBar; }
     // Tool children hidden at the left end while the bar scrolls.

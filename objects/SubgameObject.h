@@ -12,6 +12,5 @@
 class SubgameObject final : public ForwardingObject {
 public:
     std::string ProcessState(const std::string& state) override;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
 };

@@ -104,10 +104,7 @@ void DemoSession::Click(int x, int y)
     m_headless.MouseDown(platform::MouseButton::Left, static_cast<float>(x), static_cast<float>(y));
 }
 
-void DemoSession::Move(int x, int y)
-{
-    m_headless.MouseMove(static_cast<float>(x), static_cast<float>(y));
-}
+void DemoSession::Move(int x, int y) { m_headless.MouseMove(static_cast<float>(x), static_cast<float>(y)); }
 
 GameLogicLayer& DemoSession::Layer()
 {

@@ -64,7 +64,8 @@ void FrameDraw(benchmark::State& state, int depth, FrameKind kind)
             session->Move(380 + (step++ % 8) * 3, 300);
         layer.draw();
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["presented_px"] =
         static_cast<double>(session->Headless().Window().PresentedPixels() - presentedBefore) /
         static_cast<double>(state.iterations());
@@ -199,8 +200,7 @@ const bool registered = [] {
     bench::Goal("Frame/draw/16 (drawn in full) vs SDL2 RLE", {"Frame/draw/16", "", "Sprites/sdl_rle/16"}, 1.0,
                 bench::GoalUnit::Ratio);
     benchmark::RegisterBenchmark("StartUp/first_frame", StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
-    bench::Goal("StartUp/first_frame (CPU)", {"StartUp/first_frame", "", ""}, 50,
-                bench::GoalUnit::Milliseconds);
+    bench::Goal("StartUp/first_frame (CPU)", {"StartUp/first_frame", "", ""}, 50, bench::GoalUnit::Milliseconds);
     benchmark::RegisterBenchmark("Screen/built_from_files", ScreenBuiltFromFiles)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Screen/from_cache", ScreenFromCache)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Screen/change_there_and_back", ScreenChangeThereAndBack)

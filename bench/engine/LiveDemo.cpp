@@ -72,8 +72,8 @@ LiveDemo::Spent LiveDemo::RunFor(int ms, const std::function<void(int tick)>& ea
     int ticks = 0;
     int ticker = 0;
     if (each)
-        ticker = platform::GetTimers().SetTimer(GameLogicLayer::kDrawIntervalMs,
-                                                [&](int, std::int64_t) { each(ticks++); });
+        ticker =
+            platform::GetTimers().SetTimer(GameLogicLayer::kDrawIntervalMs, [&](int, std::int64_t) { each(ticks++); });
     const int stopper = platform::GetTimers().SetTimer(ms, [](int, std::int64_t) { platform::GetEventLoop().Quit(0); });
     const std::int64_t presented = m_qt->PresentedPixels();
     const double cpu = ProcessCpuSeconds();

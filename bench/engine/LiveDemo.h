@@ -35,7 +35,7 @@ public:
 
     struct Spent {
         double wallSeconds = 0;
-        double cpuSeconds = 0;            // the whole process's
+        double cpuSeconds = 0;             // the whole process's
         std::int64_t presentedPixels = 0;  // picture pixels asked to be repainted
     };
     // Runs the event loop for ms of real time, calling each (when given)

@@ -59,8 +59,8 @@ std::vector<Step> Round()
     for (const int y : {192, 342})
         for (const int x : {220, 312, 404, 496, 588})
             go(x, y, 600);  // every shelf item
-    go(80, 310, 1500);   // back to the hall
-    go(110, 300, 1500);  // the patient room
+    go(80, 310, 1500);      // back to the hall
+    go(110, 300, 1500);     // the patient room
     steps.push_back(PickTool("antiseptanttool"));
     go(290, 350, 2500);  // the puppy
     steps.push_back(PickTool("thermometertool"));
@@ -156,7 +156,9 @@ int main(int argc, char** argv)
                 }
                 break;
             }
-            case Step::Move: session.Move(step.x, step.y); break;
+            case Step::Move:
+                session.Move(step.x, step.y);
+                break;
             case Step::Wait:
                 for (int waited = 0; waited < step.ms && !quit; waited += 50) {
                     quit = !session.Advance(50);
@@ -172,8 +174,8 @@ int main(int argc, char** argv)
         ++rounds;
     }
 
-    std::printf("Memory walkthrough: %d virtual minutes at %d bits, %d rounds, %d clicks, %d frames shown\n",
-                minutes, depth, rounds, clicks, session.Headless().Window().PresentCount());
+    std::printf("Memory walkthrough: %d virtual minutes at %d bits, %d rounds, %d clicks, %d frames shown\n", minutes,
+                depth, rounds, clicks, session.Headless().Window().PresentCount());
     std::printf("  screens clicked on:");
     for (const auto& [name, count] : screenVisits)
         std::printf(" %s %d", name.c_str(), count);

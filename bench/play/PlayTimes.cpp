@@ -77,7 +77,10 @@ double StatusMb(const std::string& field)
 // way), and nothing is opened or heard.
 class BenchDesktop final : public platform::Desktop {
 public:
-    BenchDesktop(std::string lockFolder, std::string photo) : m_lockFolder(std::move(lockFolder)), m_photo(std::move(photo)) {}
+    BenchDesktop(std::string lockFolder, std::string photo)
+        : m_lockFolder(std::move(lockFolder)), m_photo(std::move(photo))
+    {
+    }
     void Beep() override {}
     bool OpenLink(const std::string&) override { return true; }
     std::optional<std::string> ChooseFileToOpen(const platform::OpenFileRequest&) override { return m_photo; }
@@ -96,9 +99,8 @@ public:
     // Runs the event loop for ms of real time.
     void RunFor(int ms)
     {
-        const int stopper = platform::GetTimers().SetTimer(ms, [](int, std::int64_t) {
-            platform::GetEventLoop().Quit(0);
-        });
+        const int stopper =
+            platform::GetTimers().SetTimer(ms, [](int, std::int64_t) { platform::GetEventLoop().Quit(0); });
         m_qt.Run();
         platform::GetTimers().KillTimer(stopper);
     }

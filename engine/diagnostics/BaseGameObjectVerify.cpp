@@ -26,8 +26,8 @@ namespace {
 bool FitsField(const AnimationFrame& frame)
 {
     // Screen positions may be negative codes for offsets, so their size counts.
-    return std::abs(frame.ScreenX) <= kFieldWidth && std::abs(frame.ScreenY) <= kFieldHeight &&
-           frame.height >= 0 && frame.height <= kFieldHeight && frame.width >= 0 && frame.width <= kFieldWidth &&
+    return std::abs(frame.ScreenX) <= kFieldWidth && std::abs(frame.ScreenY) <= kFieldHeight && frame.height >= 0 &&
+           frame.height <= kFieldHeight && frame.width >= 0 && frame.width <= kFieldWidth &&
            std::abs(frame.FrameSetWidth) <= kFieldWidth && std::abs(frame.FrameSetHeight) <= kFieldHeight;
 }
 
@@ -177,8 +177,7 @@ bool BaseGameObject::VerifyInfoState(const std::string& name) { return VerifyObj
 namespace {
 
 // The last object state of that name, or none.
-std::shared_ptr<ObjState> FindLastState(const KeyedCollection<std::shared_ptr<ObjState>>& states,
-                                        std::string_view name)
+std::shared_ptr<ObjState> FindLastState(const KeyedCollection<std::shared_ptr<ObjState>>& states, std::string_view name)
 {
     std::shared_ptr<ObjState> found;
     for (const auto& state : states) {

@@ -258,10 +258,7 @@ void IntelliTesterObj::ReadActions(platform::TextStream& stream)
     }
 }
 
-void IntelliTesterObj::SaveAction(const UserActionObj& action)
-{
-    action.Save(*m_ptrRecordFile);
-}
+void IntelliTesterObj::SaveAction(const UserActionObj& action) { action.Save(*m_ptrRecordFile); }
 
 std::string IntelliTesterObj::BuildActionMessage(const UserActionObj& action)
 {

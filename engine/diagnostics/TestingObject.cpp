@@ -50,8 +50,7 @@ std::shared_ptr<platform::TextStream> TestingObject::CreateEventFile(const std::
     // a run that is killed must not leave the old lines behind as its own.
     if (GlobalVariables::DoesFileExist(path))
         platform::ReplaceFileContents(path, "");
-    return GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForWriting,
-                                           GlobalVariables::Create::Yes);
+    return GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForWriting, GlobalVariables::Create::Yes);
 }
 
 void TestingObject::Register(const std::string& EventID, std::shared_ptr<platform::TextStream> file,

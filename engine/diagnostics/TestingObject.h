@@ -28,8 +28,7 @@ public:
     void Initialize(const std::string& EventID, const std::string& eventFile, EventLogWindow* eventWindow,
                     std::int16_t severityThreshold);
     // As Initialize without a window, and the new file starts with a line.
-    void RegisterNewEventFile(const std::string& EventID, const std::string& fileName,
-                              std::int16_t severityThreshold);
+    void RegisterNewEventFile(const std::string& EventID, const std::string& fileName, std::int16_t severityThreshold);
     // Writes message as one line when severity reaches the id's threshold.
     // An id that was never registered logs nothing.
     void LogEvent(const std::string& message, std::int16_t severity, const std::string& EventID);

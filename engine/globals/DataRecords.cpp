@@ -31,8 +31,8 @@ std::optional<Record> CompleteRecord(platform::TextStream& file, std::string fir
     const bool blankTail = record.size() == 1 && record.front().empty();
     if (!blankTail)
         platform::ReportMistake(fileName, "ends inside the record \"" + record.front() + "\" (" +
-                                       std::to_string(record.size()) + " of " + std::to_string(count) +
-                                       " lines); the record is dropped");
+                                              std::to_string(record.size()) + " of " + std::to_string(count) +
+                                              " lines); the record is dropped");
     return std::nullopt;
 }
 
@@ -87,8 +87,8 @@ std::string TrimBlanks(std::string_view line)
 
 void ReportDuplicate(std::string_view fileName, std::string_view what, std::string_view name)
 {
-    platform::ReportMistake(fileName, "has a second " + std::string(what) + " \"" + std::string(name) +
-                                   "\"; the first one is kept");
+    platform::ReportMistake(
+        fileName, "has a second " + std::string(what) + " \"" + std::string(name) + "\"; the first one is kept");
 }
 
 }  // namespace DataRecords

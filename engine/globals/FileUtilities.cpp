@@ -16,10 +16,7 @@ void ShowNotFound(std::string_view path)
 
 }  // namespace
 
-bool DoesFileExist(std::string_view path)
-{
-    return !path.empty() && platform::FileExists(path);
-}
+bool DoesFileExist(std::string_view path) { return !path.empty() && platform::FileExists(path); }
 
 void DeleteFileIfExists(std::string_view path)
 {

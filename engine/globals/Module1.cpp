@@ -15,10 +15,7 @@ int FindLast(std::string_view text, std::string_view sought)
     return 0;
 }
 
-bool IsEmptyText(std::string_view text)
-{
-    return text.empty();
-}
+bool IsEmptyText(std::string_view text) { return text.empty(); }
 
 std::string TextBefore(std::string_view text, std::string_view sought)
 {

@@ -8,10 +8,7 @@ namespace Numbers {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 template <class Int>
 Int RoundHalfEvenSaturated(double value)
@@ -39,8 +36,7 @@ std::optional<double> Parse(std::string_view text)
     if (text.empty())
         return std::nullopt;
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::fixed);
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -53,8 +49,7 @@ double LeadingNumber(std::string_view text)
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         // Too large or too small for a double: the whole part tells which.
         const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
@@ -68,20 +63,11 @@ double LeadingNumber(std::string_view text)
     return error == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
-std::int16_t RoundToInt16(double value)
-{
-    return RoundHalfEvenSaturated<std::int16_t>(value);
-}
+std::int16_t RoundToInt16(double value) { return RoundHalfEvenSaturated<std::int16_t>(value); }
 
-std::int32_t RoundToInt32(double value)
-{
-    return RoundHalfEvenSaturated<std::int32_t>(value);
-}
+std::int32_t RoundToInt32(double value) { return RoundHalfEvenSaturated<std::int32_t>(value); }
 
-std::int16_t FloorToInt16(double value)
-{
-    return RoundHalfEvenSaturated<std::int16_t>(std::floor(value));
-}
+std::int16_t FloorToInt16(double value) { return RoundHalfEvenSaturated<std::int16_t>(std::floor(value)); }
 
 std::int16_t SaturateToInt16(std::int64_t value)
 {

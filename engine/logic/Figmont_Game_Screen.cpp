@@ -25,10 +25,7 @@ void Figmont_Game_Screen::Form_Load()
     GlobalVariables::InitializeGame(&m_window, m_hDC, m_strApplicationFolder);
 }
 
-void Figmont_Game_Screen::Form_Unload()
-{
-    GlobalVariables::ShutdownGame();
-}
+void Figmont_Game_Screen::Form_Unload() { GlobalVariables::ShutdownGame(); }
 
 void Figmont_Game_Screen::Form_KeyPress(std::int16_t KeyAscii)
 {

@@ -29,10 +29,7 @@ constexpr int kCursorOffsetY = 8;
 constexpr int kPersonCursorOffsetX = 82;
 constexpr int kPersonCursorOffsetY = 50;
 
-std::int16_t Offset(std::int16_t value, int by)
-{
-    return static_cast<std::int16_t>(value - by);
-}
+std::int16_t Offset(std::int16_t value, int by) { return static_cast<std::int16_t>(value - by); }
 
 }  // namespace
 
@@ -40,10 +37,7 @@ GameLogicLayer::GameLogicLayer() = default;
 
 GameLogicLayer::GameLogicLayer(ScreenKeeper::ScreenBuilder builder) : m_buildScreen(std::move(builder)) {}
 
-GameLogicLayer::~GameLogicLayer()
-{
-    ReleaseEverything();
-}
+GameLogicLayer::~GameLogicLayer() { ReleaseEverything(); }
 
 void GameLogicLayer::KillAllMessageTimers()
 {
@@ -61,8 +55,8 @@ void GameLogicLayer::Initialize(GdiHandle surface)
     ShowSystemPointer(false);  // the game draws its own cursor objects
     m_hScreenDC = surface;
 
-    m_ptrScreenKeeper = m_buildScreen ? std::make_unique<ScreenKeeper>(m_buildScreen)
-                                      : std::make_unique<ScreenKeeper>();
+    m_ptrScreenKeeper =
+        m_buildScreen ? std::make_unique<ScreenKeeper>(m_buildScreen) : std::make_unique<ScreenKeeper>();
     const std::shared_ptr<GameLogicLayer> self = weak_from_this().lock();
     m_ptrScreenKeeper->InitializeScreenKeeper(kScreenListFile, self, m_hScreenDC,
                                               std::weak_ptr<ScreenKeeper::ShownScreens>(self));
@@ -237,10 +231,7 @@ void GameLogicLayer::TurnOff()
     SaveHelpFlags();
 }
 
-void GameLogicLayer::Release()
-{
-    ReleaseEverything();
-}
+void GameLogicLayer::Release() { ReleaseEverything(); }
 
 void GameLogicLayer::ReleaseEverything()
 {
@@ -304,12 +295,6 @@ void GameLogicLayer::PlaySound()
         m_ptrMusic->PlaySound();
 }
 
-void GameLogicLayer::LoadHelpFlags()
-{
-    m_HelpFlags = HelpFlagsFile::Load();
-}
+void GameLogicLayer::LoadHelpFlags() { m_HelpFlags = HelpFlagsFile::Load(); }
 
-void GameLogicLayer::SaveHelpFlags()
-{
-    HelpFlagsFile::Save(m_HelpFlags);
-}
+void GameLogicLayer::SaveHelpFlags() { HelpFlagsFile::Save(m_HelpFlags); }

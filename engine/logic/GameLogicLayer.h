@@ -49,8 +49,7 @@ public:
     // Stops drawing, shows the system pointer, saves the game (unless it was
     // reset) and the help flags.
     virtual void TurnOff();
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
     void LetObjectType(const std::string& value) { m_strObjectType = value; }
     const std::string& GetObjectType() const { return m_strObjectType; }
     // The intro screen, the music, the tool bar, the cursors and the draw timer.

@@ -129,20 +129,14 @@ void GameLogicLayer::ReportNoPreviousScreen(const std::string& message, const Ga
     ReportDropped(message, "the game logic layer", sender + " asks to go back with no screen to go back to");
 }
 
-bool GameLogicLayer::CursorExists(const Words& words)
-{
-    return DoesGlobalObjectExist(WordAt(words, 1) + "cursor");
-}
+bool GameLogicLayer::CursorExists(const Words& words) { return DoesGlobalObjectExist(WordAt(words, 1) + "cursor"); }
 
 bool GameLogicLayer::ScreenExists(const Words& words)
 {
     return m_ptrScreenKeeper && m_ptrScreenKeeper->DoesScreenExist(WordAt(words, 1));
 }
 
-bool GameLogicLayer::AlwaysValid(const Words&)
-{
-    return true;
-}
+bool GameLogicLayer::AlwaysValid(const Words&) { return true; }
 
 void GameLogicLayer::ChangeCursor(const Words& words, const std::string&, const GameObjectPtr&)
 {
@@ -320,8 +314,8 @@ void GameLogicLayer::GiveFirstVisitHints(const std::string& name)
         Send(m_ptrCurrentScreen, "toobj_doctor_runstate_helpmedicalbook");
         flags.m_bHelpMedicalBookShown = true;
     }
-    if (!flags.m_bHelpPatientRoomShown && !contains("empty") && !contains("hall") &&
-               !contains("elevator") && !contains("screen")) {
+    if (!flags.m_bHelpPatientRoomShown && !contains("empty") && !contains("hall") && !contains("elevator") &&
+        !contains("screen")) {
         Send(m_ptrCurrentScreen, "toobj_doctor_runstate_helppatientroom");
         flags.m_bHelpPatientRoomShown = true;
     }
@@ -364,15 +358,11 @@ void GameLogicLayer::MouseMoveMessage(const Words& words, const std::string&, co
 void GameLogicLayer::HideObjectMessage(const Words&, const std::string& message, const GameObjectPtr& child)
 {
     // The current screen's own hideobj is not sent back to it.
-    if (child && m_ptrCurrentScreen &&
-        !Text::EqualsNoCase(child->GetObjectName(), m_ptrCurrentScreen->GetObjectName()))
+    if (child && m_ptrCurrentScreen && !Text::EqualsNoCase(child->GetObjectName(), m_ptrCurrentScreen->GetObjectName()))
         Send(m_ptrCurrentScreen, message);
 }
 
-void GameLogicLayer::PlayMusicMessage(const Words&, const std::string&, const GameObjectPtr&)
-{
-    PlaySound();
-}
+void GameLogicLayer::PlayMusicMessage(const Words&, const std::string&, const GameObjectPtr&) { PlaySound(); }
 
 void GameLogicLayer::StopMusicMessage(const Words&, const std::string&, const GameObjectPtr&)
 {

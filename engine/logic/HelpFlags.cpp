@@ -20,9 +20,8 @@ constexpr std::size_t kFlagCount = 5;
 
 std::array<bool HelpFlags::*, kFlagCount> FlagsInFileOrder()
 {
-    return {&HelpFlags::m_bHelpMedicalBookShown, &HelpFlags::m_bHelpPatientRoomShown,
-            &HelpFlags::m_bHelpToolRoomShown, &HelpFlags::m_bHelpElevatorShown,
-            &HelpFlags::m_bHelpToolItemShown};
+    return {&HelpFlags::m_bHelpMedicalBookShown, &HelpFlags::m_bHelpPatientRoomShown, &HelpFlags::m_bHelpToolRoomShown,
+            &HelpFlags::m_bHelpElevatorShown, &HelpFlags::m_bHelpToolItemShown};
 }
 
 // "True" or "False" in any case, or a number that is true unless 0.
@@ -39,10 +38,7 @@ std::optional<bool> ReadTruthLine(std::string_view line)
 
 }  // namespace
 
-std::string Path()
-{
-    return GlobalVariables::g_strAppPath + "\\" + kFileName;
-}
+std::string Path() { return GlobalVariables::g_strAppPath + "\\" + kFileName; }
 
 HelpFlags Load()
 {

@@ -45,10 +45,7 @@ bool IsNeverDropped(const GameObjectPtr& screen)
            Text::EqualsNoCase(screen->GetObjectName(), "tools");
 }
 
-std::string SavedGamePath(const std::string& fileName)
-{
-    return GlobalVariables::g_strAppPath + "\\" + fileName;
-}
+std::string SavedGamePath(const std::string& fileName) { return GlobalVariables::g_strAppPath + "\\" + fileName; }
 
 // "userdata.txt" gives "userdata.damaged.txt".
 std::string DamagedCopyName(const std::string& fileName)
@@ -71,8 +68,8 @@ ScreenKeeper::~ScreenKeeper() { Release(); }
 // --- The screen list ---
 
 void ScreenKeeper::InitializeScreenKeeper(const std::string& screenMasterFileName,
-                                          const std::shared_ptr<ParentObject>& logicLayer,
-                                          GdiHandle screenSurface, std::weak_ptr<ShownScreens> shownScreens)
+                                          const std::shared_ptr<ParentObject>& logicLayer, GdiHandle screenSurface,
+                                          std::weak_ptr<ShownScreens> shownScreens)
 {
     m_LogicLayer = logicLayer;
     m_ScreenSurface = screenSurface;
@@ -95,7 +92,7 @@ void ScreenKeeper::ReadScreenListEntry(const std::string& path)
     auto description =
         GlobalVariables::OpenTextStream(fullPath, platform::OpenMode::ForReading, GlobalVariables::Create::No);
     if (!description->IsOpen())
-        return;  // the missing file has shown its message
+        return;               // the missing file has shown its message
     description->ReadLine();  // the type word is the factory's business
     const bool hasName = !description->AtEndOfStream();
     const std::string name = description->ReadLine();
@@ -108,10 +105,7 @@ void ScreenKeeper::ReadScreenListEntry(const std::string& path)
         platform::Report(fullPath, "a screen named \"" + name + "\" is listed already; this one is left out");
 }
 
-bool ScreenKeeper::DoesScreenExist(const std::string& screenName) const
-{
-    return m_ScreenList.Contains(screenName);
-}
+bool ScreenKeeper::DoesScreenExist(const std::string& screenName) const { return m_ScreenList.Contains(screenName); }
 
 void ScreenKeeper::EnumerateScreens(std::vector<std::string>& screenNames) const
 {
@@ -141,8 +135,8 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& screenName)
     const ScreenInfoEntry* info = m_ScreenList.Find(screenName);
     if (!info || !m_buildScreen)
         return nullptr;
-    GameObjectPtr screen = m_buildScreen(GlobalVariables::g_strAppPath + info->m_strScreenFilePath,
-                                         m_ScreenSurface, m_LogicLayer.lock());
+    GameObjectPtr screen =
+        m_buildScreen(GlobalVariables::g_strAppPath + info->m_strScreenFilePath, m_ScreenSurface, m_LogicLayer.lock());
     if (!screen)
         return nullptr;
     ApplyMemento(screen);
@@ -299,8 +293,7 @@ void ScreenKeeper::LoadGame(const std::string& fileName)
     const std::string path = SavedGamePath(fileName);
     if (!GlobalVariables::DoesFileExist(path))
         return;
-    auto stream =
-        GlobalVariables::OpenTextStream(path, platform::OpenMode::ForReading, GlobalVariables::Create::No);
+    auto stream = GlobalVariables::OpenTextStream(path, platform::OpenMode::ForReading, GlobalVariables::Create::No);
     if (!stream->IsOpen())
         return;
     stream->ReadLine();  // whatever the first line holds

@@ -33,24 +33,12 @@ void DrawTimerProc(int /*timerId*/, std::int64_t /*nowMs*/)
         layer->draw();
 }
 
-void ShooterTimerProc(int timerId, std::int64_t /*nowMs*/)
-{
-    RunPlayAreaTick(g_ptrCurrentShooterPlayArea, timerId);
-}
+void ShooterTimerProc(int timerId, std::int64_t /*nowMs*/) { RunPlayAreaTick(g_ptrCurrentShooterPlayArea, timerId); }
 
-void SquareTimerProc(int timerId, std::int64_t /*nowMs*/)
-{
-    RunPlayAreaTick(g_ptrCurrentSquarePlayArea, timerId);
-}
+void SquareTimerProc(int timerId, std::int64_t /*nowMs*/) { RunPlayAreaTick(g_ptrCurrentSquarePlayArea, timerId); }
 
-void BlinkerTimerProc(int timerId, std::int64_t /*nowMs*/)
-{
-    RunPlayAreaTick(g_ptrCurrentBlinkerPlayArea, timerId);
-}
+void BlinkerTimerProc(int timerId, std::int64_t /*nowMs*/) { RunPlayAreaTick(g_ptrCurrentBlinkerPlayArea, timerId); }
 
-void BobblerTimerProc(int timerId, std::int64_t /*nowMs*/)
-{
-    RunPlayAreaTick(g_ptrCurrentBobblerPlayArea, timerId);
-}
+void BobblerTimerProc(int timerId, std::int64_t /*nowMs*/) { RunPlayAreaTick(g_ptrCurrentBobblerPlayArea, timerId); }
 
 }  // namespace GlobalVariables

@@ -110,8 +110,7 @@ FrameCoordinate ParseSum(std::string_view line, FrameAxis axis)
 std::shared_ptr<AnimationState> ReadAnimationState(platform::TextStream& file, const std::string& fileName,
                                                    BaseGameObject& object)
 {
-    const std::optional<DataRecords::Record> header =
-        DataRecords::ReadRecord(file, kAnimationHeaderLines, fileName);
+    const std::optional<DataRecords::Record> header = DataRecords::ReadRecord(file, kAnimationHeaderLines, fileName);
     if (!header)
         return nullptr;
     const std::string& name = (*header)[0];
@@ -122,7 +121,8 @@ std::shared_ptr<AnimationState> ReadAnimationState(platform::TextStream& file, c
     state->LoadFileDirective(object.LoadCurrentDirectory((*header)[3]));
     while (true) {
         if (file.AtEndOfStream()) {
-            platform::ReportMistake(fileName, "ends inside animation \"" + name + "\" (no \"statedone\"); it is dropped");
+            platform::ReportMistake(fileName,
+                                    "ends inside animation \"" + name + "\" (no \"statedone\"); it is dropped");
             return nullptr;
         }
         const std::string line = file.ReadLine();

@@ -32,8 +32,8 @@ bool AnimationState::IsLoopDone() const
     // With no frame set there is nothing to show; the animation is over.
     if (m_cFrameSets.empty())
         return true;
-    bool framesDone = std::all_of(m_cFrameSets.begin(), m_cFrameSets.end(),
-                                  [](const FrameSetProgress& set) { return set.done; });
+    bool framesDone =
+        std::all_of(m_cFrameSets.begin(), m_cFrameSets.end(), [](const FrameSetProgress& set) { return set.done; });
     if (!framesDone)
         return false;
     return !m_bHasSpline || m_ptrSpline->IsSplineDone();

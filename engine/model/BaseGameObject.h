@@ -105,8 +105,7 @@ public:
     void UpdateAnimationState() override;
     void NotifyChild(const std::string& message, const std::string& className) override;
     void NotifyParent(const std::string& message, bool verifyMode, bool& isValid) override;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
     void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override;
     std::string LoadCurrentDirectory(const std::string& fileName) override;
     void Release(bool finalRelease) override;

@@ -24,10 +24,7 @@ using frameplace::FramePlace;
 using frameplace::PlaceOf;
 using frameplace::Sum;
 
-bool NamesAPicture(const std::string& pictureName)
-{
-    return !pictureName.empty() && !Text::IsNothing(pictureName);
-}
+bool NamesAPicture(const std::string& pictureName) { return !pictureName.empty() && !Text::IsNothing(pictureName); }
 
 // The destination and source of one frame's blit, cut to the field side by side.
 struct ClippedBlit {
@@ -45,9 +42,9 @@ bool ReachesPast(const platform::DDRect& source, const platform::Surface& pictur
 
 ClippedBlit ClipToField(std::int32_t left, std::int32_t top, const AnimationFrame& frame)
 {
-    ClippedBlit blit{{left, top, Sum(left, frame.width), Sum(top, frame.height)},
-                     {frame.textureX, frame.textureY, Sum(frame.textureX, frame.width),
-                      Sum(frame.textureY, frame.height)}};
+    ClippedBlit blit{
+        {left, top, Sum(left, frame.width), Sum(top, frame.height)},
+        {frame.textureX, frame.textureY, Sum(frame.textureX, frame.width), Sum(frame.textureY, frame.height)}};
     platform::DDRect& to = blit.destination;
     platform::DDRect& from = blit.source;
     if (to.left < 0) {
@@ -93,8 +90,8 @@ void BaseGameObject::Refresh(GdiHandle surface, std::int16_t offsetX, std::int16
             child->Refresh(surface, m_nXPos, m_nYPos);
 }
 
-void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface,
-                                    std::int16_t offsetX, std::int16_t offsetY)
+void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface, std::int16_t offsetX,
+                                    std::int16_t offsetY)
 {
     if (!m_bVisible)
         return;

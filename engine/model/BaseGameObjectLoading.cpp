@@ -110,8 +110,8 @@ struct PreferenceKeyword {
 
 // The preference keywords, tested in this order; other keywords are ignored.
 constexpr PreferenceKeyword kPreferenceKeywords[] = {
-    {"visible", ApplyVisible}, {"depth", ApplyDepth}, {"state", ApplyState},
-    {"runstate", ApplyRunState}, {"xpos", ApplyXPos}, {"ypos", ApplyYPos},
+    {"visible", ApplyVisible},   {"depth", ApplyDepth}, {"state", ApplyState},
+    {"runstate", ApplyRunState}, {"xpos", ApplyXPos},   {"ypos", ApplyYPos},
 };
 
 void ApplyPreferenceWord(GameObject& target, const std::string& word, Preferences& wanted)
@@ -184,17 +184,14 @@ void RefuseChildrenFileLoop(const std::string& path)
 
 }  // namespace
 
-void BaseGameObject::LoadObject(const std::string& objType, const std::string& objName,
-                                const std::string& dataFileName, std::int16_t depth,
-                                const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
-                                std::int16_t& height, const std::string& Children,
-                                const GameObjectPtr& derivedObject, const std::string& preferences,
-                                GdiHandle DrawingSurfaceNew)
+void BaseGameObject::LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName,
+                                std::int16_t depth, const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
+                                std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
+                                const std::string& preferences, GdiHandle DrawingSurfaceNew)
 {
     m_ptrDerivedObject = derivedObject;
     const std::string relativePath = Module1::RemoveFirst(dataFileName, g_strAppPath);
-    m_strObjectDirectory =
-        relativePath.substr(0, static_cast<std::size_t>(Module1::FindLast(relativePath, "\\")));
+    m_strObjectDirectory = relativePath.substr(0, static_cast<std::size_t>(Module1::FindLast(relativePath, "\\")));
     m_hDrawingSurface = DrawingSurfaceNew;
     m_strObjectType = objType;
     m_strObjectName = objName;
@@ -316,7 +313,7 @@ void BaseGameObject::LoadDataFile(const std::string& fileName)
     for (Loader loader : kLoaders) {
         if (file->AtEndOfStream()) {
             platform::ReportMistake(fileName, "ends before line " + std::to_string(lineNumber) +
-                                           "; the files of the missing lines are not read");
+                                                  "; the files of the missing lines are not read");
             break;
         }
         const std::string path = LoadCurrentDirectory(file->ReadLine());
@@ -409,7 +406,7 @@ void BaseGameObject::LoadScriptStates(const std::string& fileName)
                 script = GetGlobalScriptState(key);
                 if (!script) {
                     platform::ReportMistake(fileName,
-                                     "names the unknown global script \"" + record[0] + "\"; it is skipped");
+                                            "names the unknown global script \"" + record[0] + "\"; it is skipped");
                     return;
                 }
             } else {

@@ -334,7 +334,8 @@ struct BaseGameObject::MessageHandling {
         else if (Text::ContainsNoCase(argument, "<currentrootstate>"))
             argument = Module1::ReplaceFirst(argument, "<currentrootstate>", self.GetCurrentRootState());
         if (Text::ContainsNoCase(argument, "<incrementstate>"))
-            argument = Module1::ReplaceFirst(argument, "<incrementstate>", self.IncrementStateName(self.GetCurrentState()));
+            argument =
+                Module1::ReplaceFirst(argument, "<incrementstate>", self.IncrementStateName(self.GetCurrentState()));
         return argument;
     }
 };
@@ -402,8 +403,7 @@ void BaseGameObject::NotifyParent(const std::string& message, bool verifyMode, b
     parent->HandleMessage(message, sender, verifyMode, isValid);
 }
 
-void BaseGameObject::HandleMessage(const std::string& message, const GameObjectPtr&, bool verifyMode,
-                                   bool& isValid)
+void BaseGameObject::HandleMessage(const std::string& message, const GameObjectPtr&, bool verifyMode, bool& isValid)
 {
     const GlobalVariables::MessageNesting nesting(m_strObjectName, message);
     if (!nesting.Allowed()) {

@@ -35,7 +35,8 @@ bool IsOpaquePicturePixel(GdiHandle picture, std::int32_t x, std::int32_t y)
 
 bool BaseGameObject::AreWeOnTheObject(std::int16_t X, std::int16_t Y)
 {
-    const bool hasPicture = GlobalVariables::g_bUseDirectX ? m_ptrDirectDrawingSurface != nullptr : m_hPictureHandle != 0;
+    const bool hasPicture =
+        GlobalVariables::g_bUseDirectX ? m_ptrDirectDrawingSurface != nullptr : m_hPictureHandle != 0;
     if (!hasPicture)
         return false;
     if (Y == -1) {

@@ -93,7 +93,7 @@ void BaseGameObject::ReportUnknownVerbs(const ScriptState& script, const std::st
         if (words.empty() || KnowsVerb(words.front()))
             continue;
         ReportOnce(reported, words.front(), fileName,
-                   "\"" + words.front() + "\" is not a script verb; the line \"" +
-                       DataRecords::TrimBlanks(statement) + "\" is skipped");
+                   "\"" + words.front() + "\" is not a script verb; the line \"" + DataRecords::TrimBlanks(statement) +
+                       "\" is skipped");
     }
 }

@@ -132,8 +132,8 @@ void BaseGameObject::FinishCurrentState()
     const std::string returnState = m_cReturnStates.back();
     m_cReturnStates.pop_back();
 
-    const bool painEnds = Text::EqualsNoCase(m_strObjectType, "patient") &&
-                          Text::ContainsNoCase(GetCurrentState(), "-owww");
+    const bool painEnds =
+        Text::EqualsNoCase(m_strObjectType, "patient") && Text::ContainsNoCase(GetCurrentState(), "-owww");
     if (!painEnds) {
         ProcessState(returnState);
         return;

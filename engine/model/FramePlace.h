@@ -19,10 +19,7 @@ namespace frameplace {
 
 // Positions, sizes and texture corners come from data files and may lie
 // anywhere in the 32-bit range: their sums are taken wide and saturate.
-inline std::int32_t Sum(std::int64_t a, std::int64_t b)
-{
-    return Numbers::SaturateToInt32(a + b);
-}
+inline std::int32_t Sum(std::int64_t a, std::int64_t b) { return Numbers::SaturateToInt32(a + b); }
 
 struct FramePlace {
     std::int32_t x;
@@ -31,7 +28,8 @@ struct FramePlace {
 
 inline FramePlace PlaceOf(const AnimationFrame& frame, std::int16_t xpos, std::int16_t ypos)
 {
-    return {BaseGameObject::GetFramePosition(xpos, frame.ScreenX), BaseGameObject::GetFramePosition(ypos, frame.ScreenY)};
+    return {BaseGameObject::GetFramePosition(xpos, frame.ScreenX),
+            BaseGameObject::GetFramePosition(ypos, frame.ScreenY)};
 }
 
 }  // namespace frameplace

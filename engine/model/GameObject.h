@@ -92,15 +92,13 @@ public:
     virtual std::shared_ptr<AnimationFrame> QueryFrameState(const std::string& state) = 0;
     virtual std::string PeekCurrentState(std::int16_t X, std::int16_t Y, const std::string& action) = 0;
     virtual void UpdateGameObject(std::int16_t X, std::int16_t Y, const std::string& action) = 0;
-    virtual void LoadObject(const std::string& objType, const std::string& objName,
-                            const std::string& dataFileName, std::int16_t depth,
-                            const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
-                            std::int16_t& height, const std::string& Children,
-                            const GameObjectPtr& derivedObject, const std::string& preferences,
-                            GdiHandle DrawingSurfaceNew) = 0;
+    virtual void LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName,
+                            std::int16_t depth, const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
+                            std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
+                            const std::string& preferences, GdiHandle DrawingSurfaceNew) = 0;
     virtual void Refresh(GdiHandle surface, std::int16_t offsetX, std::int16_t offsetY) = 0;
-    virtual void RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface,
-                                std::int16_t offsetX, std::int16_t offsetY) = 0;
+    virtual void RefreshDirectX(const std::shared_ptr<platform::DirectDrawSurface7>& surface, std::int16_t offsetX,
+                                std::int16_t offsetY) = 0;
     virtual void TurnOn() = 0;
     virtual void TurnOff() = 0;
     virtual std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) = 0;

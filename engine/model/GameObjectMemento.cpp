@@ -88,8 +88,7 @@ bool GameObjectMemento::LoadFromFile(platform::TextStream& savedFile, SavedGameD
     return Load(savedFile, damage, 1) == Outcome::Kept;
 }
 
-GameObjectMemento::Outcome GameObjectMemento::Load(platform::TextStream& savedFile, SavedGameDamage& damage,
-                                                   int depth)
+GameObjectMemento::Outcome GameObjectMemento::Load(platform::TextStream& savedFile, SavedGameDamage& damage, int depth)
 {
     if (depth > kMaxDepth) {
         damage.Note("records nested deeper than " + std::to_string(kMaxDepth));

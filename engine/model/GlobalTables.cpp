@@ -24,8 +24,9 @@ constexpr const char* kScriptsFolder = "\\Info\\GlobalReferences\\scripts\\";
 
 // The patient scripts of each set, in copy order.
 constexpr const char* kFirstSet[] = {
-    "antiseptantPatientIllnessState", "ColdPatientSecondToLastIllnessState", "bandaidPatientIllnessState",
-    "bandaidPatientSecondToLastIllnessState", "calaminePatientIllnessState", "soapPatientIllnessState",
+    "antiseptantPatientIllnessState", "ColdPatientSecondToLastIllnessState",
+    "bandaidPatientIllnessState",     "bandaidPatientSecondToLastIllnessState",
+    "calaminePatientIllnessState",    "soapPatientIllnessState",
     "waterPatientIllnessState",
 };
 constexpr const char* kSecondSetNormal[] = {

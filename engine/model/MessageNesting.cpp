@@ -25,9 +25,8 @@ void ReportTooDeep(std::string_view receiver, std::string_view message)
 {
     if (!Deliveries().reported.emplace(message).second)
         return;
-    platform::Report(receiver, "messages nest more than " + std::to_string(kMostNestedDeliveries) +
-                                   " deep: \"" + std::string(message) +
-                                   "\" is dropped, with every message it would still set off");
+    platform::Report(receiver, "messages nest more than " + std::to_string(kMostNestedDeliveries) + " deep: \"" +
+                                   std::string(message) + "\" is dropped, with every message it would still set off");
 }
 
 }  // namespace

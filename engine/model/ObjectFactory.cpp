@@ -45,8 +45,8 @@ std::int16_t ReadDescriptionNumber(const std::string& fileName, const std::strin
 {
     const std::optional<double> value = Numbers::Parse(line);
     if (!value) {
-        platform::ReportMistake(fileName, "line " + std::to_string(lineNumber) + " \"" + line +
-                                       "\" is not a number; 0 is used");
+        platform::ReportMistake(fileName,
+                                "line " + std::to_string(lineNumber) + " \"" + line + "\" is not a number; 0 is used");
         return 0;
     }
     return Numbers::FloorToInt16(*value);
@@ -80,7 +80,8 @@ GameObjectPtr CreateGameObject(const std::string& fileName, GdiHandle surface,
 
     const auto kind = Kinds().find(Text::Fold(lines[kTypeWord]));
     if (kind == Kinds().end()) {
-        platform::ReportMistake(fileName, "names the unknown object kind \"" + lines[kTypeWord] + "\"; no object is made");
+        platform::ReportMistake(fileName,
+                                "names the unknown object kind \"" + lines[kTypeWord] + "\"; no object is made");
         return nullptr;
     }
 

@@ -72,13 +72,20 @@ bool EndsBranch(std::string_view line)
 std::string_view NodeTypeWord(CommandKind kind)
 {
     switch (kind) {
-    case CommandKind::Begin: return "begin";
-    case CommandKind::If: return "if";
-    case CommandKind::BoolIf1: return "boolif1";
-    case CommandKind::BoolElseIf1: return "boolelseif1";
-    case CommandKind::BoolElse1: return "boolelse1";
-    case CommandKind::Action: return "action";
-    case CommandKind::Empty: break;
+    case CommandKind::Begin:
+        return "begin";
+    case CommandKind::If:
+        return "if";
+    case CommandKind::BoolIf1:
+        return "boolif1";
+    case CommandKind::BoolElseIf1:
+        return "boolelseif1";
+    case CommandKind::BoolElse1:
+        return "boolelse1";
+    case CommandKind::Action:
+        return "action";
+    case CommandKind::Empty:
+        break;
     }
     return "";
 }
@@ -236,9 +243,12 @@ std::string Command::Execute(const ScriptVariables& variables, const std::shared
     const std::shared_ptr<const Command> heldTree = weak_from_this().lock();
     const std::shared_ptr<GameObject> heldObject = obj;
     switch (Run(variables, heldObject.get())) {
-    case Outcome::Ran: return "true";
-    case Outcome::Skipped: return "false";
-    case Outcome::None: break;
+    case Outcome::Ran:
+        return "true";
+    case Outcome::Skipped:
+        return "false";
+    case Outcome::None:
+        break;
     }
     return "";
 }

@@ -22,8 +22,8 @@ std::string ScriptLineOrigins::Describe(std::int32_t pos) const
         if (include.firstPos > pos)
             break;
         if (pos < include.firstPos + include.count)
-            return "line " + std::to_string(pos - include.firstPos + 1) + " of the included file " +
-                   include.fileName + " (included on line " + std::to_string(include.fileLine) + ")";
+            return "line " + std::to_string(pos - include.firstPos + 1) + " of the included file " + include.fileName +
+                   " (included on line " + std::to_string(include.fileLine) + ")";
         fileLine += 1 - include.count;
     }
     return "line " + std::to_string(fileLine);
@@ -118,10 +118,9 @@ void ParseScriptFile(ScriptState& script, platform::TextStream& file, std::strin
         }
         const std::optional<std::int32_t> tooDeepAt = script.Parse(*lines);
         if (tooDeepAt)
-            platform::ReportMistake(fileName, "nests blocks and conditions more than " +
-                                                  std::to_string(kMostScriptNesting) + " deep at " +
-                                                  origins.Describe(*tooDeepAt) +
-                                                  "; the script is not loaded and does nothing");
+            platform::ReportMistake(
+                fileName, "nests blocks and conditions more than " + std::to_string(kMostScriptNesting) + " deep at " +
+                              origins.Describe(*tooDeepAt) + "; the script is not loaded and does nothing");
     } catch (const std::bad_alloc&) {
         // The lines gathered so far are gone with the stack; the game goes on
         // without this script.

@@ -86,10 +86,7 @@ bool DShowObj::IsSounding()
 // The poll of the graph's completion with a timeout of msTimeout: the
 // players answer at once, so the timeout only matters to the caller's
 // contract (the engine always polls with 0).
-bool DShowObj::StillPlaying(std::int32_t /*msTimeout*/)
-{
-    return m_ptrGraph && !m_ptrGraph->HasEnded();
-}
+bool DShowObj::StillPlaying(std::int32_t /*msTimeout*/) { return m_ptrGraph && !m_ptrGraph->HasEnded(); }
 
 void DShowObj::SeekSound(double Amount)
 {

@@ -15,10 +15,7 @@
 
 namespace GlobalVariables {
 
-std::shared_ptr<platform::DirectX7> CreateDirectX7()
-{
-    return std::make_shared<platform::DirectX7>();
-}
+std::shared_ptr<platform::DirectX7> CreateDirectX7() { return std::make_shared<platform::DirectX7>(); }
 
 namespace {
 
@@ -218,9 +215,6 @@ void ReleaseDirectX()
     g_ptrDirectX.reset();
 }
 
-void RestoreDisplaySettings()
-{
-    platform::ChangeDisplaySettings(nullptr, platform::CDS_FULLSCREEN);
-}
+void RestoreDisplaySettings() { platform::ChangeDisplaySettings(nullptr, platform::CDS_FULLSCREEN); }
 
 }  // namespace GlobalVariables

@@ -38,9 +38,9 @@ platform::Image ComposeDoctor(const platform::Image& face, const platform::Image
                               std::int16_t nFaceOffsetY)
 {
     using namespace platform;
-    platform::Image grey{kDoctorWidth, kDoctorHeight,
-                         std::vector<std::uint32_t>(static_cast<std::size_t>(kDoctorWidth) * kDoctorHeight,
-                                                    kFaceGreyXrgb)};
+    platform::Image grey{
+        kDoctorWidth, kDoctorHeight,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(kDoctorWidth) * kDoctorHeight, kFaceGreyXrgb)};
     const auto canvasPixels = SurfaceOf(grey);
     const GdiHandle canvas = CreateSurfaceDC(canvasPixels);
     const GdiHandle suitDC = CreateSurfaceDC(SurfaceOf(suit));

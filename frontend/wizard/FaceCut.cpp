@@ -53,8 +53,7 @@ public:
         // lies inside it there has no photo to keep and stays white.
         if (photoX >= m_photo.width || photoY >= m_photo.height)
             return platform::MakeColorRef(255, 255, 255);
-        return platform::ColorRefFromXrgb(
-            m_photo.At(static_cast<int>(photoX), static_cast<int>(photoY)));
+        return platform::ColorRefFromXrgb(m_photo.At(static_cast<int>(photoX), static_cast<int>(photoY)));
     }
 
 private:
@@ -62,8 +61,8 @@ private:
     {
         auto row = m_rows.find(y);
         if (row == m_rows.end())
-            row = m_rows.emplace(y, platform::PolygonRuns(m_polygon, platform::PolygonFillMode::Winding, y, y + 1))
-                      .first;
+            row =
+                m_rows.emplace(y, platform::PolygonRuns(m_polygon, platform::PolygonFillMode::Winding, y, y + 1)).first;
         return std::any_of(row->second.begin(), row->second.end(),
                            [x](const platform::SurfaceRect& run) { return x >= run.left && x < run.right; });
     }

@@ -28,8 +28,8 @@ void PhotoWizard::ShowFirstStage()
     m_select->Enable();
 }
 
-WizardStage::WizardStage(PhotoWizard& wizard, FrontEnd& frontEnd, std::string name, int widthTwips,
-                         int heightTwips, std::int16_t pictureCount)
+WizardStage::WizardStage(PhotoWizard& wizard, FrontEnd& frontEnd, std::string name, int widthTwips, int heightTwips,
+                         std::int16_t pictureCount)
     : FrontEndForm(frontEnd, std::move(name), widthTwips, heightTwips, pictureCount), m_wizard(wizard)
 {
 }
@@ -37,8 +37,7 @@ WizardStage::WizardStage(PhotoWizard& wizard, FrontEnd& frontEnd, std::string na
 void WizardStage::LoadLook(int firstTitle)
 {
     LoadBorders();
-    GlobalVariables::PlaceTitleButtons(*this, Picture1(firstTitle), Picture1(firstTitle + 2),
-                                       Picture1(firstTitle + 4));
+    GlobalVariables::PlaceTitleButtons(*this, Picture1(firstTitle), Picture1(firstTitle + 2), Picture1(firstTitle + 4));
     GlobalVariables::OffsetPressedImages(*this, 1, PictureCount());
     HighlightButton(-1);
 }

@@ -80,7 +80,7 @@ void frmEditDoctorCursor::DrawComposite()
 std::int16_t frmEditDoctorCursor::Nudged(std::int16_t offset, int by)
 {
     return static_cast<std::int16_t>(std::clamp<int>(offset + by, std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max()));
+                                                     std::numeric_limits<std::int16_t>::max()));
 }
 
 void frmEditDoctorCursor::MoveFaceUp()
@@ -127,10 +127,7 @@ void frmEditDoctorCursor::PreviousStage()
     stage2.ResetLines();
 }
 
-void frmEditDoctorCursor::Form_Unload()
-{
-    LeaveForLauncher();
-}
+void frmEditDoctorCursor::Form_Unload() { LeaveForLauncher(); }
 
 // A lit button goes dark when its window loses the focus.
 void frmEditDoctorCursor::Picture1_LostFocus() { HighlightButton(-1); }

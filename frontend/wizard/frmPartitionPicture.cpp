@@ -16,7 +16,7 @@ constexpr int kWindowWidth = 795;
 constexpr int kWindowHeight = 620;
 constexpr int kBarThickness = 17;
 constexpr int kPhotoHomeTop = 131;
-constexpr int kShownWidth = kWindowWidth - kBarThickness - 4;                     // 774
+constexpr int kShownWidth = kWindowWidth - kBarThickness - 4;                    // 774
 constexpr int kShownHeight = kWindowHeight - kBarThickness - 4 - kPhotoHomeTop;  // 468
 // The photo's view: what of the photo shows (its left 4 columns under the
 // bevel), and the part of it the outline's lines show in, clear of the
@@ -289,10 +289,7 @@ void frmPartitionPicture::ProcessCommand(const std::string& command)
     }
 }
 
-void frmPartitionPicture::Form_Unload()
-{
-    LeaveForLauncher();
-}
+void frmPartitionPicture::Form_Unload() { LeaveForLauncher(); }
 
 void frmPartitionPicture::DoNext() { ProcessCommand("Next"); }
 void frmPartitionPicture::DoPrevious() { ProcessCommand("Previous"); }

@@ -28,11 +28,13 @@ std::string PhotoRefusal(platform::PhotoProblem problem, const std::string& path
     case platform::PhotoProblem::Abandoned:
         return {};
     case platform::PhotoProblem::TooLarge:
-        return "The picture " + FileNameOf(path) + " is too large. Please choose one of at most 64 MB and 40 megapixels.";
+        return "The picture " + FileNameOf(path) +
+               " is too large. Please choose one of at most 64 MB and 40 megapixels.";
     case platform::PhotoProblem::NotAPicture:
         break;
     }
-    return "The file " + FileNameOf(path) + " is not a picture that can be used. Please choose a JPEG, bitmap or GIF file.";
+    return "The file " + FileNameOf(path) +
+           " is not a picture that can be used. Please choose a JPEG, bitmap or GIF file.";
 }
 
 }  // namespace
@@ -122,10 +124,7 @@ void frmSelectPicture::PreviousStage()
     ShowLauncher();
 }
 
-void frmSelectPicture::Form_Unload()
-{
-    LeaveForLauncher();
-}
+void frmSelectPicture::Form_Unload() { LeaveForLauncher(); }
 
 std::vector<std::pair<std::string, std::string>> frmSelectPicture::Fields() const
 {

@@ -244,7 +244,10 @@ bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath)
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view gamePath) { return hostfiles::ReadHostFile(ResolvePath(gamePath)); }
+std::optional<std::string> ReadWholeFile(std::string_view gamePath)
+{
+    return hostfiles::ReadHostFile(ResolvePath(gamePath));
+}
 
 std::optional<std::string> ReadFileStart(std::string_view gamePath, std::size_t count)
 {

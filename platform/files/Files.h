@@ -41,7 +41,7 @@ bool FileExists(std::string_view gamePath);  // a file, not a folder
 bool DirectoryExists(std::string_view gamePath);
 // Deletes a file, also a read-only one; answers false when it could not.
 bool DeleteFile(std::string_view gamePath);
-bool CopyFile(std::string_view fromGamePath, std::string_view toGamePath);  // overwrites
+bool CopyFile(std::string_view fromGamePath, std::string_view toGamePath);    // overwrites
 bool RenameFile(std::string_view fromGamePath, std::string_view toGamePath);  // replaces
 // The whole content, or nothing when the file cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view gamePath);

@@ -116,8 +116,9 @@ bool MayUse(std::string_view gamePath, const std::string& hostPath)
         return true;
     }
     if (confinement.reported.insert(std::string(gamePath)).second)
-        Report(gamePath, "leads outside the game folder (through \"..\" or a symbolic link); "
-                         "it is not used and counts as missing");
+        Report(gamePath,
+               "leads outside the game folder (through \"..\" or a symbolic link); "
+               "it is not used and counts as missing");
     return false;
 }
 

@@ -42,7 +42,8 @@ std::optional<pid_t> WriterOf(std::string_view fileName)
     if (dash == std::string_view::npos || marker == std::string_view::npos || marker == 0 ||
         marker + kMarker.size() > dash || !DecimalNumber(fileName.substr(dash + 1)))
         return std::nullopt;
-    const std::optional<long> pid = DecimalNumber(fileName.substr(marker + kMarker.size(), dash - marker - kMarker.size()));
+    const std::optional<long> pid =
+        DecimalNumber(fileName.substr(marker + kMarker.size(), dash - marker - kMarker.size()));
     if (!pid || *pid != static_cast<pid_t>(*pid))
         return std::nullopt;
     return static_cast<pid_t>(*pid);
@@ -50,10 +51,7 @@ std::optional<pid_t> WriterOf(std::string_view fileName)
 
 // Another run still writing. This run has none of its own open at start: a
 // file with its process id comes from an earlier run that had the same id.
-bool IsAnotherRunningProcess(pid_t pid)
-{
-    return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
-}
+bool IsAnotherRunningProcess(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace
 

@@ -30,9 +30,8 @@ char Folded(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return Folded(x) == Folded(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
 int Floor(float value)
@@ -40,8 +39,8 @@ int Floor(float value)
     if (!std::isfinite(value))
         return std::numeric_limits<int>::min();
     const double floored = std::floor(static_cast<double>(value));
-    return static_cast<int>(std::clamp<double>(floored, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(floored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const char* ChangeWord(WindowShow show)
@@ -192,7 +191,8 @@ ControlId Form::Add(const ControlSpec& spec)
     state.spec = spec;
     state.visible = spec.visible;
     if (spec.kind == ControlKind::Line)
-        state.ends = {spec.rect.left, spec.rect.top, spec.rect.left + spec.rect.width, spec.rect.top + spec.rect.height};
+        state.ends = {spec.rect.left, spec.rect.top, spec.rect.left + spec.rect.width,
+                      spec.rect.top + spec.rect.height};
     m_controls.emplace(id, std::move(state));
     m_stacking.push_back(id);
     if (m_view) {

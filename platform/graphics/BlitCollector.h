@@ -22,8 +22,8 @@ class BlitCollector {
 public:
     struct Blit {
         std::shared_ptr<const Surface> source;  // held while the frame is collected
-        std::uint64_t stamp = 0;                 // the source's pixels
-        SurfaceRect from;                        // clipped to both surfaces
+        std::uint64_t stamp = 0;                // the source's pixels
+        SurfaceRect from;                       // clipped to both surfaces
         int x = 0;
         int y = 0;
         std::optional<std::uint32_t> key;  // leaves out source pixels of this value

@@ -85,9 +85,12 @@ bool TakesBitCount(Coding coding, int bitCount)
     switch (coding) {
     case Coding::Plain:
         return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
-    case Coding::Rle8: return bitCount == 8;
-    case Coding::Rle4: return bitCount == 4;
-    case Coding::BitFields: return bitCount == 16 || bitCount == 32;
+    case Coding::Rle8:
+        return bitCount == 8;
+    case Coding::Rle4:
+        return bitCount == 4;
+    case Coding::BitFields:
+        return bitCount == 16 || bitCount == 32;
     }
     return false;
 }
@@ -110,7 +113,8 @@ bool ReadChannels(std::string_view bytes, std::uint32_t headerBytes, Layout& lay
     }
     for (std::size_t i = 0; i < 3; ++i)
         layout.channels[i] = Channel(masks[i]);
-    layout.plain32 = layout.bitCount == 32 && masks == std::array<std::uint32_t, 3>{0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    layout.plain32 =
+        layout.bitCount == 32 && masks == std::array<std::uint32_t, 3>{0x00FF0000u, 0x0000FF00u, 0x000000FFu};
     return true;
 }
 
@@ -216,10 +220,7 @@ void DecodeRow(const Layout& layout, const unsigned char* in, std::uint32_t* out
 }
 
 // The picture row a file row lands on.
-int PictureRow(const Layout& layout, int fileRow)
-{
-    return layout.topDown ? fileRow : layout.height - 1 - fileRow;
-}
+int PictureRow(const Layout& layout, int fileRow) { return layout.topDown ? fileRow : layout.height - 1 - fileRow; }
 
 PictureProblem DecodePlain(std::string_view bytes, const Layout& layout, DecodeTarget& target, StopFlag stop)
 {

@@ -22,8 +22,7 @@ SurfaceRect Intersection(const SurfaceRect& a, const SurfaceRect& b)
 
 SurfaceRect BoundingBox(const SurfaceRect& a, const SurfaceRect& b)
 {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 void ChangedArea::Add(SurfaceRect rect)

@@ -39,32 +39,20 @@ bool Fails(DirectDrawStep step, int depth)
     });
 }
 
-bool IsInverted(const DDRect& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
+bool IsInverted(const DDRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 bool LiesWithin(const DDRect& rect, const Surface& surface)
 {
     return rect.left >= 0 && rect.top >= 0 && rect.right <= surface.Width() && rect.bottom <= surface.Height();
 }
 
-bool IsValidSide(std::int32_t side)
-{
-    return side > 0 && side <= Surface::kMaxSide;
-}
+bool IsValidSide(std::int32_t side) { return side > 0 && side <= Surface::kMaxSide; }
 
 }  // namespace
 
-void SetDirectDrawFaults(std::vector<DirectDrawFault> faults)
-{
-    Faults() = std::move(faults);
-}
+void SetDirectDrawFaults(std::vector<DirectDrawFault> faults) { Faults() = std::move(faults); }
 
-void ClearDirectDrawFaults()
-{
-    Faults().clear();
-}
+void ClearDirectDrawFaults() { Faults().clear(); }
 
 std::shared_ptr<DirectDraw7> DirectX7::DirectDrawCreate(const std::string& /*driver*/)
 {
@@ -167,8 +155,7 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSurfaceDe
     return surface;
 }
 
-std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(std::string_view gamePath,
-                                                                       DDSurfaceDesc2& desc)
+std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(std::string_view gamePath, DDSurfaceDesc2& desc)
 {
     std::shared_ptr<const Surface> picture = SharedPicture(gamePath, CurrentDisplayPixelFormat());
     if (!picture || Fails(DirectDrawStep::OffscreenSurface, CurrentDepth()))
@@ -223,15 +210,9 @@ void DirectDrawSurface7::CollectBlits()
         m_collector.Start();
 }
 
-void DirectDrawSurface7::DrawCollectedBlits()
-{
-    m_collector.Finish(*m_pixels, m_changed);
-}
+void DirectDrawSurface7::DrawCollectedBlits() { m_collector.Finish(*m_pixels, m_changed); }
 
-void DirectDrawSurface7::DrawCollectedNow()
-{
-    m_collector.Flush(*m_pixels, m_changed);
-}
+void DirectDrawSurface7::DrawCollectedNow() { m_collector.Flush(*m_pixels, m_changed); }
 
 void DirectDrawSurface7::OwnPixels()
 {
@@ -247,8 +228,8 @@ void DirectDrawSurface7::Changed(const SurfaceRect& rect)
         m_changed.Add(rect);
 }
 
-bool DirectDrawSurface7::IsFlipFrom(const DirectDrawSurface7& source, const DDRect& destRect,
-                                    const DDRect& sourceRect, std::uint32_t flags) const
+bool DirectDrawSurface7::IsFlipFrom(const DirectDrawSurface7& source, const DDRect& destRect, const DDRect& sourceRect,
+                                    std::uint32_t flags) const
 {
     const Surface& from = *source.m_pixels;
     const DDRect whole{0, 0, from.Width(), from.Height()};
@@ -355,10 +336,7 @@ DDResult DirectDrawSurface7::SetColorKey(std::uint32_t flags, const DDColorKey& 
     return DDResult::Ok;
 }
 
-DDResult DirectDrawSurface7::IsLost() const
-{
-    return m_bLost ? DDResult::SurfaceLost : DDResult::Ok;
-}
+DDResult DirectDrawSurface7::IsLost() const { return m_bLost ? DDResult::SurfaceLost : DDResult::Ok; }
 
 DDResult DirectDrawSurface7::Restore()
 {
@@ -376,10 +354,7 @@ DDResult DirectDrawSurface7::Restore()
     return DDResult::Ok;
 }
 
-void DirectDrawSurface7::MakeLost()
-{
-    m_bLost = true;
-}
+void DirectDrawSurface7::MakeLost() { m_bLost = true; }
 
 DDResult DirectDrawSurface7::GetDC(GdiHandle& dc)
 {

@@ -20,10 +20,7 @@ DisplayState& State()
 
 }  // namespace
 
-std::optional<DisplayMode> GetGameDisplayMode()
-{
-    return State().gameMode;
-}
+std::optional<DisplayMode> GetGameDisplayMode() { return State().gameMode; }
 
 bool IsDisplayModeAvailable(const DisplayMode& mode)
 {
@@ -33,10 +30,7 @@ bool IsDisplayModeAvailable(const DisplayMode& mode)
            std::find(refused.begin(), refused.end(), mode.bitsPerPixel) == refused.end();
 }
 
-void SetGameDisplayMode(std::optional<DisplayMode> mode)
-{
-    State().gameMode = mode;
-}
+void SetGameDisplayMode(std::optional<DisplayMode> mode) { State().gameMode = mode; }
 
 std::optional<PixelFormat> PixelFormatOfDepth(int bitsPerPixel)
 {
@@ -50,23 +44,16 @@ std::optional<PixelFormat> PixelFormatOfDepth(int bitsPerPixel)
 PixelFormat CurrentDisplayPixelFormat()
 {
     const auto& mode = State().gameMode;
-    return mode ? PixelFormatOfDepth(mode->bitsPerPixel).value_or(PixelFormat::Xrgb8888)
-                : PixelFormat::Xrgb8888;
+    return mode ? PixelFormatOfDepth(mode->bitsPerPixel).value_or(PixelFormat::Xrgb8888) : PixelFormat::Xrgb8888;
 }
 
-void SetRefusedDisplayDepths(std::vector<int> depths)
-{
-    State().refusedDepths = std::move(depths);
-}
+void SetRefusedDisplayDepths(std::vector<int> depths) { State().refusedDepths = std::move(depths); }
 
 void SetSixteenBitPixelFormat(PixelFormat format)
 {
     State().sixteenBitFormat = format == PixelFormat::Xrgb8888 ? PixelFormat::Rgb565 : format;
 }
 
-void ResetDisplayForTests()
-{
-    State() = DisplayState{};
-}
+void ResetDisplayForTests() { State() = DisplayState{}; }
 
 }  // namespace platform

@@ -27,8 +27,8 @@ SurfaceRect RectAt(int x, int y, int width, int height)
 {
     auto end = [](int start, int length) {
         const std::int64_t sum = std::int64_t{start} + length;
-        return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
     return {x, y, end(x, width), end(y, height)};
 }
@@ -92,10 +92,7 @@ HandleTable& Table()
     return table;
 }
 
-DeviceContext* FindDC(GdiHandle dc)
-{
-    return Table().Find<DeviceContext>(dc);
-}
+DeviceContext* FindDC(GdiHandle dc) { return Table().Find<DeviceContext>(dc); }
 
 // A context that has pixels to draw on.
 DeviceContext* DrawableDC(GdiHandle dc)
@@ -204,10 +201,9 @@ void RasterBlit(DeviceContext& destination, int x, int y, int width, int height,
     const std::uint32_t brush = destination.monochrome ? ToMonochrome(destination.brushXrgb) : destination.brushXrgb;
     for (int row = 0; row < from.Height(); ++row) {
         for (int column = 0; column < from.Width(); ++column) {
-            const std::uint32_t s =
-                source ? SourceAsSeenBy(destination, *source,
-                                        source->pixels->XrgbAt(from.left + column, from.top + row))
-                       : kBlack;
+            const std::uint32_t s = source ? SourceAsSeenBy(destination, *source,
+                                                            source->pixels->XrgbAt(from.left + column, from.top + row))
+                                           : kBlack;
             const std::uint32_t d = out.XrgbAt(x + column, y + row);
             std::uint32_t result = ApplyRasterOperation(operation, brush, s, d);
             if (destination.monochrome)
@@ -384,8 +380,8 @@ bool GetObject(GdiHandle bitmap, BitmapInfo& info)
     return true;
 }
 
-bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX,
-            int sourceY, std::uint32_t rasterOperation)
+bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX, int sourceY,
+            std::uint32_t rasterOperation)
 {
     DeviceContext* to = PaintableDC(destination);
     if (!to || width <= 0 || height <= 0)
@@ -404,8 +400,8 @@ bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandl
     return true;
 }
 
-bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source,
-                    int sourceX, int sourceY, int sourceWidth, int sourceHeight, ColorRef key)
+bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX,
+                    int sourceY, int sourceWidth, int sourceHeight, ColorRef key)
 {
     DeviceContext* to = PaintableDC(destination);
     const DeviceContext* from = DrawableDC(source);
@@ -445,10 +441,7 @@ ColorRef SetBkColor(GdiHandle dc, ColorRef color)
     return std::exchange(context->background, color);
 }
 
-GdiHandle CreateSolidBrush(ColorRef color)
-{
-    return Table().Add(Brush{color & 0x00FFFFFFu});
-}
+GdiHandle CreateSolidBrush(ColorRef color) { return Table().Add(Brush{color & 0x00FFFFFFu}); }
 
 GdiHandle CreatePolygonRgn(std::span<const GdiPoint> points, PolygonFillMode fillMode)
 {
@@ -457,8 +450,7 @@ GdiHandle CreatePolygonRgn(std::span<const GdiPoint> points, PolygonFillMode fil
     return Table().Add(Region{{points.begin(), points.end()}, fillMode});
 }
 
-std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFillMode fillMode, int top,
-                                     int bottom)
+std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFillMode fillMode, int top, int bottom)
 {
     std::vector<SurfaceRect> runs;
     if (points.size() < 3)
@@ -518,9 +510,6 @@ std::int32_t ChangeDisplaySettings(const DisplayMode* mode, std::uint32_t flags)
     return DISP_CHANGE_SUCCESSFUL;
 }
 
-std::size_t LiveGdiObjectCount()
-{
-    return Table().objects.size();
-}
+std::size_t LiveGdiObjectCount() { return Table().objects.size(); }
 
 }  // namespace platform

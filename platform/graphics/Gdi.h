@@ -85,12 +85,12 @@ bool GetObject(GdiHandle bitmap, BitmapInfo& info);
 // Copies width by height from (sourceX, sourceY) of source to (x, y) of
 // destination under the raster operation, clipped to both bitmaps. source
 // may be 0 for the operations that do not read it.
-bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX,
-            int sourceY, std::uint32_t rasterOperation);
+bool BitBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX, int sourceY,
+            std::uint32_t rasterOperation);
 // Copies leaving out every source pixel of the key colour. The game always
 // copies unscaled; different sizes are refused.
-bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source,
-                    int sourceX, int sourceY, int sourceWidth, int sourceHeight, ColorRef key);
+bool TransparentBlt(GdiHandle destination, int x, int y, int width, int height, GdiHandle source, int sourceX,
+                    int sourceY, int sourceWidth, int sourceHeight, ColorRef key);
 
 ColorRef GetPixel(GdiHandle dc, int x, int y);
 // Answers the colour set, or kInvalidColor when the pixel is not there.
@@ -113,8 +113,7 @@ bool FillRgn(GdiHandle dc, GdiHandle region, GdiHandle brush);
 // The pixels of rows top to bottom - 1 that FillRgn paints for the polygon
 // region of these points, as runs one row high, top row first and left to
 // right; for code that needs a region larger than a bitmap may be.
-std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFillMode fillMode, int top,
-                                     int bottom);
+std::vector<SurfaceRect> PolygonRuns(std::span<const GdiPoint> points, PolygonFillMode fillMode, int top, int bottom);
 
 // Display settings (ChangeDisplaySettings): test a mode, set it, or (no mode)
 // go back to the mode stored in the system.

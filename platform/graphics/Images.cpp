@@ -72,9 +72,8 @@ PictureProblem decoding::DecodeInto(std::string_view bytes, const PictureLimits&
     // the program goes on without it.
     PictureProblem problem = PictureProblem::OutOfMemory;
     try {
-        problem = format == FileFormat::Bmp
-                      ? decoding::DecodeBmp(bytes, target, stop)
-                      : decoding::DecodeWithQt(bytes, QtFormatName(format), limits, target, stop);
+        problem = format == FileFormat::Bmp ? decoding::DecodeBmp(bytes, target, stop)
+                                            : decoding::DecodeWithQt(bytes, QtFormatName(format), limits, target, stop);
     } catch (const std::bad_alloc&) {
         problem = PictureProblem::OutOfMemory;
     }
@@ -151,10 +150,7 @@ ReadPicture DecodePicture(std::string_view bytes, PictureUse use, const std::ato
     return {target.Take(), PictureProblem::None};
 }
 
-std::optional<Image> DecodeImage(std::string_view bytes, PictureUse use)
-{
-    return DecodePicture(bytes, use).image;
-}
+std::optional<Image> DecodeImage(std::string_view bytes, PictureUse use) { return DecodePicture(bytes, use).image; }
 
 std::shared_ptr<Surface> DecodeSurface(std::string_view bytes, PixelFormat format)
 {
@@ -169,7 +165,8 @@ PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& li
     PictureFile file;
     // Non-blocking, so that opening a FIFO without a writer returns at once;
     // the type is then checked on what was opened, not on the name.
-    const FileDescriptor fd(hostPath.empty() ? -1 : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(hostPath.empty() ? -1
+                                             : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return file;

@@ -50,7 +50,7 @@ enum class PictureProblem {
     NotAPicture,  // unreadable, not a format the use takes, damaged or cut short
     TooLarge,     // a file or a declared picture over the limits
     OutOfMemory,
-    Abandoned,    // stopped on request before it was whole
+    Abandoned,  // stopped on request before it was whole
 };
 
 struct Image {

@@ -7,11 +7,15 @@ namespace {
 PhotoProblem PhotoProblemOf(PictureProblem problem)
 {
     switch (problem) {
-    case PictureProblem::None: return PhotoProblem::None;
+    case PictureProblem::None:
+        return PhotoProblem::None;
     case PictureProblem::TooLarge:
-    case PictureProblem::OutOfMemory: return PhotoProblem::TooLarge;
-    case PictureProblem::Abandoned: return PhotoProblem::Abandoned;
-    case PictureProblem::NotAPicture: break;
+    case PictureProblem::OutOfMemory:
+        return PhotoProblem::TooLarge;
+    case PictureProblem::Abandoned:
+        return PhotoProblem::Abandoned;
+    case PictureProblem::NotAPicture:
+        break;
     }
     return PhotoProblem::NotAPicture;
 }

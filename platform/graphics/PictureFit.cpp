@@ -16,7 +16,8 @@ PictureRect FitPicture(int windowWidth, int windowHeight)
 {
     if (windowWidth <= 0 || windowHeight <= 0)
         return PictureRect{0, 0, kWidth, kHeight};
-    const double scale = std::min(static_cast<double>(windowWidth) / kWidth, static_cast<double>(windowHeight) / kHeight);
+    const double scale =
+        std::min(static_cast<double>(windowWidth) / kWidth, static_cast<double>(windowHeight) / kHeight);
     // Rounding keeps the side that fits exactly at the window's size.
     const int width = std::clamp(static_cast<int>(std::lround(kWidth * scale)), 1, windowWidth);
     const int height = std::clamp(static_cast<int>(std::lround(kHeight * scale)), 1, windowHeight);

@@ -111,10 +111,9 @@ std::shared_ptr<const Surface> Decode(const std::string& hostPath, PixelFormat f
         return nullptr;
     }
     BudgetedTarget target(format);
-    const PictureProblem problem =
-        file.problem == PictureProblem::None
-            ? decoding::DecodeInto(file.bytes, kGamePictureLimits, target, nullptr)
-            : file.problem;
+    const PictureProblem problem = file.problem == PictureProblem::None
+                                       ? decoding::DecodeInto(file.bytes, kGamePictureLimits, target, nullptr)
+                                       : file.problem;
     if (target.RefusedPixels() > 0) {
         entry.refusedPixels = target.RefusedPixels();
         ReportRefusal(hostPath);

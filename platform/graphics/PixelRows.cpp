@@ -10,10 +10,7 @@ namespace platform {
 
 namespace {
 
-std::uint32_t Top(TopByte top)
-{
-    return static_cast<std::uint32_t>(top);
-}
+std::uint32_t Top(TopByte top) { return static_cast<std::uint32_t>(top); }
 
 void PlainPixels(PixelFormat format, const std::uint8_t* in, std::uint32_t* out, int from, int width, TopByte top)
 {
@@ -51,7 +48,8 @@ int WidenSse2(const std::uint8_t* in, std::uint32_t* out, int width, TopByte top
         const __m128i green = _mm_and_si128(_mm_srli_epi16(pixels, 5), greenMask);
         const __m128i blue = _mm_and_si128(pixels, five);
         const __m128i red8 = _mm_or_si128(_mm_slli_epi16(red, 3), _mm_srli_epi16(red, 2));
-        const __m128i green8 = _mm_or_si128(_mm_slli_epi16(green, 8 - greenBits), _mm_srli_epi16(green, 2 * greenBits - 8));
+        const __m128i green8 =
+            _mm_or_si128(_mm_slli_epi16(green, 8 - greenBits), _mm_srli_epi16(green, 2 * greenBits - 8));
         const __m128i blue8 = _mm_or_si128(_mm_slli_epi16(blue, 3), _mm_srli_epi16(blue, 2));
         const __m128i greenBlue = _mm_or_si128(_mm_slli_epi16(green8, 8), blue8);
         const __m128i upper = _mm_or_si128(red8, topRed);
@@ -85,9 +83,15 @@ void RowToXrgb(PixelFormat format, const std::uint8_t* in, std::uint32_t* out, i
     int done = 0;
 #if defined(__SSE2__)
     switch (format) {
-    case PixelFormat::Xrgb8888: done = MaskSse2(in, out, width, top); break;
-    case PixelFormat::Rgb565: done = WidenSse2<11, 6>(in, out, width, top); break;
-    case PixelFormat::Rgb555: done = WidenSse2<10, 5>(in, out, width, top); break;
+    case PixelFormat::Xrgb8888:
+        done = MaskSse2(in, out, width, top);
+        break;
+    case PixelFormat::Rgb565:
+        done = WidenSse2<11, 6>(in, out, width, top);
+        break;
+    case PixelFormat::Rgb555:
+        done = WidenSse2<10, 5>(in, out, width, top);
+        break;
     }
 #endif
     PlainPixels(format, in, out, done, width, top);

@@ -29,7 +29,8 @@ constexpr int kDecodeAllowanceMiB = 400;
 class StoppableBytes final : public QIODevice {
 public:
     StoppableBytes(std::string_view bytes, std::string_view format, StopFlag stop)
-        : m_bytes(bytes), m_afterStop(format == "jpeg" ? std::string_view("\xFF\xC0", 2) : std::string_view()),
+        : m_bytes(bytes),
+          m_afterStop(format == "jpeg" ? std::string_view("\xFF\xC0", 2) : std::string_view()),
           m_stop(stop)
     {
     }
@@ -80,8 +81,7 @@ void ClearTopBytes(DecodeTarget& target)
 bool WithinLimits(const QSize& size, const PictureLimits& limits)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= limits.longestSide &&
-           size.height() <= limits.longestSide &&
-           std::int64_t{size.width()} * size.height() <= limits.mostPixels;
+           size.height() <= limits.longestSide && std::int64_t{size.width()} * size.height() <= limits.mostPixels;
 }
 
 // Writes a picture Qt decoded into the target a row at a time, so that
@@ -119,8 +119,8 @@ bool TakesPixelsInPlace(const DecodeTarget& target, const QSize& size)
 
 // A colour JPEG decoded into the target itself: no second copy of a
 // camera's photo is ever made.
-PictureProblem DecodeInPlace(QImageReader& reader, const QSize& size, const PictureLimits& limits,
-                             DecodeTarget& target, StopFlag stop)
+PictureProblem DecodeInPlace(QImageReader& reader, const QSize& size, const PictureLimits& limits, DecodeTarget& target,
+                             StopFlag stop)
 {
     if (!target.Make(size.width(), size.height()))
         return PictureProblem::OutOfMemory;

@@ -211,7 +211,8 @@ SurfaceRect SmoothScaler::Reach(const SurfaceRect& changed) const
     // Taps only move on along a side, so those that read the changed
     // columns (or rows) follow one another.
     const auto span = [](const std::vector<Tap>& taps, int low, int high) {
-        const auto begin = std::partition_point(taps.begin(), taps.end(), [low](const Tap& t) { return t.second < low; });
+        const auto begin =
+            std::partition_point(taps.begin(), taps.end(), [low](const Tap& t) { return t.second < low; });
         const auto end = std::partition_point(begin, taps.end(), [high](const Tap& t) { return t.first < high; });
         return std::pair{static_cast<int>(begin - taps.begin()), static_cast<int>(end - taps.begin())};
     };

@@ -31,8 +31,7 @@ public:
     // Writes the part `to` of the result (clipped to it) into `into`, whose
     // rows hold the whole result intoPitch bytes apart; `from` is the whole
     // source, its rows fromPitch bytes apart.
-    void Scale(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch,
-               const SurfaceRect& to) const;
+    void Scale(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch, const SurfaceRect& to) const;
     // The same one pixel at a time in plain code (for comparison).
     void ScalePlain(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch,
                     const SurfaceRect& to) const;
@@ -55,8 +54,8 @@ private:
     // The row starts at column 0; only [left, right) is meant.
     const std::uint8_t* BlendRows(const std::uint8_t* from, int fromPitch, const Tap& row, int left, int right,
                                   bool plain) const;
-    void ScaleRows(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch,
-                   const SurfaceRect& to, bool plain) const;
+    void ScaleRows(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch, const SurfaceRect& to,
+                   bool plain) const;
 
     int m_fromWidth;
     int m_fromHeight;

@@ -101,8 +101,10 @@ void KeyedRows(Surface& destination, int x, int y, const Surface& source, const 
     for (int row = 0; row < from.Height(); ++row) {
         const auto* in = reinterpret_cast<const Pixel*>(source.Row(from.top + row));
         auto* out = reinterpret_cast<Pixel*>(destination.Row(y + row)) + x;
-        const Surface::KeyedRuns::Run* run = runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row)];
-        const Surface::KeyedRuns::Run* end = runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row) + 1];
+        const Surface::KeyedRuns::Run* run =
+            runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row)];
+        const Surface::KeyedRuns::Run* end =
+            runs.runs.data() + runs.firstRunOfRow[static_cast<std::size_t>(from.top + row) + 1];
         if (wholeRows) {
             for (; run != end; ++run)
                 CopyRun(out + run->start, in + run->start, run->length);
@@ -153,17 +155,17 @@ void ConvertingCopy(Surface& destination, int x, int y, const Surface& source, c
 ChannelMasks MasksOf(PixelFormat format)
 {
     switch (format) {
-    case PixelFormat::Xrgb8888: return {32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
-    case PixelFormat::Rgb565: return {16, 0xF800u, 0x07E0u, 0x001Fu};
-    case PixelFormat::Rgb555: return {16, 0x7C00u, 0x03E0u, 0x001Fu};
+    case PixelFormat::Xrgb8888:
+        return {32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+    case PixelFormat::Rgb565:
+        return {16, 0xF800u, 0x07E0u, 0x001Fu};
+    case PixelFormat::Rgb555:
+        return {16, 0x7C00u, 0x03E0u, 0x001Fu};
     }
     return {};
 }
 
-int BytesPerPixel(PixelFormat format)
-{
-    return format == PixelFormat::Xrgb8888 ? 4 : 2;
-}
+int BytesPerPixel(PixelFormat format) { return format == PixelFormat::Xrgb8888 ? 4 : 2; }
 
 std::uint32_t EncodeXrgb(PixelFormat format, std::uint32_t xrgb)
 {
@@ -171,9 +173,12 @@ std::uint32_t EncodeXrgb(PixelFormat format, std::uint32_t xrgb)
     const std::uint32_t g = (xrgb >> 8) & 0xFFu;
     const std::uint32_t b = xrgb & 0xFFu;
     switch (format) {
-    case PixelFormat::Xrgb8888: return xrgb & kXrgbMask;
-    case PixelFormat::Rgb565: return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
-    case PixelFormat::Rgb555: return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+    case PixelFormat::Xrgb8888:
+        return xrgb & kXrgbMask;
+    case PixelFormat::Rgb565:
+        return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
+    case PixelFormat::Rgb555:
+        return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
     }
     return 0;
 }
@@ -181,7 +186,8 @@ std::uint32_t EncodeXrgb(PixelFormat format, std::uint32_t xrgb)
 std::uint32_t DecodeToXrgb(PixelFormat format, std::uint32_t pixel)
 {
     switch (format) {
-    case PixelFormat::Xrgb8888: return pixel & kXrgbMask;
+    case PixelFormat::Xrgb8888:
+        return pixel & kXrgbMask;
     case PixelFormat::Rgb565:
         return (Widen((pixel >> 11) & 0x1Fu, 5) << 16) | (Widen((pixel >> 5) & 0x3Fu, 6) << 8) |
                Widen(pixel & 0x1Fu, 5);
@@ -238,10 +244,7 @@ Surface::PixelMemory& Surface::PixelMemory::operator=(const PixelMemory& other)
     return *this;
 }
 
-Surface::PixelMemory::~PixelMemory()
-{
-    std::free(m_data);
-}
+Surface::PixelMemory::~PixelMemory() { std::free(m_data); }
 
 std::uint64_t Surface::Stamp() const
 {
@@ -267,10 +270,7 @@ void Surface::SetPixelAt(int x, int y, std::uint32_t pixel)
     StorePixel(Row(y) + static_cast<std::size_t>(x) * bytes, bytes, pixel);
 }
 
-void Surface::Fill(std::uint32_t pixel)
-{
-    FillRect(Bounds(), pixel);
-}
+void Surface::Fill(std::uint32_t pixel) { FillRect(Bounds(), pixel); }
 
 void Surface::FillRect(const SurfaceRect& rect, std::uint32_t pixel)
 {
@@ -388,8 +388,7 @@ void BlitCopy(Surface& destination, int x, int y, const Surface& source, Surface
     }
 }
 
-void BlitKeyed(Surface& destination, int x, int y, const Surface& source, SurfaceRect from,
-               std::uint32_t key)
+void BlitKeyed(Surface& destination, int x, int y, const Surface& source, SurfaceRect from, std::uint32_t key)
 {
     if (!ClipCopy(destination, x, y, source, from))
         return;

@@ -164,7 +164,6 @@ bool ClipCopy(const Surface& destination, int& x, int& y, const Surface& source,
 void BlitCopy(Surface& destination, int x, int y, const Surface& source, SurfaceRect from);
 // The same, leaving out every source pixel equal to key (a pixel value in the
 // source's format).
-void BlitKeyed(Surface& destination, int x, int y, const Surface& source, SurfaceRect from,
-               std::uint32_t key);
+void BlitKeyed(Surface& destination, int x, int y, const Surface& source, SurfaceRect from, std::uint32_t key);
 
 }  // namespace platform

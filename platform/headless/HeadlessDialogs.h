@@ -29,8 +29,7 @@ struct RecordedInputBox {
 
 class HeadlessDialogs final : public Dialogs {
 public:
-    MessageBoxResult MessageBox(const std::string& text, const std::string& title,
-                                MessageBoxButtons buttons) override;
+    MessageBoxResult MessageBox(const std::string& text, const std::string& title, MessageBoxButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     // Only while an answer is queued.

@@ -32,10 +32,7 @@ void HeadlessWindow::Present(std::shared_ptr<const Surface> frame, std::span<con
     ++m_presentCount;
 }
 
-FrameBuffer HeadlessWindow::LastFrame() const
-{
-    return m_frame ? FrameBuffer(*m_frame) : FrameBuffer();
-}
+FrameBuffer HeadlessWindow::LastFrame() const { return m_frame ? FrameBuffer(*m_frame) : FrameBuffer(); }
 
 WindowProcedure HeadlessWindow::SetWindowProcedure(WindowProcedure procedure)
 {

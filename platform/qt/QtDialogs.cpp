@@ -45,7 +45,7 @@ MessageBoxResult ResultOf(int pressed, MessageBoxButtons buttons)
         return MessageBoxResult::Cancel;
     default:
         // Closed without a button (the window's close box): as Escape.
-        return buttons == MessageBoxButtons::Ok ? MessageBoxResult::Ok
+        return buttons == MessageBoxButtons::Ok      ? MessageBoxResult::Ok
                : buttons == MessageBoxButtons::YesNo ? MessageBoxResult::No
                                                      : MessageBoxResult::Cancel;
     }

@@ -8,8 +8,7 @@ namespace platform {
 
 class QtDialogs final : public Dialogs {
 public:
-    MessageBoxResult MessageBox(const std::string& text, const std::string& title,
-                                MessageBoxButtons buttons) override;
+    MessageBoxResult MessageBox(const std::string& text, const std::string& title, MessageBoxButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     bool InputCanBeAnswered() const override { return !m_programEnding; }

@@ -47,8 +47,8 @@ QImage OpaquePart(const Image& image, const QRect& rect)
 {
     QImage out(rect.size(), QImage::Format_RGB32);
     for (int y = 0; y < rect.height(); ++y) {
-        const std::uint32_t* in = image.pixels.data() + static_cast<std::size_t>(rect.top() + y) * image.width +
-                                  rect.left();
+        const std::uint32_t* in =
+            image.pixels.data() + static_cast<std::size_t>(rect.top() + y) * image.width + rect.left();
         auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
         for (int x = 0; x < rect.width(); ++x)
             row[x] = 0xFF000000u | in[x];
@@ -104,8 +104,8 @@ private:
     {
         if (m_stretched.size() == size())
             return m_stretched;
-        const QImage view(reinterpret_cast<const uchar*>(m_picture->pixels.data()), m_picture->width,
-                          m_picture->height, static_cast<qsizetype>(m_picture->width) * 4, QImage::Format_RGB32);
+        const QImage view(reinterpret_cast<const uchar*>(m_picture->pixels.data()), m_picture->width, m_picture->height,
+                          static_cast<qsizetype>(m_picture->width) * 4, QImage::Format_RGB32);
         m_stretched = QImage(size(), QImage::Format_RGB32);
         {
             QPainter scaler(&m_stretched);
@@ -191,9 +191,8 @@ protected:
                                               &option, this);
         style()->drawPrimitive(m_radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option,
                                &painter, this);
-        const int spacing =
-            style()->pixelMetric(m_radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                                 &option, this);
+        const int spacing = style()->pixelMetric(
+            m_radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, this);
         const QRect caption = rect().adjusted(option.rect.right() + 1 + spacing, 0, 0, 0);
         painter.setPen(m_colour);
         painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | WrapIfItFits(caption), m_caption);
@@ -379,10 +378,7 @@ public:
         Apply(widget, state);
     }
 
-    void ControlChanged(ControlId control, const ControlState& state) override
-    {
-        Apply(m_widgets.at(control), state);
-    }
+    void ControlChanged(ControlId control, const ControlState& state) override { Apply(m_widgets.at(control), state); }
 
     void ControlRemoved(ControlId control) override
     {
@@ -621,10 +617,7 @@ struct OffscreenFormBackend::Parts {
     QtFormBackend backend;
 };
 
-OffscreenFormBackend::OffscreenFormBackend() : m_parts(std::make_unique<Parts>())
-{
-    SetFormBackend(&m_parts->backend);
-}
+OffscreenFormBackend::OffscreenFormBackend() : m_parts(std::make_unique<Parts>()) { SetFormBackend(&m_parts->backend); }
 
 OffscreenFormBackend::~OffscreenFormBackend()
 {

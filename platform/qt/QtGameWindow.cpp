@@ -217,8 +217,7 @@ bool QtGameWindow::StoreTakesFramePixels() const
     case QImage::Format_RGB32:
         return true;
     case QImage::Format_ARGB32_Premultiplied:
-        return !testAttribute(Qt::WA_TranslucentBackground) && windowHandle() &&
-               !windowHandle()->format().hasAlpha();
+        return !testAttribute(Qt::WA_TranslucentBackground) && windowHandle() && !windowHandle()->format().hasAlpha();
     default:
         return false;
     }
@@ -228,8 +227,8 @@ void QtGameWindow::TakeFrame(std::span<const SurfaceRect> changed, bool wholeFra
 {
     if (m_bPaintsFramePixels) {
         if (wholeFrame)
-            m_frameView = QImage(m_frame->Row(0), kPictureWidth, kPictureHeight, m_frame->PitchBytes(),
-                                 QImage::Format_RGB32);
+            m_frameView =
+                QImage(m_frame->Row(0), kPictureWidth, kPictureHeight, m_frame->PitchBytes(), QImage::Format_RGB32);
         return;
     }
     m_frameView = QImage();
@@ -263,10 +262,7 @@ QRect QtGameWindow::ShowChangedPart(const SurfaceRect& rect)
     return QRect(fit.x + reach.left, fit.y + reach.top, reach.Width(), reach.Height());
 }
 
-FrameBuffer QtGameWindow::ShownFrame() const
-{
-    return m_frame ? FrameBuffer(*m_frame) : FrameBuffer();
-}
+FrameBuffer QtGameWindow::ShownFrame() const { return m_frame ? FrameBuffer(*m_frame) : FrameBuffer(); }
 
 WindowProcedure QtGameWindow::SetWindowProcedure(WindowProcedure procedure)
 {

@@ -99,10 +99,7 @@ bool QtGlPicture::Available()
     return renderer.made && (!renderer.software || g_countSoftware);
 }
 
-void QtGlPicture::CountSoftwareRenderers(bool count)
-{
-    g_countSoftware = count;
-}
+void QtGlPicture::CountSoftwareRenderers(bool count) { g_countSoftware = count; }
 
 void QtGlPicture::ShowPicture(const std::uint8_t* rows, int pitchBytes, std::span<const SurfaceRect> changed)
 {

@@ -107,10 +107,9 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
     parts.endAfterSignal.setSingleShot(true);
     QObject::connect(&parts.endAfterSignal, &QTimer::timeout, [&parts] { parts.TryToEnd(); });
     parts.timers.SetScheduleListener([&parts] { parts.ArmWakeUp(); });
-    QObject::connect(&parts.application, &QGuiApplication::applicationStateChanged,
-                     [&parts](Qt::ApplicationState state) {
-                         parts.window.ApplicationActivated(state == Qt::ApplicationActive);
-                     });
+    QObject::connect(
+        &parts.application, &QGuiApplication::applicationStateChanged,
+        [&parts](Qt::ApplicationState state) { parts.window.ApplicationActivated(state == Qt::ApplicationActive); });
     // The game ends the program itself, from its unload handler.
     parts.application.setQuitOnLastWindowClosed(false);
 
@@ -170,7 +169,8 @@ void QtPlatform::RunAside(const AsideWork& work)
         work(stop);
         // Queued: the waiting loop ends on its own thread, even when the
         // work ended before it started.
-        QMetaObject::invokeMethod(&waiting, [&waiting] { waiting.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &waiting, [&waiting] { waiting.quit(); }, Qt::QueuedConnection);
     });
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();

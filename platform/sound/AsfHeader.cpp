@@ -28,11 +28,11 @@ constexpr Guid kAudioMedia = {0x40, 0x9E, 0x69, 0xF8, 0x4D, 0x5B, 0xCF, 0x11,
                               0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
 
 constexpr std::size_t kGuidBytes = 16;
-constexpr std::size_t kObjectHeaderBytes = 24;       // identifier and size
-constexpr std::size_t kHeaderObjectBytes = 30;       // and object count, two reserved bytes
-constexpr std::size_t kFilePropertiesBytes = 80;     // after the object header
-constexpr std::size_t kStreamPropertiesBytes = 54;   // after the object header, up to its type data
-constexpr std::size_t kHeaderExtensionBytes = 22;    // after the object header, up to its objects
+constexpr std::size_t kObjectHeaderBytes = 24;      // identifier and size
+constexpr std::size_t kHeaderObjectBytes = 30;      // and object count, two reserved bytes
+constexpr std::size_t kFilePropertiesBytes = 80;    // after the object header
+constexpr std::size_t kStreamPropertiesBytes = 54;  // after the object header, up to its type data
+constexpr std::size_t kHeaderExtensionBytes = 22;   // after the object header, up to its objects
 constexpr std::size_t kExtendedStreamFixedBytes = 64;
 constexpr std::size_t kWaveFormatBytes = 16;
 
@@ -54,8 +54,9 @@ public:
     }
     bool IsGuid(std::size_t at, const Guid& guid) const
     {
-        return Has(at, kGuidBytes) && std::equal(guid.begin(), guid.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                                  [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+        return Has(at, kGuidBytes) &&
+               std::equal(guid.begin(), guid.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                          [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
     }
     Bytes Part(std::size_t at, std::size_t count) const { return Bytes(m_bytes.substr(at, count)); }
 
@@ -238,8 +239,9 @@ std::string WhyAsfFileCannotPlay(const std::string& hostPath)
         if (std::string beyond = SoundBeyondLimits(sound.sampleRate, sound.channels, read.header->declaredSeconds);
             !beyond.empty())
             return beyond;
-    const bool playable = std::any_of(read.header->sounds.begin(), read.header->sounds.end(),
-                                      [](const AsfSoundStream& sound) { return IsPlayableSoundFormat(sound.formatTag); });
+    const bool playable =
+        std::any_of(read.header->sounds.begin(), read.header->sounds.end(),
+                    [](const AsfSoundStream& sound) { return IsPlayableSoundFormat(sound.formatTag); });
     return playable ? std::string() : "no decoder for its sound";
 }
 

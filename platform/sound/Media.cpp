@@ -10,10 +10,7 @@ namespace {
 // Plays nothing; every file fails to open.
 class UnavailablePlayer final : public MediaPlayer {
 public:
-    MediaOpenResult Open(std::string_view) override
-    {
-        return {false, "No sound playback is available."};
-    }
+    MediaOpenResult Open(std::string_view) override { return {false, "No sound playback is available."}; }
     void Run() override {}
     void Pause() override {}
     void Stop() override {}

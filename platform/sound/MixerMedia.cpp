@@ -354,10 +354,7 @@ namespace {
 
 class MixerPlayer final : public MediaPlayer {
 public:
-    explicit MixerPlayer(std::shared_ptr<MixerCore> core) : m_core(std::move(core))
-    {
-        m_core->Register(&m_voice);
-    }
+    explicit MixerPlayer(std::shared_ptr<MixerCore> core) : m_core(std::move(core)) { m_core->Register(&m_voice); }
     ~MixerPlayer() override { m_core->Unregister(&m_voice); }
     MixerPlayer(const MixerPlayer&) = delete;
     MixerPlayer& operator=(const MixerPlayer&) = delete;

@@ -19,10 +19,7 @@ struct DecodedSound {
     // kChannels values a frame; empty when the sound was only measured.
     std::vector<std::int16_t> samples;
 
-    double DurationSeconds() const
-    {
-        return sampleRate > 0 ? static_cast<double>(frameCount) / sampleRate : 0.0;
-    }
+    double DurationSeconds() const { return sampleRate > 0 ? static_cast<double>(frameCount) / sampleRate : 0.0; }
 };
 
 enum class KeepSamples { No, Yes };

@@ -20,11 +20,11 @@ inline constexpr int kMaxSoundChannels = 8;
 inline std::string SoundBeyondLimits(std::int64_t sampleRate, std::int64_t channels, double declaredSeconds)
 {
     if (sampleRate < kMinSoundRate || sampleRate > kMaxSoundRate)
-        return "the sound's rate of " + std::to_string(sampleRate) + " Hz is outside " +
-               std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) + " Hz";
+        return "the sound's rate of " + std::to_string(sampleRate) + " Hz is outside " + std::to_string(kMinSoundRate) +
+               " to " + std::to_string(kMaxSoundRate) + " Hz";
     if (channels < 1 || channels > kMaxSoundChannels)
-        return "the sound has " + std::to_string(channels) + " channels; at most " +
-               std::to_string(kMaxSoundChannels) + " are played";
+        return "the sound has " + std::to_string(channels) + " channels; at most " + std::to_string(kMaxSoundChannels) +
+               " are played";
     if (declaredSeconds > static_cast<double>(kMaxSoundSeconds))
         return "the sound is too long";
     return {};

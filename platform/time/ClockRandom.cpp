@@ -18,10 +18,7 @@ ClockRandom::ClockRandom(const Clock& clock) : m_clock(clock)
     m_engine.seed(seed);
 }
 
-float ClockRandom::Next()
-{
-    return static_cast<float>(m_engine() >> (32 - kBitsPerNumber)) * kScale;
-}
+float ClockRandom::Next() { return static_cast<float>(m_engine() >> (32 - kBitsPerNumber)) * kScale; }
 
 // A plain re-seed from the time alone would give every caller in the same
 // millisecond the same numbers; the old state keeps them apart.
@@ -39,8 +36,14 @@ std::vector<std::uint32_t> ClockRandom::ClockWords() const
     const LocalDateTime time = m_clock.LocalTime();
     const auto now = static_cast<std::uint64_t>(m_clock.NowMs());
     auto word = [](int value) { return static_cast<std::uint32_t>(value); };
-    return {word(time.year),   word(time.month),  word(time.day),         word(time.hour),
-            word(time.minute), word(time.second), word(time.millisecond), static_cast<std::uint32_t>(now),
+    return {word(time.year),
+            word(time.month),
+            word(time.day),
+            word(time.hour),
+            word(time.minute),
+            word(time.second),
+            word(time.millisecond),
+            static_cast<std::uint32_t>(now),
             static_cast<std::uint32_t>(now >> 32)};
 }
 

@@ -27,8 +27,12 @@ LocalDateTime RealClock::LocalTime() const
     std::tm parts{};
     localtime_r(&seconds, &parts);
     const auto millisecond = static_cast<int>(now.time_since_epoch().count() % 1000);
-    return LocalDateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                         parts.tm_hour,        parts.tm_min,     parts.tm_sec,
+    return LocalDateTime{parts.tm_year + 1900,
+                         parts.tm_mon + 1,
+                         parts.tm_mday,
+                         parts.tm_hour,
+                         parts.tm_min,
+                         parts.tm_sec,
                          millisecond < 0 ? millisecond + 1000 : millisecond};
 }
 

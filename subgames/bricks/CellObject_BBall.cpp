@@ -15,16 +15,10 @@ constexpr std::int16_t kStep = 10;
 constexpr std::int16_t kPaddleZone = 400;
 constexpr double kSteepest = 2.0;
 
-std::int16_t Sum(std::int16_t a, std::int16_t b)
-{
-    return Numbers::SaturateToInt16(std::int32_t{a} + b);
-}
+std::int16_t Sum(std::int16_t a, std::int16_t b) { return Numbers::SaturateToInt16(std::int32_t{a} + b); }
 
 // Back to radians with the same constant as ConvertToDegrees.
-double RadiansOf(double degrees)
-{
-    return degrees / 180.0 * kPi;
-}
+double RadiansOf(double degrees) { return degrees / 180.0 * kPi; }
 
 }  // namespace
 
@@ -130,7 +124,4 @@ void CellObject_BBall::ResetBall()
     m_ptrBaseObject->Letypos(kStartY);
 }
 
-void CellObject_BBall::PlayBounce()
-{
-    MessageCalls::Interpret(*m_ptrBaseObject, "runsound bounce", VerifyMode::Off);
-}
+void CellObject_BBall::PlayBounce() { MessageCalls::Interpret(*m_ptrBaseObject, "runsound bounce", VerifyMode::Off); }

@@ -38,15 +38,9 @@ const char* BrickFileName(int brick)
 }
 
 // Three columns and seven rows; twelve places hold two bricks.
-std::int16_t BrickX(int brick)
-{
-    return static_cast<std::int16_t>(brick % 3 * 50 + 100);
-}
+std::int16_t BrickX(int brick) { return static_cast<std::int16_t>(brick % 3 * 50 + 100); }
 
-std::int16_t BrickY(int brick)
-{
-    return static_cast<std::int16_t>(50 * Numbers::RoundToInt16(brick / 5.0));
-}
+std::int16_t BrickY(int brick) { return static_cast<std::int16_t>(50 * Numbers::RoundToInt16(brick / 5.0)); }
 
 void PlaySound(GameObject& cell, const std::string& name)
 {
@@ -102,15 +96,9 @@ void PlayAreaObject_Bkr::LoadLoneCell(const std::shared_ptr<CellObject>& cell, c
 
 void PlayAreaObject_Bkr::EnemyFire(std::int16_t, std::int16_t) {}
 
-void PlayAreaObject_Bkr::OnTurnedOn()
-{
-    m_nGameState = kPlaying;
-}
+void PlayAreaObject_Bkr::OnTurnedOn() { m_nGameState = kPlaying; }
 
-void PlayAreaObject_Bkr::OnGameStarting()
-{
-    m_nGameState = kPlaying;
-}
+void PlayAreaObject_Bkr::OnGameStarting() { m_nGameState = kPlaying; }
 
 // x as the area received it, not made relative.
 void PlayAreaObject_Bkr::Move(std::int16_t x, std::int16_t, const std::string&)

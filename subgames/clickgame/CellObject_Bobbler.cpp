@@ -72,8 +72,8 @@ bool CellObject_Bobbler::DidWeHitCell(GameObject& co)
     const std::int16_t right = Numbers::SaturateToInt16(std::int32_t{x} + m_ptrBaseObject->Getwidth());
     const std::int16_t bottom = Numbers::SaturateToInt16(std::int32_t{y} + m_ptrBaseObject->Getheight());
     bool hit = false;
-    for (const auto& [cornerX, cornerY] : {std::pair{x, y}, std::pair{right, y}, std::pair{x, bottom},
-                                           std::pair{right, bottom}})
+    for (const auto& [cornerX, cornerY] :
+         {std::pair{x, y}, std::pair{right, y}, std::pair{x, bottom}, std::pair{right, bottom}})
         hit = IsPointOnObject(co, cornerX, cornerY) || hit;
     return hit;
 }

@@ -16,10 +16,7 @@ constexpr std::int16_t kCellsAddedBelow = 40;
 constexpr std::int16_t kCellsAddedPerLife = 3;
 
 // round(r * size) in single precision: 0 to size, both ends included.
-std::int16_t RandomPlace(float size)
-{
-    return Numbers::RoundToInt16(platform::GetRandom().Next() * size);
-}
+std::int16_t RandomPlace(float size) { return Numbers::RoundToInt16(platform::GetRandom().Next() * size); }
 
 void PlaySound(CellObject& cell, const std::string& sound)
 {

@@ -19,10 +19,7 @@ constexpr int kSettingsLines = 6;
 
 }  // namespace
 
-CellListPlayArea::CellListPlayArea(PlayAreaKind kind)
-    : PlayAreaFrame(kind), m_nLives(KindInfo(kind).livesAtCreation)
-{
-}
+CellListPlayArea::CellListPlayArea(PlayAreaKind kind) : PlayAreaFrame(kind), m_nLives(KindInfo(kind).livesAtCreation) {}
 
 void CellListPlayArea::TurnOn()
 {
@@ -180,8 +177,8 @@ void CellListPlayArea::StopGame()
 
 void CellListPlayArea::LoadGameSettings(const std::string& path)
 {
-    const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                        GlobalVariables::Create::No);
+    const auto stream =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
     m_strGameSettingsPath = path;
     m_bGameSettingsRead = stream->IsOpen();
     std::string cellList;

@@ -40,8 +40,7 @@ public:
     // game stays marked as it was, and the cells stay.
     void TurnOff() final;
     void UpdateGameObject(std::int16_t X, std::int16_t Y, const std::string& action) final;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) final;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) final;
     void Release(bool finalRelease) final;
 
     // --- Own operations ---

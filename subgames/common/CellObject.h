@@ -38,8 +38,7 @@ public:
                     const std::string& preferences, GdiHandle DrawingSurfaceNew) override;
     void TurnOff() override;
     void AddChildObject(const GameObjectPtr& newObject) override;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
     void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override;
     std::string ProcessState(const std::string& state) override;
 

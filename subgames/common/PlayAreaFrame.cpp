@@ -18,10 +18,7 @@ constexpr int kLinesBeforeSettings = 5;
 constexpr std::int16_t kCellDepth = 1;
 constexpr std::int16_t kCellSize = 300;
 
-bool NamesNoFile(const std::string& line)
-{
-    return line.empty() || Text::EqualsNoCase(line, "nothing");
-}
+bool NamesNoFile(const std::string& line) { return line.empty() || Text::EqualsNoCase(line, "nothing"); }
 
 }  // namespace
 
@@ -29,15 +26,14 @@ PlayAreaFrame::PlayAreaFrame(PlayAreaKind kind) : m_kind(KindInfo(kind)) {}
 
 PlayAreaFrame::~PlayAreaFrame() { KillGameTimer(); }
 
-void PlayAreaFrame::LoadObject(const std::string& objType, const std::string& objName,
-                               const std::string& dataFileName, std::int16_t depth,
-                               const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
-                               std::int16_t& height, const std::string& Children,
-                               const GameObjectPtr& derivedObject, const std::string&, GdiHandle DrawingSurfaceNew)
+void PlayAreaFrame::LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName,
+                               std::int16_t depth, const std::shared_ptr<ParentObject>& Parent, std::int16_t& width,
+                               std::int16_t& height, const std::string& Children, const GameObjectPtr& derivedObject,
+                               const std::string&, GdiHandle DrawingSurfaceNew)
 {
     m_strDataFileName = dataFileName;
-    m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children,
-                                derivedObject, "unused", DrawingSurfaceNew);
+    m_ptrBaseObject->LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children, derivedObject,
+                                "unused", DrawingSurfaceNew);
     const std::string line = SettingsLine(dataFileName);
     const std::string expanded = NamesNoFile(line) ? "" : m_ptrBaseObject->LoadCurrentDirectory(line);
     if (NamesNoFile(expanded))
@@ -82,15 +78,9 @@ void PlayAreaFrame::Release(bool)
     ForwardingObject::Release(false);
 }
 
-std::int16_t PlayAreaFrame::GameUpdateTimerID()
-{
-    return Numbers::ParseInt16(m_strGameUpdateTimerID);
-}
+std::int16_t PlayAreaFrame::GameUpdateTimerID() { return Numbers::ParseInt16(m_strGameUpdateTimerID); }
 
-void PlayAreaFrame::LetGameUpdateTimerID(std::int16_t id)
-{
-    m_strGameUpdateTimerID = std::to_string(id);
-}
+void PlayAreaFrame::LetGameUpdateTimerID(std::int16_t id) { m_strGameUpdateTimerID = std::to_string(id); }
 
 void PlayAreaFrame::UpdateGameData()
 {
@@ -101,10 +91,7 @@ void PlayAreaFrame::UpdateGameData()
     PlayTick();
 }
 
-GameObjectPtr PlayAreaFrame::Self()
-{
-    return shared_from_this();
-}
+GameObjectPtr PlayAreaFrame::Self() { return shared_from_this(); }
 
 void PlayAreaFrame::SendToParent(const std::string& message)
 {
@@ -162,10 +149,7 @@ void PlayAreaFrame::KillGameTimer()
     LetGameUpdateTimerID(0);
 }
 
-void PlayAreaFrame::RegisterAsCurrent()
-{
-    *m_kind.current = shared_from_this();
-}
+void PlayAreaFrame::RegisterAsCurrent() { *m_kind.current = shared_from_this(); }
 
 void PlayAreaFrame::LoadCell(const GameObjectPtr& cell, const std::string& objType, const std::string& objName,
                              const std::string& dataFileName)

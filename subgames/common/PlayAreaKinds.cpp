@@ -17,8 +17,8 @@ const std::array<PlayAreaKindInfo, 4> kKinds = {{
      AcceptedCells::Released, EndGameOrder::MarkStoppedFirst},
     {PlayAreaKind::Blinker, "playareablinker", 50, 75, &g_ptrCurrentBlinkerPlayArea, BlinkerTimerProc, 0, 3,
      AcceptedCells::Released, EndGameOrder::MarkStoppedFirst},
-    {PlayAreaKind::Bobbler, "playareabobbler", 75, 100, &g_ptrCurrentBobblerPlayArea, BobblerTimerProc, 5,
-     std::nullopt, AcceptedCells::Released, EndGameOrder::StopInFull},
+    {PlayAreaKind::Bobbler, "playareabobbler", 75, 100, &g_ptrCurrentBobblerPlayArea, BobblerTimerProc, 5, std::nullopt,
+     AcceptedCells::Released, EndGameOrder::StopInFull},
 }};
 
 }  // namespace
@@ -33,6 +33,5 @@ const PlayAreaKindInfo& KindInfo(PlayAreaKind kind)
 
 int GameTimerIntervalMs(const PlayAreaKindInfo& info)
 {
-    return Text::EqualsNoCase(GlobalVariables::g_strDifficulty, "Hard") ? info.hardIntervalMs
-                                                                          : info.otherIntervalMs;
+    return Text::EqualsNoCase(GlobalVariables::g_strDifficulty, "Hard") ? info.hardIntervalMs : info.otherIntervalMs;
 }

@@ -273,8 +273,8 @@ std::int16_t PlayAreaObject_Square::HomeY(int p) const
 
 void PlayAreaObject_Square::LoadGameSettings(const std::string& path)
 {
-    const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                        GlobalVariables::Create::No);
+    const auto stream =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
     const bool opened = stream->IsOpen();
     const SquareSettingsRead read = ReadSquareSettings(*stream);
     stream->Close();

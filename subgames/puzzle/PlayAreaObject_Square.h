@@ -45,8 +45,7 @@ public:
     // The inner object, then the game timer; the game stays marked as it was.
     void TurnOff() final;
     void UpdateGameObject(std::int16_t X, std::int16_t Y, const std::string& action) final;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) final;
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) final;
 
     void EndGame(bool Won) final;
 

@@ -12,10 +12,7 @@ std::int64_t DayMsNow()
     return ((std::int64_t{now.hour} * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond;
 }
 
-float Seconds(std::int64_t ms)
-{
-    return static_cast<float>(static_cast<double>(ms) / 1000.0);
-}
+float Seconds(std::int64_t ms) { return static_cast<float>(static_cast<double>(ms) / 1000.0); }
 
 }  // namespace
 

@@ -28,8 +28,7 @@ constexpr std::int16_t kFireCooldown = 5;
 std::int32_t DrawBetween(std::int32_t first, std::int32_t last)
 {
     const float r = platform::GetRandom().Next();
-    const std::int32_t drawn =
-        Numbers::RoundToInt32(r * static_cast<float>(last - first) + static_cast<float>(first));
+    const std::int32_t drawn = Numbers::RoundToInt32(r * static_cast<float>(last - first) + static_cast<float>(first));
     return std::clamp(drawn, first, last);
 }
 
@@ -38,10 +37,7 @@ void PlaySound(CellObject& cell, const std::string& sound)
     MessageCalls::Interpret(cell, "runsound " + sound, VerifyMode::Off);
 }
 
-std::int16_t Plus(std::int16_t a, std::int16_t b)
-{
-    return Numbers::SaturateToInt16(std::int32_t{a} + b);
-}
+std::int16_t Plus(std::int16_t a, std::int16_t b) { return Numbers::SaturateToInt16(std::int32_t{a} + b); }
 
 }  // namespace
 
@@ -65,8 +61,8 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
         ReportNoCellList();
         return {};
     }
-    const auto stream = GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading,
-                                                        GlobalVariables::Create::No);
+    const auto stream =
+        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
     if (!stream->IsOpen())
         return {};  // the box has told
     bool cut = false;
@@ -92,8 +88,9 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
 void PlayAreaObject_Shtr::ReportNoCellList() const
 {
     if (GameSettingsPath().empty())
-        platform::ReportMistake(DataFileName(), "names no game-settings file on line 6, so no cell list for the "
-                                                "shooter; it has no cells");
+        platform::ReportMistake(DataFileName(),
+                                "names no game-settings file on line 6, so no cell list for the "
+                                "shooter; it has no cells");
     else if (GameSettingsRead())
         platform::ReportMistake(GameSettingsPath(), "names no cell list for the shooter on line 4; it has no cells");
 }

@@ -41,10 +41,7 @@ private:
     bool m_stoppedEarly = false;
 };
 
-bool IsBlank(std::string_view line)
-{
-    return line.find_first_not_of(kWhiteSpace) == std::string_view::npos;
-}
+bool IsBlank(std::string_view line) { return line.find_first_not_of(kWhiteSpace) == std::string_view::npos; }
 
 }  // namespace
 

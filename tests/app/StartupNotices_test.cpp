@@ -71,8 +71,7 @@ TEST(StartupNotices, AStartWithoutSoundSaysSoOnceAndNothingElse)
     ASSERT_TRUE(program.Started());
     // The launcher's load takes the lock and makes GameMode.txt before it
     // shows a window.
-    ASSERT_TRUE(program.WaitUntil([&] { return fs::exists(game + "/GameMode.txt"); }))
-        << folder.Get("output.txt");
+    ASSERT_TRUE(program.WaitUntil([&] { return fs::exists(game + "/GameMode.txt"); })) << folder.Get("output.txt");
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitForExit(), 0);
     const std::string output = folder.Get("output.txt");

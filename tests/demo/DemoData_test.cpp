@@ -49,8 +49,8 @@ const CellSounds kCellSounds[] = {
     {"playareashooter", "cell2", {"hit"}},          // the enemies, by their line of the cell list
     {"playareashooter", "cell3", {"hit"}},
     {"playareashooter", "shot", {}},
-    {"playareasquare", "", {"owww"}},  // every tile, whatever its piece
-    {"playareablinker", "cell1", {"bounce"}},  // the bricks
+    {"playareasquare", "", {"owww"}},                // every tile, whatever its piece
+    {"playareablinker", "cell1", {"bounce"}},        // the bricks
     {"playareablinker", "shot", {"bounce", "hit"}},  // the ball
     {"playareablinker", "paddle", {}},
     {"playareabobbler", "good", {"owww"}},
@@ -202,9 +202,9 @@ TEST_F(DemoData, EveryGlobalObjectAndScreenLoadsWithoutABoxOrAReport)
 
     ASSERT_EQ(screens.size(), screenFiles.size());
     for (const char* name : {"introscreen", "tools", "cursors"})
-        EXPECT_TRUE(std::any_of(screens.begin(), screens.end(),
-                                [&](const GameObjectPtr& s) { return s->GetObjectName() == name; }))
-            << name;
+        EXPECT_TRUE(std::any_of(screens.begin(), screens.end(), [&](const GameObjectPtr& s) {
+            return s->GetObjectName() == name;
+        })) << name;
     for (const char* name : {"handcursor", "doctor", "personcursor"})
         EXPECT_NE(GetGlobalObject(name), nullptr) << name;
     EXPECT_EQ(g_cGlobalGameObjects->Count(), 26u);
@@ -226,9 +226,9 @@ TEST_F(DemoData, TheSelfCheckOfEveryObjectLeavesTheEventLogEmpty)
 }
 
 // Verdicts that Verify drops: every state's sound file exists and its frames
-// lie on the play field; and every frame lies within its object's picture. (Script verdicts are left out: a patient's script
-// changes state and then names "<currentstate>-heal", which the check reads
-// with the state the object is in, since verify mode changes nothing.)
+// lie on the play field; and every frame lies within its object's picture. (Script verdicts are left out: a patient's
+// script changes state and then names "<currentstate>-heal", which the check reads with the state the object is in,
+// since verify mode changes nothing.)
 TEST_F(DemoData, EveryStateOfEveryObjectPassesItsChecks)
 {
     if (!DoesFileExist(g_strAppPath + "\\Info\\GlobalReferences\\sounds\\arrive.wma"))
@@ -304,8 +304,7 @@ TEST_F(DemoData, TheExitDialogsNoButtonHidesTheDialog)
     (*cursors)->UpdateGameObject(200 + 240 + 50, 150 + 130 + 50, "handmouseclick");
 
     EXPECT_FALSE(dialog->GetVisible());
-    EXPECT_EQ(layer->calls,
-              (std::vector<std::string>{"message endexitondemand", "message hideobj_exitdialog"}));
+    EXPECT_EQ(layer->calls, (std::vector<std::string>{"message endexitondemand", "message hideobj_exitdialog"}));
     EXPECT_EQ(EventLog(), "");
 }
 

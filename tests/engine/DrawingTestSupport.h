@@ -54,8 +54,14 @@ inline std::shared_ptr<AnimationFrame> Frame(int textureX, int screenX, int scre
     frame->ScreenY = screenY;
     return frame;
 }
-inline std::shared_ptr<AnimationFrame> FrameA(int screenX = -1, int screenY = -1) { return Frame(0, screenX, screenY, "a"); }
-inline std::shared_ptr<AnimationFrame> FrameB(int screenX = -1, int screenY = -1) { return Frame(10, screenX, screenY, "b"); }
+inline std::shared_ptr<AnimationFrame> FrameA(int screenX = -1, int screenY = -1)
+{
+    return Frame(0, screenX, screenY, "a");
+}
+inline std::shared_ptr<AnimationFrame> FrameB(int screenX = -1, int screenY = -1)
+{
+    return Frame(10, screenX, screenY, "b");
+}
 
 // What the back surface should show: xrgb pixels, black at first.
 class Canvas {
@@ -218,7 +224,8 @@ private:
 };
 
 // A base object at (x, y), 10 by 10, showing frames.
-inline std::shared_ptr<BaseGameObject> MakeSprite(const std::string& name, std::int16_t x, std::int16_t y, FrameList frames)
+inline std::shared_ptr<BaseGameObject> MakeSprite(const std::string& name, std::int16_t x, std::int16_t y,
+                                                  FrameList frames)
 {
     auto object = std::make_shared<BaseGameObject>();
     object->LetObjectName(name);

@@ -69,8 +69,7 @@ protected:
         GlobalVariables::g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
         GlobalVariables::g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
         GlobalVariables::g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
-        GlobalVariables::g_cGlobalPictures =
-            std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
+        GlobalVariables::g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
         GlobalVariables::g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
         if (!GlobalVariables::IsObjectKindRegistered("probe"))
             GlobalVariables::RegisterObjectKind("probe", [] { return std::make_shared<ProbeObject>(); });

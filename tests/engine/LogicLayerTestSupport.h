@@ -87,8 +87,8 @@ protected:
         platform::SetMedia(media.get());
         folder.Put("info/doodle.wma", "x");
         decoder.Lasts("doodle.wma", 600.0);
-        ListScreens({"introscreen", "tools", "cursors", "floor1hall1", "floor1room1", "floor1emptyroom",
-                     "elevator", "gameshooter"});
+        ListScreens({"introscreen", "tools", "cursors", "floor1hall1", "floor1room1", "floor1emptyroom", "elevator",
+                     "gameshooter"});
         for (const char* cursor : {"handcursor", "tweezerscursor", "personcursor"})
             AddGlobal(cursor);
     }

@@ -34,8 +34,7 @@ public:
     }
     explicit RecordingKind(std::shared_ptr<Log> log) : m_log(std::move(log)) {}
 
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override
     {
         m_log->push_back(GetObjectName() + " <- " + message + " from " + NameOf(child));
         ForwardingObject::HandleMessage(message, child, verifyMode, isValid);

@@ -142,8 +142,9 @@ const CraftedCase kCases[] = {
     {"a children file that lists its own object twice by another spelling",
      [](const fs::path& game, const fs::path&) {
          ReplaceLine(game / kDoor / "desc.txt", 8, "<CurrentDirectory>\\children.txt");
-         WriteFile(game / kDoor / "children.txt", "<CurrentDirectory>\\.\\desc.txt\r\n"
-                                                  "<CurrentDirectory>\\.\\desc.txt xpos_10\r\n");
+         WriteFile(game / kDoor / "children.txt",
+                   "<CurrentDirectory>\\.\\desc.txt\r\n"
+                   "<CurrentDirectory>\\.\\desc.txt xpos_10\r\n");
      },
      "patientroomdoor/./children.txt lists itself"},
     {"2,000 include lines naming a file of 50,000 lines",

@@ -97,8 +97,13 @@ protected:
     {
         folder.Put("script.txt", script);
         const std::string output = folder.Path() + "/output.txt";
-        std::vector<std::string> arguments = {TW_REPLAY_EXE, "--game", Game(), "--script",
-                                              folder.Path() + "/script.txt", "--trace", folder.Path() + "/trace.txt"};
+        std::vector<std::string> arguments = {TW_REPLAY_EXE,
+                                              "--game",
+                                              Game(),
+                                              "--script",
+                                              folder.Path() + "/script.txt",
+                                              "--trace",
+                                              folder.Path() + "/trace.txt"};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());

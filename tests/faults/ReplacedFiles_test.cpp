@@ -47,8 +47,7 @@ std::vector<ReplacedFile> FilesReplacedWhole()
         {"the saved game", Answer::FalseOnFailure, "userdata.txt",
          // Written by an older version with bare line feeds: saving it
          // again gives other bytes.
-         "older\nbegin\nfloor1room1\nstill\n0\n0\nTrue\nbegin\npuppy\nsick1\n190\n250\nTrue\nend\nend\nend\n",
-         nullptr,
+         "older\nbegin\nfloor1room1\nstill\n0\n0\nTrue\nbegin\npuppy\nsick1\n190\n250\nTrue\nend\nend\nend\n", nullptr,
          [](const platform::testing::TempFolder&) {
              ScreenKeeper keeper{ScreenKeeper::ScreenBuilder{}};
              keeper.LoadGame("userdata.txt");

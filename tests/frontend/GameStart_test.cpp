@@ -11,8 +11,7 @@ using namespace GlobalVariables;
 
 namespace {
 
-constexpr const char* kSettingsFiles[] = {"Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt",
-                                          "GameMode.txt"};
+constexpr const char* kSettingsFiles[] = {"Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt", "GameMode.txt"};
 
 class GameStart : public enginetest::EngineTest {
 protected:
@@ -55,9 +54,15 @@ TEST_F(GameStart, PlayingAFolderStartsItsGameWithTheSettingsItsFilesHold)
     const Case cases[] = {
         {{}, "normal", false, 32, false},
         {{{"GameMode.txt", "Safe\r\n"}, {"DifficultyLevel.txt", "Hard\r\n"}, {"GraphicsMode.txt", "16\r\n"}},
-         "Easy", true, 16, false},
+         "Easy",
+         true,
+         16,
+         false},
         {{{"GameMode.txt", "Normal\r\n"}, {"DifficultyLevel.txt", "hard\r\n"}, {"Personalize.txt", "On\r\n"}},
-         "Hard", false, 32, true},
+         "Hard",
+         false,
+         32,
+         true},
     };
     for (const Case& c : cases) {
         ResetAllGlobals();

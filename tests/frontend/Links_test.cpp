@@ -89,8 +89,7 @@ TEST_F(LinksFile, RefusedAddressesAreReportedAndLeftEmptyMissingLinesAreEmpty)
     frontend::OpenWebPage(links.HomePageAddress);
     frontend::OpenWebPage(links.WebPageAddress);
     frontend::OpenMail(links.SupportMailAddress);
-    EXPECT_EQ(desktop.OpenedLinks(),
-              (std::vector<std::string>{"https://example.org/page", "mailto:help@example.org"}));
+    EXPECT_EQ(desktop.OpenedLinks(), (std::vector<std::string>{"https://example.org/page", "mailto:help@example.org"}));
 
     folder.Put("Info/FrontEnd/links.txt", "");
     EXPECT_EQ(frontend::ReadLinks(folder.Path()).WebPageAddress, "");

@@ -63,8 +63,7 @@ TEST_F(WindowLook, HighlightAndPressFollowTheIndexRanges)
 // A window of the wizard's sizes, with its title buttons from index 7.
 class SizedWindow final : public frontend::FrontEndForm {
 public:
-    SizedWindow(frontend::FrontEnd& frontEnd, int widthTwips)
-        : FrontEndForm(frontEnd, "frmSized", widthTwips, 4500, 12)
+    SizedWindow(frontend::FrontEnd& frontEnd, int widthTwips) : FrontEndForm(frontEnd, "frmSized", widthTwips, 4500, 12)
     {
     }
 

@@ -48,7 +48,9 @@ std::vector<Forwarded> ForwardedOperations()
         {"ObjectType", [](GameObject& k, auto&) { k.LetObjectType("key"); },
          [](BaseGameObject& b, GameObject& k) { return b.GetObjectType() == "key" && k.GetObjectType() == "key"; }},
         {"PictureName", [](GameObject& k, auto&) { k.LetPictureName("a.bmp"); },
-         [](BaseGameObject& b, GameObject& k) { return b.GetPictureName() == "a.bmp" && k.GetPictureName() == "a.bmp"; }},
+         [](BaseGameObject& b, GameObject& k) {
+             return b.GetPictureName() == "a.bmp" && k.GetPictureName() == "a.bmp";
+         }},
         {"PictureHandle", [](GameObject& k, auto&) { k.LetPictureHandle(77); },
          [](BaseGameObject& b, GameObject& k) { return b.GetPictureHandle() == 77 && k.GetPictureHandle() == 77; }},
         {"DrawingSurface", [](GameObject& k, auto&) { k.LetDrawingSurface(5); },
@@ -97,7 +99,9 @@ std::vector<Forwarded> ForwardedOperations()
          },
          [](BaseGameObject& b, GameObject&) { return !b.GetObjectOn(); }},
         {"ProcessState", [](GameObject& k, auto&) { k.ProcessState("Open"); },
-         [](BaseGameObject& b, GameObject& k) { return b.GetCurrentState() == "open" && k.GetCurrentState() == "open"; }},
+         [](BaseGameObject& b, GameObject& k) {
+             return b.GetCurrentState() == "open" && k.GetCurrentState() == "open";
+         }},
         {"LoadObject",
          [](GameObject& k, const GameObjectPtr& self) {
              std::int16_t width = 1;
@@ -129,8 +133,7 @@ std::vector<Forwarded> ForwardedOperations()
              k.Release(true);
          },
          [](BaseGameObject& b, GameObject&) { return b.GetChildren()->IsEmpty(); }},
-        {"reads with nothing to read",
-         [](GameObject&, auto&) {},
+        {"reads with nothing to read", [](GameObject&, auto&) {},
          [](BaseGameObject& b, GameObject& k) {
              return k.GetDShowObj() == b.GetDShowObj() && k.GetDirectDrawingSurface() == b.GetDirectDrawingSurface() &&
                     k.GetPicture() == nullptr && k.GetFrameAsObject("x") == b.GetFrameAsObject("x") &&

@@ -41,11 +41,10 @@ TEST(PointSystemObject, ChangesTotalsByClass)
         // Mended cases.
         {"duplicate addclass keeps the class", {"addpoints_a_7", "addclass_A", "addclass_a"}, {"a=7"}},
         {"addclass without a name", {"addclass", "addclass__"}, {}},
-        {"amount not a number skips the pair", {"addpoints_a_x_b_2", "addpoints_c_5abc", "addpoints_d_"},
-         {"b=2"}},
-        {"totals hold at the upper limit", {"addpoints_a_32000", "addpoints_a_32000_b_99999"},
-         {"a=32767", "b=32767"}},
-        {"totals hold at the lower limit", {"removepoints_a_32000", "removepoints_a_32000_b_-32768"},
+        {"amount not a number skips the pair", {"addpoints_a_x_b_2", "addpoints_c_5abc", "addpoints_d_"}, {"b=2"}},
+        {"totals hold at the upper limit", {"addpoints_a_32000", "addpoints_a_32000_b_99999"}, {"a=32767", "b=32767"}},
+        {"totals hold at the lower limit",
+         {"removepoints_a_32000", "removepoints_a_32000_b_-32768"},
          {"a=-32768", "b=32767"}},
         {"a message without words", {"", "___"}, {}},
     };

@@ -26,8 +26,7 @@ inline std::string Entry(const std::string& receiver, const std::string& message
 class SpyParent final : public ParentObject {
 public:
     explicit SpyParent(Log log) : m_log(std::move(log)) {}
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override
     {
         m_log->push_back(Entry("parent", message, verifyMode));
         senderName = child ? child->GetObjectName() : "";

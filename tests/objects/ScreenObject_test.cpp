@@ -287,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdmissionCase{"scroll_buttons_count", With(Numbered(10), "scrollleft"), "Addchild?_x", "tool_yes_x"},
         AdmissionCase{"buttons_fill_too", With(With(Numbered(10), "scrollleft"), "scrollright"), "Addchild?_x",
                       "tool_toomany"},
-        AdmissionCase{"already_before_full", With(Numbered(11), "handtool"), "Addchild?_HaNd",
-                      "tool_alreadyhavetool"},
+        AdmissionCase{"already_before_full", With(Numbered(11), "handtool"), "Addchild?_HaNd", "tool_alreadyhavetool"},
         AdmissionCase{"base_name_of_a_cursor", {"bandagecursor"}, "addchild?_bandage", "tool_alreadyhavetool"},
         AdmissionCase{"further_words_ignored", {}, "Addchild?_Bandage_extra", "tool_yes_Bandage"},
         AdmissionCase{"no_tool_name", {}, "Addchild?", std::nullopt}),
@@ -308,30 +307,31 @@ TEST_P(MessageRules, FirstMatchingRuleDecides)
     EXPECT_EQ(ScreenObject::ChooseMessageRule(c.message, c.screen), c.rule) << c.message << " to " << c.screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MessageRules,
-    ::testing::Values(RuleCase{"addglobalobj_scalpeltool", "tools", Rule::AddGlobalObject},
-                      RuleCase{"x_addglobalobj_tool", "room1", Rule::AddGlobalObject},
-                      RuleCase{"INCTOOLCOUNTER", "room1", Rule::IncreaseScroll},
-                      RuleCase{"dectoolcounter", "tools", Rule::DecreaseScroll},
-                      // Only the whole word scrolls; with more it is a tool message.
-                      RuleCase{"inctoolcounter_now", "tools", Rule::PassToParent},
-                      RuleCase{"tool_scalpel", "room1", Rule::PassToParent},
-                      RuleCase{"showobj_handtool", "room1", Rule::PassToParent},
-                      RuleCase{"resettools", "tools", Rule::PassToParent},
-                      RuleCase{"subgame_squaregame", "room1", Rule::PassToParent},
-                      RuleCase{"hideobj_x_subgamewon", "room1", Rule::PassToParent},
-                      RuleCase{"toobj_scalpel_runscript_toolwon", "room1", Rule::InnerObject},
-                      RuleCase{"removeobj_currenttool", "room1", Rule::InnerObject},
-                      // Sent up, the logic layer would hand it straight back.
-                      RuleCase{"toobj_patient_subgame_square", "room1", Rule::InnerObject},
-                      RuleCase{"TOOBJ_doctor_runstate_subgamehelp", "room1", Rule::InnerObject},
-                      RuleCase{"removeallchildren", "Tools", Rule::RemoveAllTools},
-                      RuleCase{"removeallchildren", "room1", Rule::InnerObject},
-                      RuleCase{"removechildren", "tools", Rule::RemoveTools},
-                      RuleCase{"Addchild?_scalpel", "tools", Rule::AnswerToolRequest},
-                      RuleCase{"Addchild?_scalpel", "room1", Rule::InnerObject},
-                      RuleCase{"showobj_lamp", "tools", Rule::InnerObject}),
-    [](const auto& row) { return TestName(std::string(row.param.message) + "_to_" + row.param.screen); });
+INSTANTIATE_TEST_SUITE_P(Table, MessageRules,
+                         ::testing::Values(RuleCase{"addglobalobj_scalpeltool", "tools", Rule::AddGlobalObject},
+                                           RuleCase{"x_addglobalobj_tool", "room1", Rule::AddGlobalObject},
+                                           RuleCase{"INCTOOLCOUNTER", "room1", Rule::IncreaseScroll},
+                                           RuleCase{"dectoolcounter", "tools", Rule::DecreaseScroll},
+                                           // Only the whole word scrolls; with more it is a tool message.
+                                           RuleCase{"inctoolcounter_now", "tools", Rule::PassToParent},
+                                           RuleCase{"tool_scalpel", "room1", Rule::PassToParent},
+                                           RuleCase{"showobj_handtool", "room1", Rule::PassToParent},
+                                           RuleCase{"resettools", "tools", Rule::PassToParent},
+                                           RuleCase{"subgame_squaregame", "room1", Rule::PassToParent},
+                                           RuleCase{"hideobj_x_subgamewon", "room1", Rule::PassToParent},
+                                           RuleCase{"toobj_scalpel_runscript_toolwon", "room1", Rule::InnerObject},
+                                           RuleCase{"removeobj_currenttool", "room1", Rule::InnerObject},
+                                           // Sent up, the logic layer would hand it straight back.
+                                           RuleCase{"toobj_patient_subgame_square", "room1", Rule::InnerObject},
+                                           RuleCase{"TOOBJ_doctor_runstate_subgamehelp", "room1", Rule::InnerObject},
+                                           RuleCase{"removeallchildren", "Tools", Rule::RemoveAllTools},
+                                           RuleCase{"removeallchildren", "room1", Rule::InnerObject},
+                                           RuleCase{"removechildren", "tools", Rule::RemoveTools},
+                                           RuleCase{"Addchild?_scalpel", "tools", Rule::AnswerToolRequest},
+                                           RuleCase{"Addchild?_scalpel", "room1", Rule::InnerObject},
+                                           RuleCase{"showobj_lamp", "tools", Rule::InnerObject}),
+                         [](const auto& row) {
+                             return TestName(std::string(row.param.message) + "_to_" + row.param.screen);
+                         });
 
 }  // namespace

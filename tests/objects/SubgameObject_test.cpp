@@ -25,11 +25,14 @@ protected:
     {
         LoadingTest::SetUp();
         Write("\\Info\\shooterscreen\\data.txt", {"nothing", "nothing", "nothing", "nothing", "unused"});
-        WriteDescription("\\Info\\shooterscreen\\desc.txt", "subgame", "shooterscreen",
-                         "<CurrentDirectory>\\data.txt");
+        WriteDescription("\\Info\\shooterscreen\\desc.txt", "subgame", "shooterscreen", "<CurrentDirectory>\\data.txt");
         screen = MakeScreen();
-        for (const auto& [name, type] : {std::pair{"Play1", "button"}, {"HOK1", "button"}, {"wonbutton", "button"},
-                                         {"frame", "bodyview"}, {"scores", "menu"}, {"points", "MENU"}}) {
+        for (const auto& [name, type] : {std::pair{"Play1", "button"},
+                                         {"HOK1", "button"},
+                                         {"wonbutton", "button"},
+                                         {"frame", "bodyview"},
+                                         {"scores", "menu"},
+                                         {"points", "MENU"}}) {
             auto child = std::make_shared<SpyChild>(log, name, type);
             children.push_back(child);
             screen->AddChildObject(child);
@@ -158,9 +161,6 @@ TEST_F(SubgameScreen, InVerifyModePassesTheParentsAnswerBackAndScoresDownAsInPla
     EXPECT_EQ(Route(screen, "toobj_wonbutton_runscript_go", true), Lines{"wonbutton runscript_go verify"});
 }
 
-TEST_F(SubgameScreen, ProcessStateAnswersTheEmptyText)
-{
-    EXPECT_EQ(screen->ProcessState("default"), "");
-}
+TEST_F(SubgameScreen, ProcessStateAnswersTheEmptyText) { EXPECT_EQ(screen->ProcessState("default"), ""); }
 
 }  // namespace

@@ -59,9 +59,9 @@ inline std::string ZeroBits(std::int64_t count)
 inline std::string ExifOrientation(unsigned orientation)
 {
     std::string body("Exif\0\0", 6);
-    body += std::string("II*\0\x08\0\0\0", 8);             // little-endian, first directory at 8
-    body += std::string("\x01\0", 2);                      // one entry:
-    body += std::string("\x12\x01\x03\0\x01\0\0\0", 8);   // the orientation, one short
+    body += std::string("II*\0\x08\0\0\0", 8);           // little-endian, first directory at 8
+    body += std::string("\x01\0", 2);                    // one entry:
+    body += std::string("\x12\x01\x03\0\x01\0\0\0", 8);  // the orientation, one short
     body += static_cast<char>(orientation);
     body += std::string(3, '\0');
     body += std::string(4, '\0');  // no next directory

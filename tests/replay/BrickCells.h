@@ -25,10 +25,7 @@ constexpr std::uint32_t kBrick = 0x00A0FF;
 constexpr std::uint32_t kBall = 0xFF2020;
 constexpr std::uint32_t kPaddle = 0xFFFF00;
 
-inline fs::path CellFolder(const fs::path& game)
-{
-    return game / "Info" / "bricksscreen" / "cells";
-}
+inline fs::path CellFolder(const fs::path& game) { return game / "Info" / "bricksscreen" / "cells"; }
 
 inline void Paint(const fs::path& game, const std::string& name, int width, int height, std::uint32_t colour)
 {
@@ -39,8 +36,9 @@ inline void Paint(const fs::path& game, const std::string& name, int width, int 
 // Bricks of size by size pixels; the frames file says 20 by 20 until then.
 inline void MakeBricks(const fs::path& game, int size)
 {
-    std::ofstream(CellFolder(game) / "brick-frames.txt")
-        << "still\r\nnothing\r\nstable\r\nstable\r\n0\r\n0\r\n" << size << "\r\n" << size << "\r\n-\r\n";
+    std::ofstream(CellFolder(game) / "brick-frames.txt") << "still\r\nnothing\r\nstable\r\nstable\r\n0\r\n0\r\n"
+                                                         << size << "\r\n"
+                                                         << size << "\r\n-\r\n";
     Paint(game, "brick", size, size, kBrick);
 }
 

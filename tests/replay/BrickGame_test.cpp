@@ -46,9 +46,8 @@ protected:
     int Sounds(const std::string& name) const
     {
         const Lines sounds = TraceLines({"sound"});
-        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&name](const std::string& line) {
-            return line.ends_with(name);
-        }));
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                              [&name](const std::string& line) { return line.ends_with(name); }));
     }
 };
 
@@ -68,7 +67,8 @@ TEST_F(BrickGame, ABallLeftAloneFallsOnTheTwentyNinthTickAndTheThirdLosesTheGame
     ASSERT_EQ(Run(Start() +
                   "wait 2125\nsnapshot before.bmp\n"  // 28 ticks of 75 ms: the ball at (580, 580)
                   "wait 100\nsnapshot after.bmp\n" +  // the 29th: back at (300, 300), "replay" shown
-                  kReplayButton + "wait 2225\n" + kReplayButton + "wait 2225\n"),
+                  kReplayButton +
+                  "wait 2225\n" + kReplayButton + "wait 2225\n"),
               0);
     EXPECT_EQ(Problems(), Lines{});
     EXPECT_EQ(BallIn(Snapshot("before.bmp")), (std::pair{580, 580}));
@@ -78,12 +78,12 @@ TEST_F(BrickGame, ABallLeftAloneFallsOnTheTwentyNinthTickAndTheThirdLosesTheGame
     EXPECT_EQ(PixelOf(Snapshot("after.bmp"), 360, 560), kPaddle);  // still where it started
     ExpectSounds(Sounds("hit.wma"), 3);
     ExpectSounds(Sounds("bounce.wma"), 0);
-    EXPECT_EQ(Road(), (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1",
-                             "message subgame_bricksscreen", "message cs_bricksscreen", "screen bricksscreen",
-                             "message cursor_hand", "message hideobj_Play1", "message hideobj_replay",
-                             "message hideobj_replay", "message subgame_lost", "message subgamedone",
-                             "message cs_floor1room1", "screen floor1room1", "message cursor_hand",
-                             "message cs_lostscreen", "screen lostscreen", "message cursor_hand"}));
+    EXPECT_EQ(Road(),
+              (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1",
+                     "message subgame_bricksscreen", "message cs_bricksscreen", "screen bricksscreen",
+                     "message cursor_hand", "message hideobj_Play1", "message hideobj_replay", "message hideobj_replay",
+                     "message subgame_lost", "message subgamedone", "message cs_floor1room1", "screen floor1room1",
+                     "message cursor_hand", "message cs_lostscreen", "screen lostscreen", "message cursor_hand"}));
 }
 
 TEST_F(BrickGame, BricksCoveringTheBallAllGoOnTheFirstTickAndTheNextWins)
@@ -95,12 +95,12 @@ TEST_F(BrickGame, BricksCoveringTheBallAllGoOnTheFirstTickAndTheNextWins)
     EXPECT_EQ(PixelOf(Snapshot("first.bmp"), 550, 550), kScreen);
     EXPECT_TRUE(BallIn(Snapshot("first.bmp")));
     ExpectSounds(Sounds("bounce.wma"), 2 * 32);  // each brick's, and the ball's turn at each
-    EXPECT_EQ(Road(), (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1",
-                             "message subgame_bricksscreen", "message cs_bricksscreen", "screen bricksscreen",
-                             "message cursor_hand", "message hideobj_Play1", "message subgame_won",
-                             "message subgamedone", "message cs_floor1room1", "screen floor1room1",
-                             "message cursor_hand", "message cs_wonscreen", "screen wonscreen",
-                             "message cursor_hand"}));
+    EXPECT_EQ(
+        Road(),
+        (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1", "message subgame_bricksscreen",
+               "message cs_bricksscreen", "screen bricksscreen", "message cursor_hand", "message hideobj_Play1",
+               "message subgame_won", "message subgamedone", "message cs_floor1room1", "screen floor1room1",
+               "message cursor_hand", "message cs_wonscreen", "screen wonscreen", "message cursor_hand"}));
 }
 
 TEST_F(BrickGame, TheBallMovesEverySeventyFiveMillisecondsAndEveryFiftyOnHard)

@@ -50,17 +50,11 @@ protected:
         };
         folder.Put("random.txt", cell(a, h, v) + cell(b, -h, -v));
     }
-    int Play(const std::string& script)
-    {
-        return Run(script, "", "--random '" + folder.Path() + "/random.txt'");
-    }
+    int Play(const std::string& script) { return Run(script, "", "--random '" + folder.Path() + "/random.txt'"); }
 
     // Into the room, a click on the patient's region that starts the click
     // game, then a click on "Play1".
-    static std::string Started()
-    {
-        return "wait 100\nclick 400 300\nclick 550 300\nwait 100\nclick 400 300\n";
-    }
+    static std::string Started() { return "wait 100\nclick 400 300\nclick 550 300\nwait 100\nclick 400 300\n"; }
     static std::string ClickOn(Point p)
     {
         return "click " + std::to_string(p.x + 1) + " " + std::to_string(p.y + 1) + "\n";

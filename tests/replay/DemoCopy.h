@@ -53,10 +53,7 @@ public:
     }
 
     // The last run's trace.
-    void ExpectTrace(const std::string& expectedName) const
-    {
-        goldens::ExpectSameText(trace, fixtures / expectedName);
-    }
+    void ExpectTrace(const std::string& expectedName) const { goldens::ExpectSameText(trace, fixtures / expectedName); }
 
     void ExpectFrame(const std::string& snapshotName, const std::string& goldenName) const
     {

@@ -50,9 +50,9 @@ TEST_F(DemoWalkthrough, TheToolsInTheWorstOrderStillCureAllFourPatients)
 {
     ASSERT_EQ(demo.Run({"worst-order.txt"}), 0);
     demo.ExpectTrace("worst-order.trace");
-    demo.ExpectFrame("toomany.bmp", "hint-toomany.rle");         // the full bar, crossed
-    demo.ExpectFrame("hint.bmp", "hint-needantiseptant.rle");   // the book on the kitten
-    demo.ExpectFrame("all-ready.bmp", "all-ready.rle");          // only the hand, the book and the two spare tools left
+    demo.ExpectFrame("toomany.bmp", "hint-toomany.rle");       // the full bar, crossed
+    demo.ExpectFrame("hint.bmp", "hint-needantiseptant.rle");  // the book on the kitten
+    demo.ExpectFrame("all-ready.bmp", "all-ready.rle");        // only the hand, the book and the two spare tools left
     for (const char* patient : {"puppy", "kitten", "calf", "monkey"})
         EXPECT_EQ(demo.SavedState(patient), "better2") << patient;
 

@@ -93,11 +93,9 @@ protected:
 
 TEST_F(ExampleGame, TheLampLightsWithItsSoundAndTheExitDialogEndsTheGameSaved)
 {
-    ASSERT_EQ(Run(std::string("wait 100\nsnapshot start.bmp\n") +  //
-                  "click " + kLamp + "\nwait 100\nsnapshot lit.bmp\n" +
-                  "key esc\nwait 100\nsnapshot dialog.bmp\n" +  //
-                  "click " + kNo + "\nwait 100\nsnapshot nodialog.bmp\n" +
-                  "key esc\nclick " + kYes + "\n"),
+    ASSERT_EQ(Run(std::string("wait 100\nsnapshot start.bmp\n") +                                                     //
+                  "click " + kLamp + "\nwait 100\nsnapshot lit.bmp\n" + "key esc\nwait 100\nsnapshot dialog.bmp\n" +  //
+                  "click " + kNo + "\nwait 100\nsnapshot nodialog.bmp\n" + "key esc\nclick " + kYes + "\n"),
               0);
     Lines road{"screen introscreen"};
 #ifdef TW_WITH_FFMPEG
@@ -239,7 +237,7 @@ struct Mistake {
     const char* file;     // below the game folder
     const char* written;  // the text as the example has it; empty: the file is deleted
     const char* spoilt;
-    const char* report;   // the one report, its path after the game folder
+    const char* report;  // the one report, its path after the game folder
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.name; }
@@ -296,6 +294,8 @@ const Mistake kMistakes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Example, AuthoringMistakes, ::testing::ValuesIn(kMistakes),
-                         [](const ::testing::TestParamInfo<Mistake>& mistake) { return std::string(mistake.param.name); });
+                         [](const ::testing::TestParamInfo<Mistake>& mistake) {
+                             return std::string(mistake.param.name);
+                         });
 
 }  // namespace

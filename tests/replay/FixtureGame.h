@@ -64,9 +64,8 @@ inline void PaintPictures(const fs::path& game, const std::vector<PictureSize>& 
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * size->height));
         for (int y = 0; y < size->height; ++y)
             for (int x = 0; x < width; ++x) {
-                std::uint32_t colour =
-                    frameColours[std::min<std::size_t>(static_cast<std::size_t>(x / size->width),
-                                                       frameColours.size() - 1)];
+                std::uint32_t colour = frameColours[std::min<std::size_t>(static_cast<std::size_t>(x / size->width),
+                                                                          frameColours.size() - 1)];
                 if (touch)
                     colour = touch(name, x, y, colour);
                 pixels[static_cast<std::size_t>(y * width + x)] = colour;
@@ -106,10 +105,10 @@ protected:
     int Run(const std::string& script, const std::string& game = "", const std::string& extra = "")
     {
         folder.Put("script.txt", script);
-        const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" +
-                                    (game.empty() ? Game() : game) + "' --script '" + folder.Path() +
-                                    "/script.txt' --trace '" + folder.Path() + "/trace.txt' --snapshot-dir '" +
-                                    folder.Path() + "' " + extra + " 2>'" + folder.Path() + "/stderr.txt'";
+        const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" + (game.empty() ? Game() : game) +
+                                    "' --script '" + folder.Path() + "/script.txt' --trace '" + folder.Path() +
+                                    "/trace.txt' --snapshot-dir '" + folder.Path() + "' " + extra + " 2>'" +
+                                    folder.Path() + "/stderr.txt'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

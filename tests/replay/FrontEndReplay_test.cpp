@@ -39,10 +39,10 @@ struct Art {
 };
 
 constexpr Art kArt[] = {
-    {"play", 265, 97, 0xC00000, 0xFF6060},     {"moregames", 265, 97, 0x00C000, 0x60FF60},
-    {"options", 265, 97, 0x0000C0, 0x6060FF},  {"personalize", 265, 97, 0xC0C000, 0xFFFF60},
-    {"ok", 265, 97, 0x00C0C0, 0x60FFFF},       {"minimise", 33, 33, 0x800000, 0xA00000},
-    {"maximise", 33, 33, 0x008000, 0x00A000},  {"close", 33, 33, 0x000080, 0x0000A0},
+    {"play", 265, 97, 0xC00000, 0xFF6060},    {"moregames", 265, 97, 0x00C000, 0x60FF60},
+    {"options", 265, 97, 0x0000C0, 0x6060FF}, {"personalize", 265, 97, 0xC0C000, 0xFFFF60},
+    {"ok", 265, 97, 0x00C0C0, 0x60FFFF},      {"minimise", 33, 33, 0x800000, 0xA00000},
+    {"maximise", 33, 33, 0x008000, 0x00A000}, {"close", 33, 33, 0x000080, 0x0000A0},
 };
 
 constexpr const char* kLinks =
@@ -84,7 +84,10 @@ protected:
         return std::nullopt;
     }
 
-    std::string InstalledScript() const { return folder.Get(std::string("game/") + kScripts + "GrapesPatientIllnessState.txt"); }
+    std::string InstalledScript() const
+    {
+        return folder.Get(std::string("game/") + kScripts + "GrapesPatientIllnessState.txt");
+    }
 
     int Run(const std::string& script, const std::string& extra = "")
     {
@@ -216,8 +219,8 @@ TEST_F(FrontEndReplay, TheFirstPlayAsksForTheAgeGroupLaterPlaysStartAtOnce)
 {
     EXPECT_EQ(Run("press Picture1(1)\ninspect\npress optHard\npress Picture1(2)\nclose\n"), 0);
     const Lines first = TraceOf({"window", "control optHard", "end"});
-    EXPECT_EQ(first, (Lines{"window QuorrinPrompt shown", "window QuorrinPrompt hidden", "window frmDifficultyMenu shown",
-                            "control optHard off", "window frmDifficultyMenu hidden",
+    EXPECT_EQ(first, (Lines{"window QuorrinPrompt shown", "window QuorrinPrompt hidden",
+                            "window frmDifficultyMenu shown", "control optHard off", "window frmDifficultyMenu hidden",
                             "window Figmont_Game_Screen shown", "end"}));
     EXPECT_EQ(GameFile("DialogMode.txt"), "On\r\n");
     EXPECT_EQ(GameFile("DifficultyLevel.txt"), "Hard\r\n");
@@ -326,8 +329,9 @@ TEST_F(FrontEndReplay, TheSafeModeWindowIsAcceptedByOkByNormalModeAndByTheSystem
         Put("GameMode.txt", "Normal\r\n");
         Put("GameRunning.txt", "On\r\n");
         EXPECT_EQ(Run(std::string(c.script) + "inspect\n"), 0) << c.script;
-        EXPECT_EQ(TraceOf({"window", "inspect"}), (Lines{"window frmSafeMode shown", "window frmSafeMode hidden",
-                                                         "window QuorrinPrompt shown", "inspect QuorrinPrompt enabled"}))
+        EXPECT_EQ(TraceOf({"window", "inspect"}),
+                  (Lines{"window frmSafeMode shown", "window frmSafeMode hidden", "window QuorrinPrompt shown",
+                         "inspect QuorrinPrompt enabled"}))
             << c.script;
         EXPECT_EQ(GameFile("GameMode.txt"), c.gameModeAfter) << c.script;
     }
@@ -422,23 +426,24 @@ TEST_F(FrontEndReplay, TheTitleButtonsMinimiseBeepAndTheNextCommandRestores)
 TEST_F(FrontEndReplay, ThePersonalizeButtonLiesBetweenPlayAndMoreGames)
 {
     EXPECT_EQ(Run("hover Picture1(13)\ninspect\nhover window\ninspect\npress Picture1(14)\n"), 0);
-    const Lines pictures = TraceOf({"control Picture1(1)", "control Picture1(3)", "control Picture1(13)",
-                                    "control Picture1(14)"});
+    const Lines pictures =
+        TraceOf({"control Picture1(1)", "control Picture1(3)", "control Picture1(13)", "control Picture1(14)"});
     EXPECT_EQ(pictures, (Lines{"control Picture1(1) shown 88 112", "control Picture1(3) shown 88 328",
                                "control Picture1(13) hidden 88 220", "control Picture1(14) shown 89 221",
                                "control Picture1(1) shown 88 112", "control Picture1(3) shown 88 328",
                                "control Picture1(13) shown 88 220", "control Picture1(14) hidden 89 221"}));
     // Its lit twin opens the photo wizard in the launcher's place.
-    EXPECT_EQ(TraceOf({"window"}), (Lines{"window QuorrinPrompt shown", "window QuorrinPrompt hidden",
-                                          "window frmSelectPicture shown"}));
+    EXPECT_EQ(TraceOf({"window"}),
+              (Lines{"window QuorrinPrompt shown", "window QuorrinPrompt hidden", "window frmSelectPicture shown"}));
 }
 
 TEST_F(FrontEndReplay, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn)
 {
     EXPECT_EQ(Run("press Picture1(1)\npress optEasy\npress Picture1(1)\nclose\n", "--fail-files '*'"), 0);
     EXPECT_EQ(Count("box "), 1);
-    EXPECT_TRUE(TraceHas("box Tumblewick|The file /GameMode.txt could not be written. The game goes on, but it "
-                         "cannot keep anything in its folder."));
+    EXPECT_TRUE(
+        TraceHas("box Tumblewick|The file /GameMode.txt could not be written. The game goes on, but it "
+                 "cannot keep anything in its folder."));
     EXPECT_EQ(Count("window frmDifficultyMenu shown"), 1);
     EXPECT_TRUE(TraceHas("window Figmont_Game_Screen shown"));
     EXPECT_TRUE(TraceHas("warn /DialogMode.txt: could not be written"));
@@ -470,9 +475,9 @@ TEST_F(FrontEndReplay, SafeModeChosenHoldsForTheRunWhenItCannotBeKept)
 TEST_F(FrontEndReplay, CommandsOutsideTheirWindowAreScriptErrors)
 {
     const char* const errors[] = {
-        "press optHard\n",          // no such control on the launcher
-        "press Picture1(15)\n",     // nor such a picture
-        "key esc\n",                // the game window is not shown
+        "press optHard\n",       // no such control on the launcher
+        "press Picture1(15)\n",  // nor such a picture
+        "key esc\n",             // the game window is not shown
         "activate\n",
         "scroll HScroll1 1\n",
         "press Picture1(5)\nscroll Label1 0\n",
@@ -510,8 +515,8 @@ TEST_F(FrontEndReplay, TheLauncherShowsItsButtonsAndItsBevel)
         {88, 112, 265, 97, 0xC00000},  // Play
         {88, 328, 265, 97, 0x00C000},  // More Games
         {89, 417, 265, 97, 0x6060FF},  // Game Options, lit
-        {306, 9, 33, 33, 0x800000},    {338, 9, 33, 33, 0x008000}, {370, 9, 33, 33, 0x000080},
-        {88, 220, 265, 97, 0xC0C000},  // Personalize
+        {306, 9, 33, 33, 0x800000},   {338, 9, 33, 33, 0x008000},
+        {370, 9, 33, 33, 0x000080},   {88, 220, 265, 97, 0xC0C000},  // Personalize
     };
     std::map<std::pair<int, int>, std::uint32_t> expected;
     for (const Box& box : shown)

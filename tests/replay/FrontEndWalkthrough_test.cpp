@@ -90,15 +90,18 @@ WindowLayout SelectPicture()
 WindowLayout PartitionPicture()
 {
     return {795, 620,
+            // clang-format off
             WithTitleButtons({{1, {8, 56, 153, 65}},
                               {5, {232, 56, 153, 65}},
                               {13, {392, 56, 153, 65}},
                               {3, {624, 56, 153, 65}}},
                              7, 795)};
+    // clang-format on
 }
 WindowLayout EditDoctorCursor()
 {
-    return {352, 406,
+    return {352,
+            406,
             WithTitleButtons({{5, {128, 64, 89, 49}},
                               {13, {48, 152, 81, 49}},
                               {15, {208, 152, 89, 49}},
@@ -337,15 +340,15 @@ TEST_F(FrontEndWalkthrough, OptionsHoldInTheNextRunAndTheResetStartsTheGameAnew)
     // With the photo on the game also shows and hides the person cursor
     // around every sub-game; the rest is the same.
     std::erase_if(played, [](const std::string& line) { return Text::ContainsNoCase(line, "obj_personcursor"); });
-    EXPECT_EQ(played, LinesOf(goldens::ReadFile(DemoWalkthroughDir() / "walkthrough-easy.trace"), {"message", "screen"}));
+    EXPECT_EQ(played,
+              LinesOf(goldens::ReadFile(DemoWalkthroughDir() / "walkthrough-easy.trace"), {"message", "screen"}));
 
     // The room is the Easy walkthrough's golden frame as 16 bits show it,
     // with the default doctor picture beside the pointer.
     const auto pointer = PointerAtSnapshot(walkthrough, "room.bmp");
     ASSERT_TRUE(pointer) << "walkthrough.txt takes no snapshot room.bmp after a move";
     const goldens::Frame room = FrameOf(Shot("room.bmp"));
-    auto golden = goldens::DecodeRuns(goldens::ReadFile(DemoWalkthroughDir() / "room-easy.rle"),
-                                      room.pixels.size());
+    auto golden = goldens::DecodeRuns(goldens::ReadFile(DemoWalkthroughDir() / "room-easy.rle"), room.pixels.size());
     ASSERT_TRUE(golden && golden->size() == room.pixels.size());
     goldens::Frame easy{room.width, room.height, std::move(*golden)};
     std::transform(easy.pixels.begin(), easy.pixels.end(), easy.pixels.begin(), AsShownAtSixteenBits);
@@ -369,11 +372,11 @@ TEST_F(FrontEndWalkthrough, AfterAnUncleanEndSafeModeIsOfferedAndThenHoldsForGoo
     ExpectWindow("safe-mode.bmp", "safe-mode.rle", SafeModeWindow());
     ExpectFiles({{"GameMode.txt", "Safe\r\n"}, {"DifficultyLevel.txt", "Hard\r\n"}, {"GameRunning.txt", "On\r\n"}});
     // The game ran at Easy: the safe variants of the patient scripts.
-    for (const char* script : {"antiseptantPatientIllnessState", "fleapowderPatientIllnessState",
-                               "FootAndMouthVaccinePatientIllnessState", "FleaCollarPatientSecondToLastIllnessState",
-                               "CalciumShotPatientSecondToLastIllnessState",
-                               "RabiesVaccinePatientSecondToLastIllnessState",
-                               "AntibioticPatientSecondToLastIllnessState", "GrapesPatientIllnessState"}) {
+    for (const char* script :
+         {"antiseptantPatientIllnessState", "fleapowderPatientIllnessState", "FootAndMouthVaccinePatientIllnessState",
+          "FleaCollarPatientSecondToLastIllnessState", "CalciumShotPatientSecondToLastIllnessState",
+          "RabiesVaccinePatientSecondToLastIllnessState", "AntibioticPatientSecondToLastIllnessState",
+          "GrapesPatientIllnessState"}) {
         const fs::path scripts = Game() / kScripts;
         const std::string safe = goldens::ReadFile(scripts / (std::string(script) + "SafeMode.txt"));
         EXPECT_NE(safe, goldens::ReadFile(scripts / (std::string(script) + "NormalMode.txt"))) << script;
@@ -430,8 +433,8 @@ TEST_F(FrontEndWalkthrough, TheSameCourseWithTheJpegMakesAFaceToo)
     const auto fromBitmap = platform::LoadImageFile((FixtureDir() / "face.bmp").string());
     ASSERT_TRUE(face && fromBitmap);
     ASSERT_EQ(face->pixels.size(), fromBitmap->pixels.size());
-    const auto notGrey = std::count_if(face->pixels.begin(), face->pixels.end(),
-                                       [](std::uint32_t pixel) { return pixel != kKeyGrey; });
+    const auto notGrey =
+        std::count_if(face->pixels.begin(), face->pixels.end(), [](std::uint32_t pixel) { return pixel != kKeyGrey; });
     EXPECT_GT(notGrey, 600);
     long difference = 0;
     for (std::size_t i = 0; i < face->pixels.size(); ++i)

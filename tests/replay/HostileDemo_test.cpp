@@ -71,9 +71,15 @@ protected:
     Ended Play(std::optional<std::size_t> addressSpace, const std::string& script = Walkthrough(),
                const std::string& randomFile = "")
     {
-        std::vector<std::string> arguments = {TW_REPLAY_EXE,  "--game",  Game().string(),
-                                              "--script",     script,    "--trace",
-                                              folder.Path() + "/trace.txt", "--snapshot-dir", folder.Path()};
+        std::vector<std::string> arguments = {TW_REPLAY_EXE,
+                                              "--game",
+                                              Game().string(),
+                                              "--script",
+                                              script,
+                                              "--trace",
+                                              folder.Path() + "/trace.txt",
+                                              "--snapshot-dir",
+                                              folder.Path()};
         if (!randomFile.empty()) {
             arguments.push_back("--random");
             arguments.push_back(randomFile);
@@ -163,8 +169,8 @@ TEST_F(HostileDemo, ThePuzzlesTilesShareOnePictureHoweverLargeItIs)
     // Every tile of the kitten's puzzle is made from this one file.
     Put("Info/screens/puzzlescreen/playarea/tile/picture.bmp", bmpfixtures::Rle8EndingAtOnce(4096, 4096));
     const fs::path fixtures = fs::path(TW_FIXTURES_DIR) / "demo-subgames";
-    folder.Put("puzzle.txt", Get((fixtures / "path-floor1room1.txt").string()) +
-                                 Get((fixtures / "puzzle-lose.txt").string()));
+    folder.Put("puzzle.txt",
+               Get((fixtures / "path-floor1room1.txt").string()) + Get((fixtures / "puzzle-lose.txt").string()));
     // Room for the demo and one such picture, not for one a tile.
     const Ended ended = Play(RoomFor(kTightAddressSpace + 128 * kMegabyte), folder.Path() + "/puzzle.txt",
                              (fixtures / "puzzle.random").string());

@@ -23,10 +23,18 @@ using fixturegame::PixelOf;
 const fixturegame::Colours& Colours()
 {
     static const fixturegame::Colours colours = {
-        {"introscreen", {0xC80000}}, {"floor1hall1", {0x00A000}}, {"floor1room1", {0xA0A000}},
-        {"game1", {0x0000A0}},       {"winscreen", {0xFFFFFF}},   {"lamp", {0x640064, 0xFFFF00}},
-        {"exitdialog", {0xFF8000, 0xFF8000}}, {"exityes", {0x00FF00}}, {"exitno", {0xFF0000}},
-        {"handcursor", {0x000000}},  {"tweezerscursor", {0xFF00FF}}, {"tweezerstool", {0x00FFFF}},
+        {"introscreen", {0xC80000}},
+        {"floor1hall1", {0x00A000}},
+        {"floor1room1", {0xA0A000}},
+        {"game1", {0x0000A0}},
+        {"winscreen", {0xFFFFFF}},
+        {"lamp", {0x640064, 0xFFFF00}},
+        {"exitdialog", {0xFF8000, 0xFF8000}},
+        {"exityes", {0x00FF00}},
+        {"exitno", {0xFF0000}},
+        {"handcursor", {0x000000}},
+        {"tweezerscursor", {0xFF00FF}},
+        {"tweezerstool", {0x00FFFF}},
     };
     return colours;
 }
@@ -79,27 +87,26 @@ TEST_F(LogicGame, TheIntroLeadsToTheHallWithTheToolBarAndTheCursorOnTop)
 TEST_F(LogicGame, ToolsSubgamesAndTheExitDialogThenTheNextRunRestoresTheGame)
 {
     ASSERT_EQ(Run("wait 100\nclick 400 300\n"
-                  "click 150 150\n"          // the lamp lights
-                  "click 450 150\n"          // the door: the room
-                  "click 150 150\n"          // tweezers: the tool bar takes the tool
-                  "click 100 540\n"          // the tool on the bar: the cursor changes, the room gets nothing
-                  "click 700 400\n"          // the room gets the tweezers' click
+                  "click 150 150\n"  // the lamp lights
+                  "click 450 150\n"  // the door: the room
+                  "click 150 150\n"  // tweezers: the tool bar takes the tool
+                  "click 100 540\n"  // the tool on the bar: the cursor changes, the room gets nothing
+                  "click 700 400\n"  // the room gets the tweezers' click
                   "wait 100\nsnapshot room.bmp\n"
-                  "click 300 150\n"          // the sub-game
-                  "click 150 150\n"          // its won button
+                  "click 300 150\n"  // the sub-game
+                  "click 150 150\n"  // its won button
                   "key esc\nwait 100\nsnapshot dialog.bmp\n"
-                  "click 365 265\n"),        // yes: the game ends
+                  "click 365 265\n"),  // yes: the game ends
               0);
-    EXPECT_EQ(Road(), (Lines{"screen introscreen", "message cs_floor1hall1", "screen floor1hall1",
-                             "message cs_floor1room1", "screen floor1room1", "message tool_tweezers",
-                             "message tool_yes_tweezers", "message toscreen_tools_addglobalobj_tweezerstool",
-                             "message cursor_tweezers", "message playmusic",
-                             // the room's own script sees the click on the sub-game button too
-                             "message playmusic", "message subgame_game1",
-                             "message cs_game1", "screen game1", "message cursor_hand", "message subgame_won",
-                             "message subgamedone", "message cs_floor1room1", "screen floor1room1",
-                             "message cursor_tweezers", "message cs_winscreen", "screen winscreen",
-                             "message cursor_hand", "message exitondemand", "message exitgame", "end"}));
+    EXPECT_EQ(Road(),
+              (Lines{"screen introscreen", "message cs_floor1hall1", "screen floor1hall1", "message cs_floor1room1",
+                     "screen floor1room1", "message tool_tweezers", "message tool_yes_tweezers",
+                     "message toscreen_tools_addglobalobj_tweezerstool", "message cursor_tweezers", "message playmusic",
+                     // the room's own script sees the click on the sub-game button too
+                     "message playmusic", "message subgame_game1", "message cs_game1", "screen game1",
+                     "message cursor_hand", "message subgame_won", "message subgamedone", "message cs_floor1room1",
+                     "screen floor1room1", "message cursor_tweezers", "message cs_winscreen", "screen winscreen",
+                     "message cursor_hand", "message exitondemand", "message exitgame", "end"}));
     const std::string room = Snapshot("room.bmp");
     EXPECT_EQ(PixelOf(room, 100, 540), 0x00FFFFu);  // the tool on the bar
     EXPECT_EQ(PixelOf(room, 686, 395), 0xFF00FFu);  // the tweezers cursor
@@ -123,9 +130,9 @@ TEST_F(LogicGame, ToolsSubgamesAndTheExitDialogThenTheNextRunRestoresTheGame)
 TEST_F(LogicGame, ANewCursorStaysWhereItWasUntilTheMouseMoves)
 {
     ASSERT_EQ(Run("wait 100\nclick 400 300\nclick 450 150\n"
-                  "click 150 150\n"           // tweezers: the tool bar takes the tool
-                  "click 100 540\n"           // the hand's last place: the tweezers cursor takes over
-                  "click 300 150\n"           // the sub-game: its screen sets the hand again
+                  "click 150 150\n"  // tweezers: the tool bar takes the tool
+                  "click 100 540\n"  // the hand's last place: the tweezers cursor takes over
+                  "click 300 150\n"  // the sub-game: its screen sets the hand again
                   "wait 100\nsnapshot kept.bmp\n"
                   "move 500 400\nwait 100\nsnapshot moved.bmp\n"),
               0);
@@ -152,16 +159,16 @@ TEST_F(LogicGame, ResetGameDeletesTheSavedGameForGood)
     ASSERT_EQ(Run("wait 100\nclick 400 300\nclick 450 150\nclose\n"), 0);
     ASSERT_TRUE(GameHas("userdata.txt"));
     ASSERT_EQ(Run("wait 100\nclick 400 300\nclick 450 150\nclick 600 150\n"
-                  "click 150 350\n"  // back to the hall
+                  "click 150 350\n"           // back to the hall
                   "key esc\nclick 415 265\n"  // no: the dialog goes, the game goes on
                   "close\n"),
               0);
-    EXPECT_EQ(Road(), (Lines{"screen introscreen", "message cs_floor1hall1", "screen floor1hall1",
-                             "message cs_floor1room1", "screen floor1room1", "message resetgame",
-                             "message screenprevious", "screen floor1hall1", "message exitondemand",
-                             "message endexitondemand", "message hideobj_exitdialog",
-                             // from the cursor screen, sent down to the hall, which passes it up again
-                             "message hideobj_exitdialog", "end"}));
+    EXPECT_EQ(Road(),
+              (Lines{"screen introscreen", "message cs_floor1hall1", "screen floor1hall1", "message cs_floor1room1",
+                     "screen floor1room1", "message resetgame", "message screenprevious", "screen floor1hall1",
+                     "message exitondemand", "message endexitondemand", "message hideobj_exitdialog",
+                     // from the cursor screen, sent down to the hall, which passes it up again
+                     "message hideobj_exitdialog", "end"}));
     EXPECT_FALSE(GameHas("userdata.txt"));
     EXPECT_TRUE(GameHas("HelpSys.txt"));
 }

@@ -15,10 +15,7 @@ namespace {
 
 class Replay : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fs::copy(fs::path(TW_FIXTURES_DIR) / "minimal-game", Game(), fs::copy_options::recursive);
-    }
+    void SetUp() override { fs::copy(fs::path(TW_FIXTURES_DIR) / "minimal-game", Game(), fs::copy_options::recursive); }
 
     std::string Game() const { return folder.Path() + "/game"; }
     std::string GameFile(const std::string& name) const { return folder.Get("game/" + name); }
@@ -28,8 +25,8 @@ protected:
     int Run(const std::string& script, const std::string& extra = "")
     {
         folder.Put("script.txt", script);
-        return RunWith("--game '" + Game() + "' --script '" + folder.Path() + "/script.txt' --trace '" +
-                       folder.Path() + "/trace.txt' " + extra);
+        return RunWith("--game '" + Game() + "' --script '" + folder.Path() + "/script.txt' --trace '" + folder.Path() +
+                       "/trace.txt' " + extra);
     }
 
     int RunWith(const std::string& arguments)
@@ -114,10 +111,8 @@ TEST_F(Replay, SafeModeInTheGameFolderPlaysEasy)
         const char* installed;
     };
     const Case cases[] = {
-        {nullptr, "Hard\r\n", "normal\r\n"},
-        {"Safe\r\n", "Hard\r\n", "safe\r\n"},
-        {"SAFE", "Normal\r\n", "safe\r\n"},
-        {"Normal\r\n", "Easy\r\n", "safe\r\n"},
+        {nullptr, "Hard\r\n", "normal\r\n"},     {"Safe\r\n", "Hard\r\n", "safe\r\n"},
+        {"SAFE", "Normal\r\n", "safe\r\n"},      {"Normal\r\n", "Easy\r\n", "safe\r\n"},
         {"Safe \r\n", "Hard\r\n", "normal\r\n"},
     };
     for (const Case& c : cases) {

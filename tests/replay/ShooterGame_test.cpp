@@ -82,9 +82,9 @@ protected:
 };
 
 // The path from the room to the shooter and its start.
-const Lines kIntoTheShooter = {"screen introscreen",        "message cs_floor1room1", "screen floor1room1",
-                               "message subgame_shooterscreen", "message cs_shooterscreen", "screen shooterscreen",
-                               "message cursor_hand",        "message hideobj_Play1"};
+const Lines kIntoTheShooter = {
+    "screen introscreen",       "message cs_floor1room1", "screen floor1room1",  "message subgame_shooterscreen",
+    "message cs_shooterscreen", "screen shooterscreen",   "message cursor_hand", "message hideobj_Play1"};
 
 Lines Then(Lines road, const Lines& more)
 {
@@ -105,8 +105,8 @@ TEST_F(ShooterGame, ShotsUnderEachEnemyHitThemAllAndThePatientAnswersTheWin)
         script += "click 480 300\nwait 300\n";
     ASSERT_EQ(RunWithDraws(script, "0"), 0);
     EXPECT_EQ(Problems(), Lines{});
-    const Lines won = {"message subgame_won", "message subgamedone", "message cs_floor1room1", "screen floor1room1",
-                       "message cursor_hand", "message cs_wonscreen", "screen wonscreen", "message cursor_hand"};
+    const Lines won = {"message subgame_won", "message subgamedone",  "message cs_floor1room1", "screen floor1room1",
+                       "message cursor_hand", "message cs_wonscreen", "screen wonscreen",       "message cursor_hand"};
     EXPECT_EQ(Road(), Then(kIntoTheShooter, won));
     if (kSounds) {
         EXPECT_GE(Sounds("fire"), 2);
@@ -120,8 +120,9 @@ TEST_F(ShooterGame, EnemiesFiringAtEveryChanceHitTheShipTwiceForOneLoss)
     // shot is free; enemy 2's shots fall on the ship at x 400.
     ASSERT_EQ(RunWithDraws(Started() + "wait 3000\n", "0.005"), 0);
     EXPECT_EQ(Problems(), Lines{});
-    const Lines lost = {"message subgame_lost", "message subgamedone", "message cs_floor1room1", "screen floor1room1",
-                        "message cursor_hand", "message cs_lostscreen", "screen lostscreen", "message cursor_hand"};
+    const Lines lost = {"message subgame_lost", "message subgamedone", "message cs_floor1room1",
+                        "screen floor1room1",   "message cursor_hand", "message cs_lostscreen",
+                        "screen lostscreen",    "message cursor_hand"};
     EXPECT_EQ(Road(), Then(kIntoTheShooter, lost));
     if (kSounds) {
         EXPECT_EQ(Sounds("hit"), 2);

@@ -29,13 +29,13 @@ struct Subgame {
 
 TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAgain)
 {
-    for (const Subgame& game : {Subgame{"shooterscreen", 0}, Subgame{"puzzlescreen", 1},
-                                Subgame{"bricksscreen", 2}, Subgame{"clicksscreen", 3}}) {
+    for (const Subgame& game : {Subgame{"shooterscreen", 0}, Subgame{"puzzlescreen", 1}, Subgame{"bricksscreen", 2},
+                                Subgame{"clicksscreen", 3}}) {
         SCOPED_TRACE(game.screen);
         ASSERT_EQ(Run(EnterSubgame(game.region) + "snapshot entered.bmp\n"
-                      "click 400 300\nwait 100\nsnapshot started.bmp\n"    // Play1
-                      "click 150 500\nwait 100\nsnapshot stopped.bmp\n"    // stop
-                      "click 650 500\nwait 100\n"),                        // back
+                                                  "click 400 300\nwait 100\nsnapshot started.bmp\n"  // Play1
+                                                  "click 150 500\nwait 100\nsnapshot stopped.bmp\n"  // stop
+                                                  "click 650 500\nwait 100\n"),                      // back
                   0);
         EXPECT_EQ(Problems(), Lines{});
         // The pointer is drawn at the clicks; (360, 260) lies on Play1 and off it.
@@ -51,8 +51,8 @@ TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAg
         Lines expected = {"screen introscreen", "message cs_floor1room1", "screen floor1room1",
                           "message subgame_" + screen, "message cs_" + screen};
         if (screen == "puzzlescreen")
-            expected.insert(expected.end(), {"message hideobj_HOK1", "message hideobj_EOK1",
-                                             "message hideobj_Scoring1"});
+            expected.insert(expected.end(),
+                            {"message hideobj_HOK1", "message hideobj_EOK1", "message hideobj_Scoring1"});
         expected.insert(expected.end(), {"screen " + screen, "message cursor_hand", "message hideobj_Play1"});
         if (screen == "puzzlescreen")
             expected.push_back("message hideobj_Scoring1");  // the stop hides it again
@@ -64,17 +64,17 @@ TEST_F(SubgameGame, EachPlayAreaShowsPlay1WhichStartsItAndTheStopButtonShowsItAg
 
 TEST_F(SubgameGame, EndingThePuzzleReportsOneLossAndThePatientAnswers)
 {
-    ASSERT_EQ(Run(EnterSubgame(1) + "click 400 300\n"  // Play1
-                  "click 400 500\nwait 100\n"),         // the end button
+    ASSERT_EQ(Run(EnterSubgame(1) + "click 400 300\n"              // Play1
+                                    "click 400 500\nwait 100\n"),  // the end button
               0);
     EXPECT_EQ(Problems(), Lines{});
-    EXPECT_EQ(Road(), (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1",
-                             "message subgame_puzzlescreen", "message cs_puzzlescreen", "message hideobj_HOK1",
-                             "message hideobj_EOK1", "message hideobj_Scoring1", "screen puzzlescreen",
-                             "message cursor_hand", "message hideobj_Play1", "message subgame_lost",
-                             "message subgamedone", "message cs_floor1room1", "screen floor1room1",
-                             "message cursor_hand", "message cs_lostscreen", "screen lostscreen",
-                             "message cursor_hand"}));
+    EXPECT_EQ(
+        Road(),
+        (Lines{"screen introscreen", "message cs_floor1room1", "screen floor1room1", "message subgame_puzzlescreen",
+               "message cs_puzzlescreen", "message hideobj_HOK1", "message hideobj_EOK1", "message hideobj_Scoring1",
+               "screen puzzlescreen", "message cursor_hand", "message hideobj_Play1", "message subgame_lost",
+               "message subgamedone", "message cs_floor1room1", "screen floor1room1", "message cursor_hand",
+               "message cs_lostscreen", "screen lostscreen", "message cursor_hand"}));
 }
 
 TEST_F(SubgameGame, ABadRandomNumbersFileEndsTheRunNamingItsLine)
@@ -83,10 +83,9 @@ TEST_F(SubgameGame, ABadRandomNumbersFileEndsTheRunNamingItsLine)
         const char* text;
         const char* named;
     };
-    for (const Case& bad : {Case{"0.5\n# a comment\n\n1.5\n", "random.txt:4: "},
-                            Case{"0.25\n0.999999999\n", "random.txt:2: "},
-                            Case{"-0.5\n", "random.txt:1: "},
-                            Case{"# nothing but a comment\n", "random.txt:0: "}}) {
+    for (const Case& bad :
+         {Case{"0.5\n# a comment\n\n1.5\n", "random.txt:4: "}, Case{"0.25\n0.999999999\n", "random.txt:2: "},
+          Case{"-0.5\n", "random.txt:1: "}, Case{"# nothing but a comment\n", "random.txt:0: "}}) {
         SCOPED_TRACE(bad.text);
         folder.Put("random.txt", bad.text);
         EXPECT_EQ(Run("wait 100\n", "", "--random '" + folder.Path() + "/random.txt'"), 2);

@@ -24,9 +24,9 @@ namespace subgamemedia {
 
 // By animation file, as fixturegame::PaintPictures takes them.
 inline const std::vector<fixturegame::PictureSize> kPictureSizes = {{"screen-anim", 800, 600, 1},
-                                                                   {"button-anim", 100, 100, 2},
-                                                                   {"small-anim", 20, 20, 1},
-                                                                   {"patient-anim", 400, 100, 1}};
+                                                                    {"button-anim", 100, 100, 2},
+                                                                    {"small-anim", 20, 20, 1},
+                                                                    {"patient-anim", 400, 100, 1}};
 
 constexpr std::uint32_t kGood = 0x00C000;
 constexpr std::uint32_t kBad = 0xC00000;

@@ -28,11 +28,10 @@ struct Art {
 };
 
 constexpr Art kArt[] = {
-    {"play", 265, 97},      {"moregames", 265, 97}, {"options", 265, 97},   {"personalize", 265, 97},
-    {"ok", 265, 97},        {"minimise", 33, 33},   {"maximise", 33, 33},   {"close", 33, 33},
-    {"previous1", 153, 65}, {"next1", 137, 65},     {"select", 273, 105},   {"previous2", 153, 65},
-    {"next2", 153, 65},     {"undo", 153, 65},      {"clear", 153, 65},     {"previous3", 137, 65},
-    {"next3", 129, 65},     {"up", 89, 49},         {"right", 89, 49},      {"down", 89, 49},
+    {"play", 265, 97},      {"moregames", 265, 97}, {"options", 265, 97}, {"personalize", 265, 97}, {"ok", 265, 97},
+    {"minimise", 33, 33},   {"maximise", 33, 33},   {"close", 33, 33},    {"previous1", 153, 65},   {"next1", 137, 65},
+    {"select", 273, 105},   {"previous2", 153, 65}, {"next2", 153, 65},   {"undo", 153, 65},        {"clear", 153, 65},
+    {"previous3", 137, 65}, {"next3", 129, 65},     {"up", 89, 49},       {"right", 89, 49},        {"down", 89, 49},
     {"left", 81, 49},       {"done", 153, 65},
 };
 
@@ -41,7 +40,8 @@ constexpr std::uint32_t kBlue = 0x0000FFu;
 
 std::string Flat(int width, int height, std::uint32_t xrgb)
 {
-    return bmpfixtures::Bmp24(width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), xrgb));
+    return bmpfixtures::Bmp24(width, height,
+                              std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), xrgb));
 }
 
 class WizardReplay : public ::testing::Test {
@@ -194,13 +194,12 @@ TEST_F(WizardReplay, ScrollingReachesTheLastRowsAndColumnsAndLeavesTheCutAlone)
     ASSERT_EQ(Run(start + "inspect\nscroll VScroll1 7\nscroll HScroll1 12\ninspect\nscroll VScroll1 0\ninspect\n"
                           "press Picture1(1)\npick fits.bmp\npress Picture1(5)\npress Picture1(3)\ninspect\n"),
               0);
-    EXPECT_EQ(TraceOf({"control Image1", "control HScroll1", "control VScroll1"}),
-              (Lines{"control HScroll1 enabled 0 12", "control Image1 0 131 1000 600", "control VScroll1 enabled 0 7",
-                     "control HScroll1 enabled 12 12", "control Image1 -240 -9 1000 600",
-                     "control VScroll1 enabled 7 7", "control HScroll1 enabled 12 12",
-                     "control Image1 -240 131 1000 600", "control VScroll1 enabled 0 7",
-                     "control HScroll1 disabled 0 0", "control Image1 0 131 774 468",
-                     "control VScroll1 disabled 0 0"}));
+    EXPECT_EQ(
+        TraceOf({"control Image1", "control HScroll1", "control VScroll1"}),
+        (Lines{"control HScroll1 enabled 0 12", "control Image1 0 131 1000 600", "control VScroll1 enabled 0 7",
+               "control HScroll1 enabled 12 12", "control Image1 -240 -9 1000 600", "control VScroll1 enabled 7 7",
+               "control HScroll1 enabled 12 12", "control Image1 -240 131 1000 600", "control VScroll1 enabled 0 7",
+               "control HScroll1 disabled 0 0", "control Image1 0 131 774 468", "control VScroll1 disabled 0 0"}));
 
     const std::string outline = "click 100 200\nclick 160 200\nclick 160 260\nclick 100 260\n";
     ASSERT_EQ(Run(start + outline + "press Picture1(3)\n"), 0);
@@ -257,8 +256,8 @@ TEST_F(WizardReplay, ACamerasPhotoIsDecodedOnceAndHeldOnce)
     if (!memorylimit::kAvailable)
         GTEST_SKIP() << "the address sanitizer keeps memory of its own";
     // 12 megapixels in colour: 48 MB decoded.
-    folder.Put("camera.jpg", jpegfixtures::MakeJpeg({.width = 4000, .height = 3000, .components = 3,
-                                                      .progressive = false}));
+    folder.Put("camera.jpg",
+               jpegfixtures::MakeJpeg({.width = 4000, .height = 3000, .components = 3, .progressive = false}));
     const auto measure = [this](const std::string& script) {
         folder.Put("script.txt", script);
         return memorylimit::RunProgram({TW_REPLAY_EXE, "--front-end", "--game", Game(), "--script",
@@ -280,12 +279,12 @@ TEST_F(WizardReplay, ARestoreFromMinimisedLaysTheStageOutAgainWithTheOffsetsAtNo
                   "scroll VScroll1 3\nscroll HScroll1 5\ninspect\n"
                   "press Picture1(7)\ninspect\n"),
               0);
-    EXPECT_EQ(TraceOf({"window frmPartitionPicture", "control Image1", "control HScroll1", "control VScroll1"}),
-              (Lines{"window frmPartitionPicture shown", "control HScroll1 enabled 5 12",
-                     "control Image1 -100 71 1000 600", "control VScroll1 enabled 3 7",
-                     "window frmPartitionPicture minimised", "window frmPartitionPicture shown",
-                     "control HScroll1 enabled 0 12", "control Image1 0 131 1000 600",
-                     "control VScroll1 enabled 0 7"}));
+    EXPECT_EQ(
+        TraceOf({"window frmPartitionPicture", "control Image1", "control HScroll1", "control VScroll1"}),
+        (Lines{"window frmPartitionPicture shown", "control HScroll1 enabled 5 12", "control Image1 -100 71 1000 600",
+               "control VScroll1 enabled 3 7", "window frmPartitionPicture minimised",
+               "window frmPartitionPicture shown", "control HScroll1 enabled 0 12", "control Image1 0 131 1000 600",
+               "control VScroll1 enabled 0 7"}));
 }
 
 // The cut's face is drawn on the window at (0, 75), under the buttons that

@@ -111,8 +111,8 @@ TEST_F(CellGame, TurnOnBuildsTheFieldShowsPlay1StartsTheTimerAndRegisters)
 {
     auto area = LoadStandIn();
     area->TurnOn();
-    EXPECT_EQ(*area->calls, (Lines{"LoadCells " + folder.Path() + "\\Info\\area\\cells.txt", "PlaceCells",
-                                   "OnTurnedOn"}));
+    EXPECT_EQ(*area->calls,
+              (Lines{"LoadCells " + folder.Path() + "\\Info\\area\\cells.txt", "PlaceCells", "OnTurnedOn"}));
     EXPECT_EQ(screen->messages, Lines{"showobj_Play1"});
     EXPECT_EQ(screen->senders, Lines{"playarea"});
     EXPECT_TRUE(area->IsStopped());
@@ -159,7 +159,10 @@ TEST_F(CellGame, TheMessageWords)
     const std::vector<Case> cases = {
         {"startgame while waiting starts", false, "startgame", {}, true},
         {"in any case", false, "StartGame", {}, true},
-        {"with more text it is the inner object's, which passes it up", false, "startgame now", {"startgame now"},
+        {"with more text it is the inner object's, which passes it up",
+         false,
+         "startgame now",
+         {"startgame now"},
          false},
         {"startgame while running changes nothing", true, "startgame", {}, true},
         {"stopgame while running stops", true, "stopgame", {"showobj_Play1"}, false},
@@ -247,8 +250,8 @@ TEST_F(CellGame, TheMouseReachesTheCellsAndTheGameOnlyWhileRunning)
     area->Letypos(40);
     Send(area, "selectcell1-a");
     const Lines seen = {"cell1 cell1-ahandmouseclick 40 120", "cell2 cell1-ahandmouseclick 40 120",
-                        "Click handmouseclick 100 200", "cell1 cell1-ahandmouseover 40 120",
-                        "cell2 cell1-ahandmouseover 40 120", "Move handmouseover 100 200"};
+                        "Click handmouseclick 100 200",       "cell1 cell1-ahandmouseover 40 120",
+                        "cell2 cell1-ahandmouseover 40 120",  "Move handmouseover 100 200"};
     struct Case {
         const char* state;
         Lines expected;
@@ -290,7 +293,7 @@ TEST_F(CellGame, TicksServeOnlyTheLatestAreaOfTheKindAndStopWithTheTimer)
     newer->TurnOff();
     EXPECT_EQ(timers.m_killed, std::vector<int>{newerTimer});
     EXPECT_EQ(newer->GameUpdateTimerID(), 0);
-    EXPECT_FALSE(newer->IsStopped());  // still marked running, but no tick comes
+    EXPECT_FALSE(newer->IsStopped());                  // still marked running, but no tick comes
     GlobalVariables::ShooterTimerProc(newerTimer, 0);  // a late tick of the killed timer
     Send(newer, "startgame");
     EXPECT_EQ(*newer->calls, Lines{"PlayTick"});
@@ -403,8 +406,8 @@ TEST_F(CellGame, LivesByKind)
         PlayAreaKind kind;
         std::int16_t made, turnedOn;
     };
-    for (const Case& c : {Case{PlayAreaKind::Shooter, 0, 2}, Case{PlayAreaKind::Blinker, 0, 3},
-                          Case{PlayAreaKind::Bobbler, 5, 5}}) {
+    for (const Case& c :
+         {Case{PlayAreaKind::Shooter, 0, 2}, Case{PlayAreaKind::Blinker, 0, 3}, Case{PlayAreaKind::Bobbler, 5, 5}}) {
         SCOPED_TRACE(KindInfo(c.kind).typeWord);
         auto area = LoadStandIn(c.kind);
         EXPECT_EQ(area->Lives(), c.made);

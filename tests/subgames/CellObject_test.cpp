@@ -79,9 +79,9 @@ TEST_F(Cells, ResetAloneRunsDefaultAndEveryOtherMessageIsForwarded)
         const char* stateAfter;
         Lines toParent;
     };
-    for (const Case& c : {Case{"reset", false, "default", {}}, Case{"RESET", true, "default", {}},
-                          Case{"resetgame", false, "bad", {"resetgame"}},
-                          Case{"reset_now", false, "bad", {"reset_now"}}}) {
+    for (const Case& c :
+         {Case{"reset", false, "default", {}}, Case{"RESET", true, "default", {}},
+          Case{"resetgame", false, "bad", {"resetgame"}}, Case{"reset_now", false, "bad", {"reset_now"}}}) {
         SCOPED_TRACE(c.message);
         auto cell = Loaded<StandInCell>(screen);
         cell->ProcessState("bad");

@@ -48,8 +48,8 @@ public:
             WriteCellData("Info/clicks/cell" + std::to_string(n) + "data.txt");
         // The shooter's cell list (the player, an enemy, the shots) and one
         // enemy near the bottom.
-        WriteLines("Info/area/cells.txt", {"\\Info\\cells\\data.txt", "\\Info\\cells\\data.txt",
-                                           "\\Info\\cells\\data.txt"});
+        WriteLines("Info/area/cells.txt",
+                   {"\\Info\\cells\\data.txt", "\\Info\\cells\\data.txt", "\\Info\\cells\\data.txt"});
         folder.Put("Info/shooterdata.txt", "100 480 *");
         // The puzzle: 3 by 3 tiles of the same cell, one second to play.
         WriteLines("Info/puzzle/data.txt", {"\\Info\\area\\states.txt", "nothing", "nothing", "nothing", "-",
@@ -69,16 +69,17 @@ public:
     // and the four sounds they play.
     void WriteCommonCell()
     {
-        folder.Put("Info/cells/picture.bmp",
-                   bmpfixtures::Bmp24(kCellSize, kCellSize, std::vector<std::uint32_t>(kCellSize * kCellSize, 0x3060C0)));
+        folder.Put(
+            "Info/cells/picture.bmp",
+            bmpfixtures::Bmp24(kCellSize, kCellSize, std::vector<std::uint32_t>(kCellSize * kCellSize, 0x3060C0)));
         Lines states;
         for (const std::string state : {"default", "bad", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"})
             states.insert(states.end(), {state, "nothing", "still", "nothing", "-", "-"});
         WriteLines("Info/cells/states.txt", states);
         WriteLines("Info/cells/anim.txt", {"\\Info\\cells\\picture.bmp", "\\Info\\cells\\frames.txt", "still", "100",
                                            "loop", "nothing", "f1", "statedone"});
-        WriteLines("Info/cells/frames.txt", {"f1", "nothing", "stable", "stable", "0", "0",
-                                             std::to_string(kCellSize), std::to_string(kCellSize), "-"});
+        WriteLines("Info/cells/frames.txt", {"f1", "nothing", "stable", "stable", "0", "0", std::to_string(kCellSize),
+                                             std::to_string(kCellSize), "-"});
         Lines sounds;
         for (const std::string sound : {"hit", "owww", "bounce", "fire"}) {
             sounds.insert(sounds.end(), {sound, "\\Info\\sounds\\" + sound + ".wav", "nonloop", "-"});

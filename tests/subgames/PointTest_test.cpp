@@ -39,14 +39,13 @@ TEST(PointTest, AtYMinusOneTheBoxDecidesWithItsEdges)
         bool on;
     };
     // x from 10 to 40 lies in the box; its rows from ypos to ypos + 40.
-    for (const Case& c : {Case{-41, 10, 7, true}, Case{-41, 40, 7, true}, Case{-41, 9, 7, false},
-                          Case{-41, 41, 7, false}, Case{-1, 25, 7, true}, Case{-42, 25, 7, false},
-                          Case{0, 25, 7, false}, Case{-20, 25, 0, false}}) {
+    for (const Case& c :
+         {Case{-41, 10, 7, true}, Case{-41, 40, 7, true}, Case{-41, 9, 7, false}, Case{-41, 41, 7, false},
+          Case{-1, 25, 7, true}, Case{-42, 25, 7, false}, Case{0, 25, 7, false}, Case{-20, 25, 0, false}}) {
         Box box;
         box.Letypos(c.ypos);
         box.picture = c.picture;
-        EXPECT_EQ(IsPointOnObject(box, c.x, -1), c.on) << "ypos " << c.ypos << " x " << c.x << " picture "
-                                                       << c.picture;
+        EXPECT_EQ(IsPointOnObject(box, c.x, -1), c.on) << "ypos " << c.ypos << " x " << c.x << " picture " << c.picture;
         EXPECT_EQ(box.asked, 0);
     }
 }

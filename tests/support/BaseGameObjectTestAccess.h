@@ -27,10 +27,7 @@ public:
         state->LetScriptState("nothing");
         object.m_cObjStates.Add(state, name);
     }
-    static void SetReturnState(BaseGameObject& object, const std::string& name)
-    {
-        object.m_cReturnStates = {name};
-    }
+    static void SetReturnState(BaseGameObject& object, const std::string& name) { object.m_cReturnStates = {name}; }
     static std::size_t ReturnStateCount(const BaseGameObject& object) { return object.m_cReturnStates.size(); }
     static std::size_t ObjStateCount(const BaseGameObject& object) { return object.m_cObjStates.Count(); }
     static const std::string& PrevSoundState(const BaseGameObject& object) { return object.m_strPrevSoundState; }
@@ -64,14 +61,8 @@ public:
         object.m_ptrDShowObj = std::move(player);
     }
     static void RunState(BaseGameObject& object, const std::string& name) { object.RunState(name); }
-    static const std::vector<std::string>& ReturnStates(const BaseGameObject& object)
-    {
-        return object.m_cReturnStates;
-    }
-    static const std::string& CurrentAnimation(const BaseGameObject& object)
-    {
-        return object.m_strCurrAnimationState;
-    }
+    static const std::vector<std::string>& ReturnStates(const BaseGameObject& object) { return object.m_cReturnStates; }
+    static const std::string& CurrentAnimation(const BaseGameObject& object) { return object.m_strCurrAnimationState; }
     static const std::string& CurrentSound(const BaseGameObject& object) { return object.m_strCurrSoundState; }
     // The names of the frames shown now, first frame first.
     static std::vector<std::string> ShownFrames(const BaseGameObject& object)

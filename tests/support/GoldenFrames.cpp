@@ -22,10 +22,7 @@ std::string ReadFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 namespace {
 
@@ -69,7 +66,8 @@ std::optional<Frame> DecodeSnapshot(const std::string& bmp)
         for (int x = 0; x < frame.width; ++x) {
             const std::size_t at = row + 3 * static_cast<std::size_t>(x);
             auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bmp[i])); };
-            frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at);
+            frame.pixels[static_cast<std::size_t>(y) * frame.width + x] =
+                byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at);
         }
     }
     return frame;
@@ -131,8 +129,8 @@ void ExpectFrame(const fs::path& snapshot, const fs::path& golden, const std::ve
     const fs::path kept = fs::temp_directory_path() / ("tw-golden-" + golden.filename().string() + ".bmp");
     fs::copy_file(snapshot, kept, fs::copy_options::overwrite_existing);
     const auto width = static_cast<std::size_t>(actual->width);
-    ADD_FAILURE() << golden.filename() << ": " << differing << " pixels differ, the first at (" << first % width
-                  << ", " << first / width << "); the snapshot is kept as " << kept.string();
+    ADD_FAILURE() << golden.filename() << ": " << differing << " pixels differ, the first at (" << first % width << ", "
+                  << first / width << "); the snapshot is kept as " << kept.string();
 }
 
 void ExpectSameText(const fs::path& actualPath, const fs::path& expectedPath)

@@ -72,7 +72,7 @@ inline int RunWithRoom(std::size_t room, const std::function<int()>& body)
 }
 
 struct Ended {
-    int status = -1;  // the exit status, -1 when it did not exit by itself
+    int status = -1;             // the exit status, -1 when it did not exit by itself
     long residentKilobytes = 0;  // the most it ever held
 };
 

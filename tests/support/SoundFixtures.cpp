@@ -16,9 +16,8 @@ std::string LittleEndian(std::uint64_t value, int bytes)
 std::string WaveFile(std::uint32_t rate, std::uint32_t dataBytes, char sampleByte)
 {
     return "RIFF" + LittleEndian(36 + dataBytes, 4) + "WAVEfmt " + LittleEndian(16, 4) + LittleEndian(1, 2) +
-           LittleEndian(1, 2) + LittleEndian(rate, 4) + LittleEndian(2 * std::uint64_t{rate}, 4) +
-           LittleEndian(2, 2) + LittleEndian(16, 2) + "data" + LittleEndian(dataBytes, 4) +
-           std::string(dataBytes, sampleByte);
+           LittleEndian(1, 2) + LittleEndian(rate, 4) + LittleEndian(2 * std::uint64_t{rate}, 4) + LittleEndian(2, 2) +
+           LittleEndian(16, 2) + "data" + LittleEndian(dataBytes, 4) + std::string(dataBytes, sampleByte);
 }
 
 TempFolder::TempFolder()

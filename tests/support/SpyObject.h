@@ -18,8 +18,8 @@ public:
     static std::shared_ptr<SpyObject> Make(const std::string& name, std::shared_ptr<Log> log)
     {
         auto spy = std::make_shared<SpyObject>(name, std::move(log));
-        spy->BaseObject()->LoadObject("button", name, "", 0, nullptr, spy->m_width, spy->m_height, "nothing", spy,
-                                      "", 0);
+        spy->BaseObject()->LoadObject("button", name, "", 0, nullptr, spy->m_width, spy->m_height, "nothing", spy, "",
+                                      0);
         return spy;
     }
 

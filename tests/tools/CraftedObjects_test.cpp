@@ -24,9 +24,10 @@ TEST(CraftedObjects, PlantedInTheDemoTheyAreReportedAndPlayGoesOn)
     ASSERT_EQ(soak::PlantCraftedObjects(game.string()), "");
 
     // Into the hall, over and onto each crafted door, then into the patient room.
-    folder.Put("script.txt", "wait 500\nclick 100 100\nwait 500\nmove 600 120\nwait 200\nclick 600 120\n"
-                             "wait 300\nmove 600 370\nwait 200\nclick 600 370\nwait 300\nclick 110 300\n"
-                             "wait 500\nclose\n");
+    folder.Put("script.txt",
+               "wait 500\nclick 100 100\nwait 500\nmove 600 120\nwait 200\nclick 600 120\n"
+               "wait 300\nmove 600 370\nwait 200\nclick 600 370\nwait 300\nclick 110 300\n"
+               "wait 500\nclose\n");
     EXPECT_EQ(RunReplay(game.string(), folder.Path() + "/script.txt", folder.Path() + "/trace.txt",
                         folder.Path() + "/stderr.txt"),
               0);
@@ -69,10 +70,11 @@ TEST(CraftedObjects, TheArcadeDoorLeadsIntoTheSubgamesInTurn)
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("screen ") || line.starts_with("message subgame_"))
             road.push_back(line);
-    EXPECT_EQ(road, (std::vector<std::string>{"screen introscreen", "screen floor1hall1", "message subgame_bricksscreen",
-                                              "screen bricksscreen", "message subgame_lost", "screen floor1hall1",
-                                              "message subgame_puzzlescreen", "screen puzzlescreen",
-                                              "message subgame_lost", "screen floor1hall1"}));
+    EXPECT_EQ(road,
+              (std::vector<std::string>{"screen introscreen", "screen floor1hall1", "message subgame_bricksscreen",
+                                        "screen bricksscreen", "message subgame_lost", "screen floor1hall1",
+                                        "message subgame_puzzlescreen", "screen puzzlescreen", "message subgame_lost",
+                                        "screen floor1hall1"}));
     std::istringstream errors(folder.Get("stderr.txt"));
     for (std::string line; std::getline(errors, line);)
         EXPECT_TRUE(soak::IsReportOnCraftedObjects(line)) << line;

@@ -39,10 +39,9 @@ struct PitchCase {
 TEST(SoundGenNotes, NamesNumbersAndRests)
 {
     const PitchCase cases[] = {
-        {"A4", 440.0}, {"C4", 261.6256}, {"A#3", 233.0819}, {"Bb2", 116.5409}, {"C6", 1046.502},
-        {"R", 0.0},    {"440", 440.0},   {"261.5", 261.5},  {"H4", -1},        {"C", -1},
-        {"C#", -1},    {"c4", -1},       {"C4x", -1},       {"C+4", -1},       {"10", -1},
-        {"9000", -1},  {"nan", -1},      {"", -1},
+        {"A4", 440.0},  {"C4", 261.6256}, {"A#3", 233.0819}, {"Bb2", 116.5409}, {"C6", 1046.502}, {"R", 0.0},
+        {"440", 440.0}, {"261.5", 261.5}, {"H4", -1},        {"C", -1},         {"C#", -1},       {"c4", -1},
+        {"C4x", -1},    {"C+4", -1},      {"10", -1},        {"9000", -1},      {"nan", -1},      {"", -1},
     };
     for (const PitchCase& c : cases) {
         const std::optional<double> hertz = soundgen::NoteFrequency(c.text);
@@ -166,8 +165,8 @@ TEST(SoundGenSynths, EverySynthJoinsNotesWithoutAClickAndStaysBelowItsPeak)
 {
     const std::vector<soundgen::Note> notes = {{440.0, 200}, {659.26, 200}};
     const std::size_t boundary = kRate / 5;
-    for (SynthKind synth : {SynthKind::Chime, SynthKind::Blip, SynthKind::Voice, SynthKind::Noise, SynthKind::Lead,
-                            SynthKind::Bass}) {
+    for (SynthKind synth :
+         {SynthKind::Chime, SynthKind::Blip, SynthKind::Voice, SynthKind::Noise, SynthKind::Lead, SynthKind::Bass}) {
         const soundgen::Samples voice = soundgen::RenderVoice(synth, notes, kRate);
         const int id = static_cast<int>(synth);
         ASSERT_EQ(voice.data.size(), static_cast<std::size_t>(kRate * 2 / 5)) << id;
@@ -186,9 +185,10 @@ TEST(SoundGenSynths, EverySynthJoinsNotesWithoutAClickAndStaysBelowItsPeak)
 
 TEST(SoundGenMix, VoicesAreSummedAndNormalisedBelowFullScale)
 {
-    const RecipeFile file = ParseRecipes("tune.wma lead C5:500 E5:500 G5:500\n"
-                                         "tune.wma bass C3:1000 G3:1000\n"
-                                         "tune.wma chime C6:500 E6:500 G6:500\n");
+    const RecipeFile file = ParseRecipes(
+        "tune.wma lead C5:500 E5:500 G5:500\n"
+        "tune.wma bass C3:1000 G3:1000\n"
+        "tune.wma chime C6:500 E6:500 G6:500\n");
     ASSERT_TRUE(file.ok());
     const soundgen::Samples mix = soundgen::RenderSound(file.sounds.at(0), kRate);
     ASSERT_EQ(mix.data.size(), static_cast<std::size_t>(kRate * 2));  // the longest voice
@@ -307,9 +307,10 @@ TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
 {
     soundtest::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "INFO");
-    const RecipeFile recipes = ParseRecipes("Info\\sounds\\press.wma blip A5:60\n"
-                                            "Info/doodle.wma lead C5:500 E5:500\n"
-                                            "info/DOODLE.wma bass C3:1500\n");
+    const RecipeFile recipes = ParseRecipes(
+        "Info\\sounds\\press.wma blip A5:60\n"
+        "Info/doodle.wma lead C5:500 E5:500\n"
+        "info/DOODLE.wma bass C3:1500\n");
     ASSERT_TRUE(recipes.ok());
     const std::vector<std::string> errors = soundgen::WriteRecipeSounds(recipes, folder.Path().string());
     ASSERT_TRUE(errors.empty()) << errors.front();

@@ -316,8 +316,8 @@ struct FrontEndDriver::Parts {
 FrontEndDriver::FrontEndDriver(platform::HeadlessPlatform& headless, std::string programFolder,
                                const FrontEndOptions& options, std::string scriptPath, std::string snapshotDir,
                                platform::TraceSink& trace, ScriptErrorHandler scriptError)
-    : m_parts(std::make_unique<Parts>(headless, std::move(programFolder), std::move(scriptPath),
-                                      std::move(snapshotDir), trace, std::move(scriptError)))
+    : m_parts(std::make_unique<Parts>(headless, std::move(programFolder), std::move(scriptPath), std::move(snapshotDir),
+                                      trace, std::move(scriptError)))
 {
     platform::HeadlessDesktop& desktop = m_parts->desktop;
     if (options.osMajor)
@@ -365,8 +365,7 @@ bool FrontEndDriver::Play(const Command& command)
     std::visit(
         [&parts](const auto& act) {
             using Kind = std::decay_t<decltype(act)>;
-            if constexpr (!std::is_same_v<Kind, Wait> && !std::is_same_v<Kind, Answer> &&
-                          !std::is_same_v<Kind, Reply>)
+            if constexpr (!std::is_same_v<Kind, Wait> && !std::is_same_v<Kind, Answer> && !std::is_same_v<Kind, Reply>)
                 parts.Do(act);
         },
         action);

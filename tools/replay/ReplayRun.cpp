@@ -45,10 +45,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
 {
     Options options;
     std::vector<tools::Option> table = {
-        tools::StoreText("--game", options.gameDir),
-        tools::StoreText("--script", options.scriptPath),
-        tools::StoreText("--trace", options.tracePath),
-        tools::StoreText("--snapshot-dir", options.snapshotDir),
+        tools::StoreText("--game", options.gameDir),      tools::StoreText("--script", options.scriptPath),
+        tools::StoreText("--trace", options.tracePath),   tools::StoreText("--snapshot-dir", options.snapshotDir),
         tools::StoreText("--random", options.randomPath),
     };
     for (tools::Option& option : FrontEndArgumentOptions(options.frontEnd))
@@ -223,8 +221,8 @@ void Run(const Options& options)
         Fail(kBadUsage, "cannot read the script " + options.scriptPath);
     const Script script = ParseScript(*text);
     if (script.error)
-        Fail(kScriptError, options.scriptPath + ":" + std::to_string(script.error->line) + ": " +
-                               script.error->message);
+        Fail(kScriptError,
+             options.scriptPath + ":" + std::to_string(script.error->line) + ": " + script.error->message);
     if (!options.frontEnd.enabled)
         RefuseFrontEndCommands(script, options.scriptPath);
     const std::string snapshotDir = options.snapshotDir.empty() ? "." : options.snapshotDir;
@@ -249,9 +247,8 @@ void Run(const Options& options)
     platform::SetMedia(media.get());
     platform::SetTraceSink(&g_trace);
     platform::SetTracePathPrefix(folder);
-    platform::SetExitHandler([](int exitCode) {
-        Finish(exitCode == GlobalVariables::kOrderlyExit ? kScriptDone : kFatalEnd);
-    });
+    platform::SetExitHandler(
+        [](int exitCode) { Finish(exitCode == GlobalVariables::kOrderlyExit ? kScriptDone : kFatalEnd); });
 
     if (options.frontEnd.enabled) {
         FrontEndDriver frontEnd(headless, folder, options.frontEnd, options.scriptPath, snapshotDir, g_trace,

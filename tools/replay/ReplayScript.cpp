@@ -64,8 +64,8 @@ std::int64_t WholeNumber(const std::string& word, std::int64_t least, std::int64
     if (problem != std::errc() || stop != end)
         throw LineError{std::string("not ") + what + ": '" + word + "'"};
     if (value < least || value > most)
-        throw LineError{std::string(what) + " out of range " + std::to_string(least) + ".." +
-                        std::to_string(most) + ": '" + word + "'"};
+        throw LineError{std::string(what) + " out of range " + std::to_string(least) + ".." + std::to_string(most) +
+                        ": '" + word + "'"};
     return value;
 }
 
@@ -122,8 +122,8 @@ Action ParseKey(const Words& w, std::string_view)
     ExpectArguments(w, 1, 1, "key esc | key CODE");
     if (Text::EqualsNoCase(w[1], "esc"))
         return Key{platform::WindowEventHandler::kEscapeKey};
-    return Key{static_cast<std::int16_t>(WholeNumber(w[1], 0, std::numeric_limits<std::int16_t>::max(),
-                                                     "a character code"))};
+    return Key{
+        static_cast<std::int16_t>(WholeNumber(w[1], 0, std::numeric_limits<std::int16_t>::max(), "a character code"))};
 }
 
 template <class Bare>

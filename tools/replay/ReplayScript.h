@@ -117,8 +117,8 @@ struct Pick {
 };
 struct Inspect {};
 
-using Action = std::variant<Wait, Move, Click, Answer, Key, Deactivate, Activate, Snapshot, Close, Reply, Press,
-                            Hover, Scroll, Pick, Inspect>;
+using Action = std::variant<Wait, Move, Click, Answer, Key, Deactivate, Activate, Snapshot, Close, Reply, Press, Hover,
+                            Scroll, Pick, Inspect>;
 
 // Whether the command needs the front end (press, hover, scroll, pick, inspect).
 bool NeedsFrontEnd(const Action& action);

@@ -39,8 +39,8 @@ struct StepWeight {
 };
 
 constexpr StepWeight kSteps[] = {
-    {Step::Move, 40},  {Step::Click, 30}, {Step::RightClick, 2}, {Step::Pause, 20},
-    {Step::LongPause, 2}, {Step::Focus, 2}, {Step::AskExit, 1},
+    {Step::Move, 40},     {Step::Click, 30}, {Step::RightClick, 2}, {Step::Pause, 20},
+    {Step::LongPause, 2}, {Step::Focus, 2},  {Step::AskExit, 1},
 };
 
 Step PickStep(Random& random)
@@ -139,14 +139,8 @@ private:
 
 }  // namespace
 
-std::string MarkerSnapshot(std::int64_t minute)
-{
-    return "soak-minute-" + std::to_string(minute) + ".bmp";
-}
+std::string MarkerSnapshot(std::int64_t minute) { return "soak-minute-" + std::to_string(minute) + ".bmp"; }
 
-std::string MakeScript(const ScriptOptions& options)
-{
-    return Writer(options).Write();
-}
+std::string MakeScript(const ScriptOptions& options) { return Writer(options).Write(); }
 
 }  // namespace soak

@@ -14,7 +14,7 @@ namespace soak {
 struct ScriptOptions {
     std::uint64_t seed = 1;
     std::int64_t virtualMs = 5 * 60 * 1000;  // the sum of the script's waits
-    int width = kFieldWidth;                  // the game window's client area
+    int width = kFieldWidth;                 // the game window's client area
     int height = kFieldHeight;
     // The exit dialog's "no" button, clicked after every Escape so that a
     // soak never ends the game itself.

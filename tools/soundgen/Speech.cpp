@@ -120,16 +120,16 @@ Samples Resampled(const Spoken& spoken, int toRate)
 {
     Samples sound{toRate, 1, {}};
     const std::int64_t fromRate = spoken.sampleRate;
-    const auto length = static_cast<std::size_t>(
-        (static_cast<std::int64_t>(spoken.samples.size()) * toRate + fromRate / 2) / fromRate);
+    const auto length =
+        static_cast<std::size_t>((static_cast<std::int64_t>(spoken.samples.size()) * toRate + fromRate / 2) / fromRate);
     sound.data.resize(length);
     for (std::size_t i = 0; i < length; ++i) {
         const double at = static_cast<double>(i) * static_cast<double>(fromRate) / toRate;
         const auto before = std::min(static_cast<std::size_t>(at), spoken.samples.size() - 1);
         const std::size_t after = std::min(before + 1, spoken.samples.size() - 1);
         const double weight = at - static_cast<double>(before);
-        sound.data[i] = static_cast<float>(
-            (spoken.samples[before] * (1.0 - weight) + spoken.samples[after] * weight) / 32768.0);
+        sound.data[i] =
+            static_cast<float>((spoken.samples[before] * (1.0 - weight) + spoken.samples[after] * weight) / 32768.0);
     }
     return sound;
 }

@@ -23,8 +23,7 @@ struct Envelope {
 // A sine tone.
 Samples Tone(double frequencyHz, double seconds, double amplitude, int sampleRate, Envelope envelope = {});
 // A sine whose frequency glides linearly from one value to another.
-Samples Chirp(double fromHz, double toHz, double seconds, double amplitude, int sampleRate,
-              Envelope envelope = {});
+Samples Chirp(double fromHz, double toHz, double seconds, double amplitude, int sampleRate, Envelope envelope = {});
 Samples Silence(double seconds, int sampleRate);
 
 // Appends b to a (same rate and channel count; b is converted from mono).

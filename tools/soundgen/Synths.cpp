@@ -79,12 +79,18 @@ const Timbre& TimbreOf(SynthKind synth)
     static const Timbre kLead{SoftSquarePartial, 5000.0, 10.0, 40.0, 1.2, 0.0};
     static const Timbre kBass{TrianglePartial, 2000.0, 10.0, 40.0, 1.0, 0.0};
     switch (synth) {
-    case SynthKind::Chime: return kChime;
-    case SynthKind::Blip: return kBlip;
-    case SynthKind::Voice: return kVoice;
-    case SynthKind::Lead: return kLead;
-    case SynthKind::Bass: return kBass;
-    case SynthKind::Noise: break;
+    case SynthKind::Chime:
+        return kChime;
+    case SynthKind::Blip:
+        return kBlip;
+    case SynthKind::Voice:
+        return kVoice;
+    case SynthKind::Lead:
+        return kLead;
+    case SynthKind::Bass:
+        return kBass;
+    case SynthKind::Noise:
+        break;
     }
     throw std::logic_error("the noise synth has no timbre");
 }
@@ -94,11 +100,11 @@ struct SynthName {
     SynthKind synth;
 };
 constexpr std::array<SynthName, 6> kSynthNames = {{{"chime", SynthKind::Chime},
-                                                  {"blip", SynthKind::Blip},
-                                                  {"voice", SynthKind::Voice},
-                                                  {"noise", SynthKind::Noise},
-                                                  {"lead", SynthKind::Lead},
-                                                  {"bass", SynthKind::Bass}}};
+                                                   {"blip", SynthKind::Blip},
+                                                   {"voice", SynthKind::Voice},
+                                                   {"noise", SynthKind::Noise},
+                                                   {"lead", SynthKind::Lead},
+                                                   {"bass", SynthKind::Bass}}};
 
 // Rises from silence, decays, and falls back to exactly silence on the
 // note's last frame; raised-cosine ramps keep the ends smooth.
@@ -161,7 +167,8 @@ void RenderTone(const Timbre& timbre, double hertz, std::span<float> out, int sa
         for (std::size_t k = 0; k < partials.size(); ++k)
             wave += partials[k] * std::sin(static_cast<double>(k + 1) * phase);
         out[i] = static_cast<float>(gain * wave * envelope.At(i));
-        const double vibrato = timbre.vibratoDepth * std::sin(kTwoPi * kVibratoHz * static_cast<double>(i) / sampleRate);
+        const double vibrato =
+            timbre.vibratoDepth * std::sin(kTwoPi * kVibratoHz * static_cast<double>(i) / sampleRate);
         phase = std::fmod(phase + kTwoPi * hertz * (1.0 + vibrato) / sampleRate, kTwoPi);
     }
 }
@@ -202,9 +209,7 @@ Samples RenderVoice(SynthKind synth, const std::vector<Note>& notes, int sampleR
             throw std::invalid_argument("a note needs a length of 0 or more milliseconds");
         totalMs += note.milliseconds;
     }
-    auto frameAt = [sampleRate](std::int64_t ms) {
-        return static_cast<std::size_t>((ms * sampleRate + 500) / 1000);
-    };
+    auto frameAt = [sampleRate](std::int64_t ms) { return static_cast<std::size_t>((ms * sampleRate + 500) / 1000); };
     Samples out{sampleRate, 1, std::vector<float>(frameAt(totalMs), 0.0f)};
     // Notes start at the frame nearest their start time, so that rounding never adds up.
     std::int64_t startMs = 0;

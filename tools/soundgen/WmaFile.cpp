@@ -81,8 +81,7 @@ private:
         const std::size_t padded = total + frameSize;
         for (std::size_t start = 0; start < padded; start += frameSize) {
             const std::size_t count = start < total ? std::min(frameSize, total - start) : 0;
-            if (std::string error = FillFrame(frame.get(), start, count);
-                !error.empty())
+            if (std::string error = FillFrame(frame.get(), start, count); !error.empty())
                 return error;
             if (std::string error = Send(frame.get()); !error.empty())
                 return error;
@@ -105,8 +104,7 @@ private:
         for (std::size_t channel = 0; channel < channels; ++channel) {
             auto* plane = reinterpret_cast<float*>(frame->extended_data[channel]);
             for (std::size_t i = 0; i < static_cast<std::size_t>(frame->nb_samples); ++i)
-                plane[i] = i < count ? std::clamp(m_samples.data[(start + i) * channels + channel], -1.0f, 1.0f)
-                                     : 0.0f;
+                plane[i] = i < count ? std::clamp(m_samples.data[(start + i) * channels + channel], -1.0f, 1.0f) : 0.0f;
         }
         frame->pts = static_cast<std::int64_t>(start);
         return {};

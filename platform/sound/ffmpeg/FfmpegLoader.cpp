@@ -24,7 +24,8 @@ std::vector<std::string> ModuleCandidates()
     std::vector<std::string> candidates;
     if (const auto folder = ProgramFolder()) {
         candidates.push_back((*folder / ffmpeg::kModuleFile).string());
-        candidates.push_back((*folder / TW_FFMPEG_MODULE_FROM_PROGRAM / ffmpeg::kModuleFile).lexically_normal().string());
+        candidates.push_back(
+            (*folder / TW_FFMPEG_MODULE_FROM_PROGRAM / ffmpeg::kModuleFile).lexically_normal().string());
     }
     candidates.push_back(TW_FFMPEG_MODULE_BUILT_AT);
     return candidates;
@@ -84,10 +85,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundDecoder> MakeFfmpegSoundDecoder()
-{
-    return std::make_unique<LazyFfmpegDecoder>();
-}
+std::unique_ptr<SoundDecoder> MakeFfmpegSoundDecoder() { return std::make_unique<LazyFfmpegDecoder>(); }
 
 void RegisterFfmpegSoundDecoder()
 {

@@ -116,9 +116,8 @@ private:
         AVChannelLayout target{};
         av_channel_layout_default(&target, static_cast<int>(OutChannels()));
         SwrContext* resampler = nullptr;
-        int code = swr_alloc_set_opts2(&resampler, &target, AV_SAMPLE_FMT_S16, m_sampleRate,
-                                       &m_codec->ch_layout, m_codec->sample_fmt, m_codec->sample_rate, 0,
-                                       nullptr);
+        int code = swr_alloc_set_opts2(&resampler, &target, AV_SAMPLE_FMT_S16, m_sampleRate, &m_codec->ch_layout,
+                                       m_codec->sample_fmt, m_codec->sample_rate, 0, nullptr);
         if (code < 0)
             return ErrorText(code);
         m_resampler.reset(resampler);
@@ -195,7 +194,8 @@ private:
         m_sound.frameCount += frames;
         if (m_keep == KeepSamples::Yes && m_mono) {
             for (int i = 0; i < frames; ++i)
-                m_sound.samples.insert(m_sound.samples.end(), DecodedSound::kChannels, out[static_cast<std::size_t>(i)]);
+                m_sound.samples.insert(m_sound.samples.end(), DecodedSound::kChannels,
+                                       out[static_cast<std::size_t>(i)]);
         } else if (m_keep == KeepSamples::Yes) {
             m_sound.samples.insert(m_sound.samples.end(), out.begin(),
                                    out.begin() + static_cast<std::ptrdiff_t>(frames) * DecodedSound::kChannels);

@@ -94,13 +94,13 @@ TEST_F(SelfCheck, StatesPassWhenTheirSoundExistsAndTheirFramesFitThePlayField)
                         State("missingframe", "nothing", "missingframe"), State("gonesound", "gone", "nothing"),
                         State("nosuchsound", "nosuch", "nothing"), State("nosuchanim", "nothing", "nosuch")}),
                 Joined({Animation("fits", {"ok edge wideset", "ok"}), Animation("tall", {"ok tall"}),
-                        Animation("narrow", {"negwidth"}), Animation("highset", {"highset"}),
-                        Animation("noframes", {}), Animation("missingframe", {"ok nosuchframe"})}),
+                        Animation("narrow", {"negwidth"}), Animation("highset", {"highset"}), Animation("noframes", {}),
+                        Animation("missingframe", {"ok nosuchframe"})}),
                 Joined({Frame("ok", "stable", "stable", "10", "10"),
                         // Negative positions are offset codes: their size counts.
-                        Frame("edge", "-700", "600", "800", "600"),
-                        Frame("wideset", "0/800", "0/600", "10", "10"), Frame("tall", "0", "0", "10", "601"),
-                        Frame("negwidth", "0", "0", "-1", "10"), Frame("highset", "0", "0/601", "10", "10")}),
+                        Frame("edge", "-700", "600", "800", "600"), Frame("wideset", "0/800", "0/600", "10", "10"),
+                        Frame("tall", "0", "0", "10", "601"), Frame("negwidth", "0", "0", "-1", "10"),
+                        Frame("highset", "0", "0/601", "10", "10")}),
                 {"chime", "<CurrentDirectory>\\chime.wav", "nonloop", "-",  //
                  "gone", "<CurrentDirectory>\\gone.wav", "nonloop", "-"},
                 {});
@@ -109,9 +109,9 @@ TEST_F(SelfCheck, StatesPassWhenTheirSoundExistsAndTheirFramesFitThePlayField)
     lamp->ProcessState("plain");
 
     const std::pair<const char*, bool> cases[] = {
-        {"plain", true},         {"fits", true},          {"tall", false},        {"narrow", false},
-        {"highset", false},      {"noframes", true},      {"missingframe", false}, {"gonesound", false},
-        {"nosuchsound", false},  {"nosuchanim", false},   {"nosuchstate", false}, {"FITS", true},
+        {"plain", true},        {"fits", true},        {"tall", false},         {"narrow", false},
+        {"highset", false},     {"noframes", true},    {"missingframe", false}, {"gonesound", false},
+        {"nosuchsound", false}, {"nosuchanim", false}, {"nosuchstate", false},  {"FITS", true},
     };
     for (const auto& [state, passes] : cases) {
         EXPECT_EQ(Answer(lamp, std::string("changestate_") + state), passes) << state;
@@ -125,8 +125,8 @@ TEST_F(SelfCheck, ScriptsPassWhenEveryConditionTestsAMouseActionAndEveryActionCo
 {
     folder.Put("Info/bell/ring.wma", "not decoded here");
     const std::pair<const char*, Lines> scripts[] = {
-        {"click", {"if action = *mouseclick", "runsound ring", "elseif action = *mouseovernot", "change rest",
-                   "endif"}},
+        {"click",
+         {"if action = *mouseclick", "runsound ring", "elseif action = *mouseovernot", "change rest", "endif"}},
         {"block", {"begin", "change rest", "runstate rest", "end"}},
         {"step", {"if action = <incrementstate>", "change rest", "endif"}},
         {"noaction", {"if region = *mouseclick", "change rest", "endif"}},
@@ -148,9 +148,9 @@ TEST_F(SelfCheck, ScriptsPassWhenEveryConditionTestsAMouseActionAndEveryActionCo
     ASSERT_NE(bell, nullptr);
 
     const std::pair<const char*, bool> cases[] = {
-        {"click", true},         {"block", true},         {"step", true},          {"nothing", true},
-        {"noaction", false},     {"otherword", false},    {"missingsound", false}, {"missingstate", false},
-        {"unknownverb", false},  {"withelse", false},     {"nosuchscript", false},
+        {"click", true},        {"block", true},      {"step", true},          {"nothing", true},
+        {"noaction", false},    {"otherword", false}, {"missingsound", false}, {"missingstate", false},
+        {"unknownverb", false}, {"withelse", false},  {"nosuchscript", false},
     };
     for (const auto& [script, passes] : cases)
         EXPECT_EQ(Answer(bell, std::string("runscript_") + script), passes) << script;
@@ -170,9 +170,9 @@ protected:
                     {"begin", "mtp hideobj_ghost", "mtp showtype_ghosts", "mtp totype_nobody_runstate_x",
                      "mtp hidetype_nobody", "mtp hideobj_bulb", "mtp removeobj_bulb", "mtp showobj_curtain",
                      "mtp toobj_bulb_hideobj_filament", "change lit", "end"});
-        WriteObject("ward\\bell", "button", "bell", Joined({State("default", "nothing", "nothing", "ring"),
-                                                           State("lit", "nothing", "nothing")}),
-                    {}, {}, {}, {"ring", "<CurrentDirectory>\\ring.txt", "-"});
+        WriteObject("ward\\bell", "button", "bell",
+                    Joined({State("default", "nothing", "nothing", "ring"), State("lit", "nothing", "nothing")}), {},
+                    {}, {}, {"ring", "<CurrentDirectory>\\ring.txt", "-"});
         WriteObject("ward\\bulb", "button", "bulb", State("default", "nothing", "nothing"), {}, {}, {}, {});
         WriteObject("ward\\curtain", "button", "curtain", State("default", "nothing", "nothing"), {}, {}, {}, {});
         Write("\\Info\\ward\\children.txt", {"\\Info\\ward\\bell\\desc.txt", "\\Info\\ward\\bulb\\desc.txt",

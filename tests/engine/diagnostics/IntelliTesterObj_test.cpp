@@ -21,8 +21,7 @@ constexpr std::int16_t kInterval = 100;
 // it came in.
 class SpyLayer final : public GameLogicLayer {
 public:
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode,
-                       bool& isValid) override
+    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override
     {
         EXPECT_EQ(child, nullptr);
         EXPECT_FALSE(verifyMode);
@@ -35,8 +34,8 @@ public:
 
 std::string Record(const std::string& type, const std::string& action, int counter, int x, int y)
 {
-    return "B\r\n" + type + "\r\n" + action + "\r\n" + std::to_string(counter) + "\r\n" + std::to_string(x) +
-           "\r\n" + std::to_string(y) + "\r\nE\r\n";
+    return "B\r\n" + type + "\r\n" + action + "\r\n" + std::to_string(counter) + "\r\n" + std::to_string(x) + "\r\n" +
+           std::to_string(y) + "\r\nE\r\n";
 }
 
 class IntelliTesterTest : public enginetest::EngineTest {
@@ -104,8 +103,7 @@ protected:
     int ticks = 0;
 };
 
-const std::string kModeQuestion =
-    "IntelliTester: Enter 'play' for play mode and 'record' for record mode";
+const std::string kModeQuestion = "IntelliTester: Enter 'play' for play mode and 'record' for record mode";
 const std::string kRecordQuestion = "IntelliTester: Please enter the file name to store the user actions";
 const std::string kPlayQuestion = "IntelliTester: Please enter the file name to run";
 const std::string kFinished = "Tumblewick: IntelliTester has finished playing";
@@ -127,8 +125,7 @@ TEST_F(IntelliTesterTest, AsksForTheModeUntilItIsPlayOrRecord)
 {
     Answer({"records", "", "PLAY"});
     tester->RunTester();
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kModeQuestion, kModeQuestion,
-                                                         kPlayQuestion}));
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kModeQuestion, kModeQuestion, kPlayQuestion}));
 
     headless.Dialogs().ClearRecords();
     Answer({"Record"});
@@ -169,8 +166,8 @@ TEST_F(IntelliTesterTest, RecordsMouseActionsWithTheTicksBetweenThem)
 
 TEST_F(IntelliTesterTest, PlaysCounters2_0_3AndFinishes)
 {
-    folder.Put("course.txt", Record("mc", "mc", 2, 10, 20) + Record("mm", "mm", 0, 30, 40) +
-                                       Record("mc", "mc", 3, 50, 60));
+    folder.Put("course.txt",
+               Record("mc", "mc", 2, 10, 20) + Record("mm", "mm", 0, 30, 40) + Record("mc", "mc", 3, 50, 60));
     Answer({"play", "course.txt"});
     tester->RunTester();
     EXPECT_EQ(tester->GetMode(), IntelliTesterObj::Playing);
@@ -214,8 +211,8 @@ TEST_F(IntelliTesterTest, LoopInTheNameRepeatsTheFile)
     // Tick 4 finds the list empty and reads the file again; its first
     // action is counted from tick 5 on.
     Tick(8);
-    EXPECT_EQ(layer->received, (std::vector<std::string>{"1:mouseclick_1_1", "3:mouseclick_2_2",
-                                                         "5:mouseclick_1_1", "7:mouseclick_2_2"}));
+    EXPECT_EQ(layer->received, (std::vector<std::string>{"1:mouseclick_1_1", "3:mouseclick_2_2", "5:mouseclick_1_1",
+                                                         "7:mouseclick_2_2"}));
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(RunningTimers(), 1u);
     tester->StopTesting();
@@ -226,8 +223,7 @@ TEST_F(IntelliTesterTest, DecodesCodesAndSkipsActionsWithoutAMessage)
 {
     // The last record is cut short by the end of the file.
     folder.Put("codes.txt", Record("mm", "mc", 1, 120, 300) + Record("TAP", "tap", 0, 5, 5) +
-                                Record("MC", "Mm", 0, 7, 8) + Record("mc", "mc", 1, 9, 9) +
-                                "B\r\nmc\r\nmc\r\n0\r\n1");
+                                Record("MC", "Mm", 0, 7, 8) + Record("mc", "mc", 1, 9, 9) + "B\r\nmc\r\nmc\r\n0\r\n1");
     Answer({"play", "codes.txt"});
     tester->RunTester();
     ASSERT_EQ(tester->GetActions().size(), 4u);
@@ -286,8 +282,8 @@ TEST_F(IntelliTesterTest, AQuestionNobodyCanAnswerLeavesTheTesterIdle)
     headless.QueueInputAnswer(std::nullopt);
     tester->RunTester();
     ExpectIdle();
-    EXPECT_EQ(Prompts(), (std::vector<std::string>{kModeQuestion, kModeQuestion, kRecordQuestion, kModeQuestion,
-                                                   kPlayQuestion}));
+    EXPECT_EQ(Prompts(),
+              (std::vector<std::string>{kModeQuestion, kModeQuestion, kRecordQuestion, kModeQuestion, kPlayQuestion}));
 }
 
 TEST_F(IntelliTesterTest, MissingActionFileLeavesItIdle)

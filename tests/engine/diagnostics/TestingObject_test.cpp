@@ -21,7 +21,7 @@ TEST_F(EventLog, WritesMessagesThatReachTheThreshold)
         bool written;
     };
     const Case cases[] = {
-        {9, "General", false}, {10, "General", true}, {20, "GENERAL", true},
+        {9, "General", false},  {10, "General", true}, {20, "GENERAL", true},
         {-5, "general", false}, {10, "other", false},
     };
     for (const Case& c : cases) {

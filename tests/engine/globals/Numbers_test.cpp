@@ -14,10 +14,10 @@ TEST(Numbers, LeadingNumber)
         const char* text;
         double value;
     };
-    for (const Case& c : {Case{"12abc", 12}, Case{"abc", 0}, Case{"", 0}, Case{"  2.5 m", 2.5}, Case{"-3", -3},
-                          Case{"+4x", 4}, Case{".5", 0.5}, Case{"7.", 7}, Case{"1,5", 1}, Case{"- 3", 0},
-                          Case{"--3", 0}, Case{"1e3", 1}, Case{"0.000", 0},
-                          Case{"Info", 0}, Case{"inf", 0}, Case{"-infinity", 0}, Case{"nan", 0}}) {
+    for (const Case& c :
+         {Case{"12abc", 12}, Case{"abc", 0}, Case{"", 0}, Case{"  2.5 m", 2.5}, Case{"-3", -3}, Case{"+4x", 4},
+          Case{".5", 0.5}, Case{"7.", 7}, Case{"1,5", 1}, Case{"- 3", 0}, Case{"--3", 0}, Case{"1e3", 1},
+          Case{"0.000", 0}, Case{"Info", 0}, Case{"inf", 0}, Case{"-infinity", 0}, Case{"nan", 0}}) {
         EXPECT_EQ(Numbers::LeadingNumber(c.text), c.value) << "'" << c.text << "'";
     }
     const std::string huge = std::string(400, '9');

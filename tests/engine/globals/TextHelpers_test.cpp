@@ -58,11 +58,13 @@ struct FirstOccurrenceCase {
 TEST(Module1, TextBeforeAndAfter)
 {
     const FirstOccurrenceCase cases[] = {
+        // clang-format off
         {"cs_hall", "_", "cs", "hall"},
         {"abc", "A", "", "bc"},
         {"abc", "C", "ab", ""},
         {"abc", "z", "abc", "abc"},
         {"abc", "", "abc", "abc"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Module1::TextBefore(c.text, c.sought), c.before) << c.text << " / " << c.sought;
@@ -111,8 +113,7 @@ TEST_F(PathHelpers, ExpandDirectoryMacros)
     const std::string current = "\\Info\\Screens\\Hall\\";
     EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros(current, "<CurrentDirectory>\\data.txt"),
               "\\Info\\Screens\\Hall\\data.txt");
-    EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros(current, "<previousdirectory>\\x.txt"),
-              "\\Info\\Screens\\x.txt");
+    EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros(current, "<previousdirectory>\\x.txt"), "\\Info\\Screens\\x.txt");
     EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros(current, "<GlobalDirectory>\\sounds\\a.wav"),
               "\\Info\\GlobalReferences\\sounds\\a.wav");
     EXPECT_EQ(GlobalVariables::ExpandDirectoryMacros(current, "ab<CurrentDirectory>\\c.txt"),

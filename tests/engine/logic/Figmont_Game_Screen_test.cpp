@@ -44,8 +44,8 @@ TEST_F(GameWindow, MousePositionsAreTakenDownToWholePixels)
     headless.MouseDown(MouseButton::Right, -0.5f, -0.5f);
     headless.MouseDown(MouseButton::Middle, 799.99f, 599.5f);
     headless.MouseMove(-40000.0f, 40000.0f);
-    EXPECT_EQ(layer->calls, (std::vector<std::string>{"move 10 3", "click 10 3", "click -1 -1",
-                                                       "click 799 599", "move -32768 32767"}));
+    EXPECT_EQ(layer->calls, (std::vector<std::string>{"move 10 3", "click 10 3", "click -1 -1", "click 799 599",
+                                                      "move -32768 32767"}));
 }
 
 TEST_F(GameWindow, MouseEventsBeforeTheLogicLayerAreDropped)

@@ -39,9 +39,9 @@ TEST_F(LogicMessages, AScreenChangeTurnsScreensOverAndTracesTheNewOne)
 
     // A screen that is neither room nor hall: tool bar off, hand cursor.
     Say("cs_elevator");
-    EXPECT_EQ(Take(), (Log{"floor1hall1 off", "elevator built", "elevator on", "handcursor off",
-                           "cursors remove handcursor", "cursors add handcursor", "handcursor on",
-                           "elevator gets toobj_doctor_runstate_helpelevator"}));
+    EXPECT_EQ(Take(),
+              (Log{"floor1hall1 off", "elevator built", "elevator on", "handcursor off", "cursors remove handcursor",
+                   "cursors add handcursor", "handcursor on", "elevator gets toobj_doctor_runstate_helpelevator"}));
     EXPECT_EQ(layer->ToolsState(), "off");
     EXPECT_TRUE(layer->IsCursorChanged());
 
@@ -108,8 +108,9 @@ TEST_F(LogicMessages, AMessageForNoScreenOrNoPreviousScreenIsReportedOnceAndNotL
     trace.lines.clear();
     bool isValid = false;
     layer->HandleMessage("back_screenprevious", built["introscreen"], false, isValid);
-    EXPECT_EQ(trace.lines.back(), "warn the game logic layer: \"introscreen\" asks to go back with no screen to go "
-                                  "back to; the message \"back_screenprevious\" is dropped");
+    EXPECT_EQ(trace.lines.back(),
+              "warn the game logic layer: \"introscreen\" asks to go back with no screen to go "
+              "back to; the message \"back_screenprevious\" is dropped");
     EXPECT_EQ(EventLog(), "");
 }
 
@@ -193,9 +194,9 @@ TEST_F(LogicMessages, SubgameHandOverAndReturn)
     Say("cursor_tweezers");
     Take();
     Say("subgame_gameshooter");
-    EXPECT_EQ(Take(), (Log{"cursors gets hideobj_personcursor", "floor1room1 off", "gameshooter built",
-                           "gameshooter on", "tweezerscursor off", "cursors remove tweezerscursor",
-                           "cursors add handcursor", "handcursor on"}));
+    EXPECT_EQ(Take(),
+              (Log{"cursors gets hideobj_personcursor", "floor1room1 off", "gameshooter built", "gameshooter on",
+                   "tweezerscursor off", "cursors remove tweezerscursor", "cursors add handcursor", "handcursor on"}));
     EXPECT_EQ(layer->CurrentCursor(), "hand");
 
     Say("subgame_won");
@@ -219,10 +220,18 @@ TEST_F(LogicMessages, VerifyModeAnswersWithoutCarryingOut)
         bool valid;
     };
     const Case cases[] = {
-        {"cursor_tweezers", true},  {"cursor_scalpel", false},     {"tool_a_b_c_d", true},
-        {"toscreen_tools_x", true}, {"toscreen_nowhere_x", false}, {"subgame_gameshooter", true},
-        {"subgame_nowhere", false}, {"cs_floor1hall1", true},      {"cs_nowhere", false},
-        {"screenprevious", true},   {"exitgame", true},            {"resetgame", true},
+        {"cursor_tweezers", true},
+        {"cursor_scalpel", false},
+        {"tool_a_b_c_d", true},
+        {"toscreen_tools_x", true},
+        {"toscreen_nowhere_x", false},
+        {"subgame_gameshooter", true},
+        {"subgame_nowhere", false},
+        {"cs_floor1hall1", true},
+        {"cs_nowhere", false},
+        {"screenprevious", true},
+        {"exitgame", true},
+        {"resetgame", true},
         {"nonsense_message", false},
     };
     for (const Case& c : cases)
@@ -277,7 +286,8 @@ TEST_F(LogicMessages, TheSelfCheckOfAScriptCarriesOutTheReturnAndTheMouseMessage
     checker->LetObjectName("checker");
     BaseGameObjectTestAccess::AddStateWithScript(*checker, "default", "check");
     BaseGameObjectTestAccess::AddScript(
-        *checker, "check", {"begin", "mtp mouseclick_10_20", "mtp mousemove_30_40", "mtp subgamedone", "mtp cs_nowhere", "end"});
+        *checker, "check",
+        {"begin", "mtp mouseclick_10_20", "mtp mousemove_30_40", "mtp subgamedone", "mtp cs_nowhere", "end"});
     checker->SetParent(layer);
 
     checker->Verify();

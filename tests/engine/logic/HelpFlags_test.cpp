@@ -41,8 +41,8 @@ TEST_F(HelpFlagsFileTest, WhatLoads)
     const Case cases[] = {
         {"True\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\n", "10001", false},
         {"true\nFALSE\n-1\n0\n2", "10101", false},
-        {"True\r\nTrue\r\n", "11000", true},            // short
-        {"", "00000", true},                            // empty
+        {"True\r\nTrue\r\n", "11000", true},                         // short
+        {"", "00000", true},                                         // empty
         {"True\r\nyes\r\nTrue\r\nTrue\r\nTrue\r\n", "10111", true},  // another word
         {"True\rFalse\rTrue\rFalse\rTrue\r", "10101", false},        // the line ends of other readers
         {"\xEF\xBB\xBFTrue\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\n", "10011", false},

@@ -27,8 +27,8 @@ class TestScreenBuilder {
 public:
     GameObjectPtr operator()(const std::string& fileName, GdiHandle, const std::shared_ptr<ParentObject>& parent)
     {
-        auto description = GlobalVariables::OpenTextStream(fileName, platform::OpenMode::ForReading,
-                                                           GlobalVariables::Create::No);
+        auto description =
+            GlobalVariables::OpenTextStream(fileName, platform::OpenMode::ForReading, GlobalVariables::Create::No);
         const std::string type = description->ReadLine();
         const std::string name = description->ReadLine();
         auto screen = MakeLoadedObject<ScreenObject>(type, name, parent);
@@ -215,22 +215,50 @@ TEST_P(ScreenEviction, DropsTheLongestWaitingReleasedScreen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScreenEviction,
-    ::testing::Values(
-        EvictionCase{"largest_stamp_first_of_equals", {3, true}, {7, true}, {7, true}, nullptr, nullptr,
-                     {"tools", "cursors", "room1", "room3", "elevator"}},
-        EvictionCase{"none_released_cache_grows", {3, false}, {7, false}, {7, false}, nullptr, nullptr,
-                     {"tools", "cursors", "room1", "room2", "room3", "elevator"}},
-        EvictionCase{"only_released_ones", {9, false}, {2, true}, {7, false}, nullptr, nullptr,
-                     {"tools", "cursors", "room1", "room3", "elevator"}},
-        EvictionCase{"current_screen_passed_over", {3, true}, {7, true}, {5, false}, "room2", nullptr,
-                     {"tools", "cursors", "room2", "room3", "elevator"}},
-        EvictionCase{"previous_screen_passed_over", {3, false}, {7, true}, {7, true}, nullptr, "room2",
-                     {"tools", "cursors", "room1", "room2", "elevator"}},
-        EvictionCase{"shown_screens_only", {1, false}, {7, true}, {7, true}, "room3", "room2",
-                     {"tools", "cursors", "room1", "room2", "room3", "elevator"}}),
-    [](const auto& row) { return std::string(row.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, ScreenEviction,
+                         ::testing::Values(EvictionCase{"largest_stamp_first_of_equals",
+                                                        {3, true},
+                                                        {7, true},
+                                                        {7, true},
+                                                        nullptr,
+                                                        nullptr,
+                                                        {"tools", "cursors", "room1", "room3", "elevator"}},
+                                           EvictionCase{"none_released_cache_grows",
+                                                        {3, false},
+                                                        {7, false},
+                                                        {7, false},
+                                                        nullptr,
+                                                        nullptr,
+                                                        {"tools", "cursors", "room1", "room2", "room3", "elevator"}},
+                                           EvictionCase{"only_released_ones",
+                                                        {9, false},
+                                                        {2, true},
+                                                        {7, false},
+                                                        nullptr,
+                                                        nullptr,
+                                                        {"tools", "cursors", "room1", "room3", "elevator"}},
+                                           EvictionCase{"current_screen_passed_over",
+                                                        {3, true},
+                                                        {7, true},
+                                                        {5, false},
+                                                        "room2",
+                                                        nullptr,
+                                                        {"tools", "cursors", "room2", "room3", "elevator"}},
+                                           EvictionCase{"previous_screen_passed_over",
+                                                        {3, false},
+                                                        {7, true},
+                                                        {7, true},
+                                                        nullptr,
+                                                        "room2",
+                                                        {"tools", "cursors", "room1", "room2", "elevator"}},
+                                           EvictionCase{"shown_screens_only",
+                                                        {1, false},
+                                                        {7, true},
+                                                        {7, true},
+                                                        "room3",
+                                                        "room2",
+                                                        {"tools", "cursors", "room1", "room2", "room3", "elevator"}}),
+                         [](const auto& row) { return std::string(row.param.what); });
 
 // The bar and the cursor screen are never fetched again once the game runs:
 // their stamps pass any 16-bit limit, and so may a released screen's.
@@ -427,11 +455,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"cut_in_the_fields", "begin\n" + Record("room1") + "begin\nroom2\nstate\n4\n", "room1"},
         DamageCase{"cut_in_a_child", "begin\n" + Record("room1") + "begin\nroom2\ns\n0\n0\nTrue\nbegin\nlamp\n",
                    "room1"},
-        DamageCase{"cut_before_the_end_line", "begin\n" + Record("room1") + "begin\nroom2\ns\n0\n0\nTrue\n",
-                   "room1"},
+        DamageCase{"cut_before_the_end_line", "begin\n" + Record("room1") + "begin\nroom2\ns\n0\n0\nTrue\n", "room1"},
         DamageCase{"no_final_end", "begin\n" + Record("room1") + Record("room2"), "room1 room2"},
-        DamageCase{"x_not_a_number", "begin\n" + Record("room1") + Record("room2", "", "left") + Record("room3") +
-                                         "end\n",
+        DamageCase{"x_not_a_number",
+                   "begin\n" + Record("room1") + Record("room2", "", "left") + Record("room3") + "end\n",
                    "room1 room3"},
         DamageCase{"x_out_of_range_in_the_first_record",
                    "begin\n" + Record("room1", Record("chair"), "99999") + kLaterRecords,
@@ -445,11 +472,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"damaged_child_leaves_its_parent",
                    "begin\n" + Record("room1", Record("lamp", Record("bulb"), "x") + Record("chair")) + kLaterRecords,
                    "room1(chair) room2(lamp) tools(handtool)"},
-        DamageCase{"a_line_lost_in_the_first_record",
-                   "begin\nbegin\nroom1\ns\n0\nTrue\nend\n" + kLaterRecords, "room2(lamp) tools(handtool)"},
-        DamageCase{"duplicate_screens", "begin\n" + Record("room1") + Record("ROOM1", "", "5") + Record("room2") +
-                                            "end\n",
-                   "room1 room2"},
+        DamageCase{"a_line_lost_in_the_first_record", "begin\nbegin\nroom1\ns\n0\nTrue\nend\n" + kLaterRecords,
+                   "room2(lamp) tools(handtool)"},
+        DamageCase{"duplicate_screens",
+                   "begin\n" + Record("room1") + Record("ROOM1", "", "5") + Record("room2") + "end\n", "room1 room2"},
         DamageCase{"duplicate_children_in_the_first_record",
                    "begin\n" + Record("room1", Record("lamp") + Record("Lamp") + Record("chair")) + kLaterRecords,
                    "room1(lamp chair) room2(lamp) tools(handtool)"},

@@ -126,10 +126,9 @@ TEST_F(AnimationFiles, TheObjectTakesTheSizeOfTheFirstFrame)
 TEST_F(AnimationFiles, AnObjectWithoutFramesIsTheWholeField)
 {
     WritePicture(4, 4);
-    for (const GameObjectPtr& object :
-         {LoadWithAnimation({"NOTHING", "<CurrentDirectory>\\frames.txt", "walk", "100", "loop", "nothing", "f1",
-                             "statedone"}),
-          LoadWithFrames({})}) {
+    for (const GameObjectPtr& object : {LoadWithAnimation({"NOTHING", "<CurrentDirectory>\\frames.txt", "walk", "100",
+                                                           "loop", "nothing", "f1", "statedone"}),
+                                        LoadWithFrames({})}) {
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->Getwidth(), 800);
         EXPECT_EQ(object->Getheight(), 600);
@@ -158,10 +157,10 @@ TEST_F(AnimationFiles, MalformedRecordsAreReportedOnceAndReadPast)
     const std::vector<std::string> again = Frame("F1", "1", "1", "9", "9");
     frames.insert(frames.end(), again.begin(), again.end());
     frames.insert(frames.end(), {"cut", "nothing", "1"});
-    const GameObjectPtr object = LoadWithFrames(
-        frames, {"walk", "fast", "loop", "nothing", "f1 f1", "", "   ", "statedone",  //
-                 "WALK", "10", "loop", "nothing", "statedone",                       //
-                 "run", "10", "loop", "nothing", "f1"});
+    const GameObjectPtr object =
+        LoadWithFrames(frames, {"walk", "fast", "loop", "nothing", "f1 f1", "", "   ", "statedone",  //
+                                "WALK", "10", "loop", "nothing", "statedone",                        //
+                                "run", "10", "loop", "nothing", "f1"});
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->Getwidth(), 5);
     EXPECT_EQ(object->Getheight(), 0);

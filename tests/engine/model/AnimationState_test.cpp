@@ -87,8 +87,8 @@ TEST(AnimationState, LoopWord)
         const char* word;
         bool loops;
     };
-    for (const Case& c : {Case{"loop", true}, Case{"LOOP", true}, Case{"nonloop", false}, Case{"", false},
-                          Case{"loops", false}}) {
+    for (const Case& c :
+         {Case{"loop", true}, Case{"LOOP", true}, Case{"nonloop", false}, Case{"", false}, Case{"loops", false}}) {
         AnimationState animation;
         animation.SetLoopState("loop");
         animation.SetLoopState(c.word);

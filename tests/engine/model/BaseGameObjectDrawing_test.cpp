@@ -67,8 +67,8 @@ TEST_P(Drawing, FramesAreCutAtEveryEdgeOfTheField)
         std::int16_t y;
     };
     const Case cases[] = {
-        {-4, 100}, {795, 100}, {100, -3}, {100, 596}, {-4, -3}, {795, 596}, {-4, 596}, {795, -3},
-        {-10, 100}, {800, 100}, {100, -10}, {100, 600}, {-300, -300}, {1200, 900},
+        {-4, 100}, {795, 100}, {100, -3},  {100, 596}, {-4, -3},   {795, 596},   {-4, 596},
+        {795, -3}, {-10, 100}, {800, 100}, {100, -10}, {100, 600}, {-300, -300}, {1200, 900},
     };
     Painter painter(GetParam());
     for (const Case& c : cases) {
@@ -230,6 +230,7 @@ TEST_P(HitTest, BoxThenFramesThenPixels)
         bool onDirectDraw;
     };
     const Case cases[] = {
+        // clang-format off
         {11, 21, true, true},      // red pixel (1, 1)
         {12, 21, false, true},     // key pixel (2, 1): only DirectDraw mode reads no pixels
         {10, 21, false, false},    // the frame's left edge does not count
@@ -242,6 +243,7 @@ TEST_P(HitTest, BoxThenFramesThenPixels)
         {39, -1, true, true},
         {40, -1, false, false},
         {9, -1, false, false},
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(object->AreWeOnTheObject(c.x, c.y), directDraw ? c.onDirectDraw : c.onGdi) << c.x << "," << c.y;
@@ -331,10 +333,10 @@ TEST_P(ActionWords, TheRegionUnderThePointComesFirst)
     };
     const Case cases[] = {
         {101, 101, "handmouseclick", true, "patient says saw headhandmouseclick"},
-        {101, 104, "handmouseclick", true, "patient says saw chinhandmouseclick"},   // the last region wins
-        {101, 107, "handmouseclick", true, "patient says saw handmouseclick"},       // under no region
-        {113, 101, "handmouseclick", true, "patient says saw handmouseclick"},       // frame B has none
-        {100, 101, "handmouseclick", true, "patient says saw handmouseclicknot"},    // frame edge
+        {101, 104, "handmouseclick", true, "patient says saw chinhandmouseclick"},  // the last region wins
+        {101, 107, "handmouseclick", true, "patient says saw handmouseclick"},      // under no region
+        {113, 101, "handmouseclick", true, "patient says saw handmouseclick"},      // frame B has none
+        {100, 101, "handmouseclick", true, "patient says saw handmouseclicknot"},   // frame edge
         {150, 150, "handmouseclick", true, "patient says saw handmouseclicknot"},
         {101, 101, "handmouseclick", false, "patient says saw handmouseclicknot"},
         {-1, -1, "gamewon", true, "patient says saw gamewon"},
@@ -349,8 +351,8 @@ TEST_P(ActionWords, TheRegionUnderThePointComesFirst)
 TEST_P(ActionWords, AKeyPixelIsOffTheObjectOnlyInWindowMode)
 {
     // (102, 100) is the key pixel (2, 1) of frame A.
-    const char* expected = painter->IsDirectDraw() ? "patient says saw headhandmouseclick"
-                                                    : "patient says saw handmouseclicknot";
+    const char* expected =
+        painter->IsDirectDraw() ? "patient says saw headhandmouseclick" : "patient says saw handmouseclicknot";
     EXPECT_EQ(ActionWord(102, 101, "handmouseclick"), expected);
 }
 

@@ -104,8 +104,7 @@ TEST_F(ObjectLoading, PreferencesOfTheDescriptionActOnTheObject)
 {
     Write("\\Info\\rooms\\hall\\states.txt",
           {"default", "nothing", "still", "nothing", "", "", "open", "nothing", "still", "nothing", "", ""});
-    const std::vector<std::string> dataLines = {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing",
-                                                ""};
+    const std::vector<std::string> dataLines = {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""};
     GameObjectPtr object = LoadTool("door", dataLines, "nothing", "visible_off state_open xpos_7 ypos_-2");
     EXPECT_EQ(object->GetCurrentState(), "open");
     EXPECT_FALSE(object->GetVisible());
@@ -151,8 +150,7 @@ TEST_F(ObjectLoading, StateFiles)
     // again is not told again in a run; here it stands for a new run.
     trace.lines.clear();
     platform::ForgetReportedMistakes();
-    const GameObjectPtr object =
-        LoadTool("o", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""});
+    const GameObjectPtr object = LoadTool("o", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""});
     EXPECT_EQ(Warnings("second state \"ONE\"").size(), 1u);
 }
 
@@ -185,8 +183,7 @@ TEST_F(ObjectLoading, SoundLists)
     Write("\\Info\\rooms\\hall\\sounds.txt",
           {"knock", "<CurrentDirectory>\\knock.wav", "noloop", "load_now", "globalsound_ding", "x", "x", "x",
            "globalsound_none", "x", "x", "x", "KNOCK", "x.wav", "loop", "", "cut", "x.wav"});
-    const GameObjectPtr object =
-        LoadTool("o", {"nothing", "nothing", "<CurrentDirectory>\\sounds.txt", "nothing", ""});
+    const GameObjectPtr object = LoadTool("o", {"nothing", "nothing", "<CurrentDirectory>\\sounds.txt", "nothing", ""});
     ASSERT_NE(object, nullptr);
     EXPECT_NE(object->GetDShowObj(), nullptr);
     EXPECT_TRUE(Boxes().empty());  // a missing sound file is silent
@@ -197,8 +194,9 @@ TEST_F(ObjectLoading, SoundLists)
 
 TEST_F(ObjectLoading, MissingFilesAreToldAndLoadNothing)
 {
-    const GameObjectPtr object = LoadTool("o", {"<CurrentDirectory>\\s.txt", "<CurrentDirectory>\\a.txt",
-                                                "<CurrentDirectory>\\w.txt", "<CurrentDirectory>\\c.txt", ""},
+    const GameObjectPtr object = LoadTool("o",
+                                          {"<CurrentDirectory>\\s.txt", "<CurrentDirectory>\\a.txt",
+                                           "<CurrentDirectory>\\w.txt", "<CurrentDirectory>\\c.txt", ""},
                                           "\\Info\\k.txt");
     ASSERT_NE(object, nullptr);
     std::vector<std::string> texts;
@@ -231,9 +229,9 @@ TEST_F(ObjectLoading, ChildrenFileLines)
     cursor->LetObjectName("handcursor");
     g_cGlobalGameObjects->Add(cursor, "handcursor");
     WriteDescription("\\Info\\rooms\\hall\\kid.txt", "probe", "kid", "nothing");
-    Write("\\Info\\kids.txt", {"", "   GlobalObject_handcursor visible_off  ", "\tGlobalObject_nobody",
-                               "GlobalObject", "<CurrentDirectory>\\kid.txt xpos_4", "  ",
-                               "<CurrentDirectory>\\kid.txt", "\\Info\\rooms\\hall\\none.txt"});
+    Write("\\Info\\kids.txt",
+          {"", "   GlobalObject_handcursor visible_off  ", "\tGlobalObject_nobody", "GlobalObject",
+           "<CurrentDirectory>\\kid.txt xpos_4", "  ", "<CurrentDirectory>\\kid.txt", "\\Info\\rooms\\hall\\none.txt"});
     const GameObjectPtr parent = LoadTool("parent", kNoFiles, "\\Info\\kids.txt");
     const auto children = parent->GetChildren()->Snapshot();
     ASSERT_EQ(children.size(), 2u);
@@ -252,8 +250,7 @@ TEST_F(ObjectLoading, AChildrenFileThatListsItselfIsRefused)
 {
     // a lists b, b lists a again through its own children file.
     Write("\\Info\\a\\data.txt", kNoFiles);
-    WriteDescription("\\Info\\a\\desc.txt", "tool", "a", "<CurrentDirectory>\\data.txt",
-                     "\\Info\\a\\kids.txt");
+    WriteDescription("\\Info\\a\\desc.txt", "tool", "a", "<CurrentDirectory>\\data.txt", "\\Info\\a\\kids.txt");
     Write("\\Info\\a\\kids.txt", {"\\Info\\b\\desc.txt"});
     WriteDescription("\\Info\\b\\desc.txt", "tool", "b", "\\Info\\a\\data.txt", "\\Info\\b\\kids.txt");
     Write("\\Info\\b\\kids.txt", {"\\Info\\a\\desc.txt", "\\Info\\c\\desc.txt"});
@@ -292,8 +289,8 @@ TEST_F(ObjectLoading, AChildrenFileThatListsItselfIsRefused)
 // file, thousands deep, and two such lines would double the work at each.
 TEST_F(ObjectLoading, AChildrenFileReachedByAnotherSpellingIsTheSameFile)
 {
-    for (const char* spelling : {"<CurrentDirectory>\\.\\desc.txt", "<CurrentDirectory>\\..\\a\\desc.txt",
-                                 "\\INFO\\A\\.\\.\\Desc.txt"}) {
+    for (const char* spelling :
+         {"<CurrentDirectory>\\.\\desc.txt", "<CurrentDirectory>\\..\\a\\desc.txt", "\\INFO\\A\\.\\.\\Desc.txt"}) {
         SCOPED_TRACE(spelling);
         TearDown();
         SetUp();
@@ -346,8 +343,8 @@ TEST_F(ObjectLoading, ChildrenFilesNestedPastTheBoundAreNotRead)
     std::string folderPath = "\\Info\\n";
     for (int level = 0; level < kLevels; ++level) {
         Write(folderPath + "\\data.txt", kNoFiles);
-        WriteDescription(folderPath + "\\desc.txt", "tool", "n" + std::to_string(level),
-                         "<CurrentDirectory>\\data.txt", "<CurrentDirectory>\\kids.txt");
+        WriteDescription(folderPath + "\\desc.txt", "tool", "n" + std::to_string(level), "<CurrentDirectory>\\data.txt",
+                         "<CurrentDirectory>\\kids.txt");
         Write(folderPath + "\\kids.txt", {"<CurrentDirectory>\\n\\desc.txt"});
         folderPath += "\\n";
     }

@@ -150,11 +150,23 @@ TEST_F(ObjectStates, PatientRuleWhenAPainfulStateEnds)
     const std::string startOver = "toobj_doctor_runstate_startover";
     const std::string hide = "hideobj_surgerymachine";
     const Case cases[] = {
-        {"Normal", 2, "kangaroo", "patient", "better1-owww", true,
-         {startOver, hide, "toobj_surgerymachine_changestate_tumorStage1"}, "default"},
+        {"Normal",
+         2,
+         "kangaroo",
+         "patient",
+         "better1-owww",
+         true,
+         {startOver, hide, "toobj_surgerymachine_changestate_tumorStage1"},
+         "default"},
         {"easy", 2, "kangaroo", "patient", "better1-owww", true, {"toobj_doctor_runstate_tryagain"}, "better1"},
-        {"Hard", 1, "Scarecrow", "Patient", "better1-OWWW", true,
-         {startOver, hide, "toobj_surgerymachine_changestate_tonsilsStage1"}, "default"},
+        {"Hard",
+         1,
+         "Scarecrow",
+         "Patient",
+         "better1-OWWW",
+         true,
+         {startOver, hide, "toobj_surgerymachine_changestate_tonsilsStage1"},
+         "default"},
         {"Normal", 2, "scarecrow", "patient", "better1-owww", true, {startOver}, "default"},
         {"Normal", 1, "kangaroo", "patient", "better1-owww", true, {startOver}, "default"},
         {"Normal", 2, "kangaroo", "patient", "better1-owww", false, {}, "better1-owww"},
@@ -318,8 +330,8 @@ TEST_F(ObjectStates, AnObjectThatIsOffChangesStateSilentlyUnlessItIsTheDoctor)
         const char* sound;
         bool plays;
     };
-    for (const Case& c : {Case{"cat", "hello", false}, Case{"DOCTOR", "hello", true},
-                          Case{"doctor", "SubGameIntro", false}}) {
+    for (const Case& c :
+         {Case{"cat", "hello", false}, Case{"DOCTOR", "hello", true}, Case{"doctor", "SubGameIntro", false}}) {
         SCOPED_TRACE(std::string(c.name) + " " + c.sound);
         auto object = MakeObject(c.name);
         AddSound(object, c.sound, 1.0);
@@ -386,8 +398,8 @@ TEST_F(ObjectStates, EachTickPlacesAndSizesTheObjectByItsFirstFrame)
         std::int16_t x, y, width, height;
         std::int32_t textureX, textureY;
     };
-    const Expected ticks[] = {{13, 120, 30, 20, 0, 0}, {5, 120, 64, 48, 0, 0}, {5, 120, 50, 0, 7, 9},
-                              {8, 120, 30, 20, 0, 0}};
+    const Expected ticks[] = {
+        {13, 120, 30, 20, 0, 0}, {5, 120, 64, 48, 0, 0}, {5, 120, 50, 0, 7, 9}, {8, 120, 30, 20, 0, 0}};
     for (std::size_t i = 0; i < std::size(ticks); ++i) {
         SCOPED_TRACE(i);
         if (i > 0)

@@ -74,8 +74,7 @@ TEST_F(GlobalTables, SoundAndScriptLists)
     Write("\\Info\\globalsoundstates.txt",
           {"ding", "<GlobalDirectory>\\sounds\\ding.wav", "loop", "", "plain", "\\Info\\sounds\\plain.wav", "", "",
            "DING", "x.wav", "", "", "cut", "x.wav"});
-    Write("\\Info\\globalscriptstates.txt", {"wave", "<GlobalDirectory>\\wave.txt", "", "Wave", "x.txt", "",
-                                             "cut"});
+    Write("\\Info\\globalscriptstates.txt", {"wave", "<GlobalDirectory>\\wave.txt", "", "Wave", "x.txt", "", "cut"});
     Write("\\Info\\GlobalReferences\\wave.txt", {"subscript", "subscript <GlobalDirectory>\\more.txt"});
     Write("\\Info\\GlobalReferences\\more.txt", {"subscript nowhere.txt"});
     Write("\\Info\\globalgameobjects.txt", {});
@@ -107,8 +106,8 @@ TEST_F(GlobalTables, ObjectList)
     WriteDescription("\\Info\\a.txt", "tool", "Hammer", "\\Info\\data.txt");
     WriteDescription("\\Info\\b.txt", "tool", "hammer", "\\Info\\data.txt");
     WriteDescription("\\Info\\c.txt", "rocket", "shooter", "\\Info\\data.txt");
-    Write("\\Info\\globalgameobjects.txt", {"", "\\Info\\a.txt", "", "\\Info\\b.txt", "\\Info\\c.txt",
-                                            "\\Info\\none.txt"});
+    Write("\\Info\\globalgameobjects.txt",
+          {"", "\\Info\\a.txt", "", "\\Info\\b.txt", "\\Info\\c.txt", "\\Info\\none.txt"});
     LoadAllTables();
 
     ASSERT_EQ(g_cGlobalGameObjects->Count(), 1u);
@@ -130,10 +129,7 @@ class PatientScripts : public loadingtest::LoadingTest {
 protected:
     static constexpr const char* kScripts = "\\Info\\GlobalReferences\\scripts\\";
 
-    void WriteScript(const std::string& name, const std::string& text)
-    {
-        Write(kScripts + name, {text});
-    }
+    void WriteScript(const std::string& name, const std::string& text) { Write(kScripts + name, {text}); }
     std::string Active(const std::string& script) const
     {
         return folder.Get("Info/GlobalReferences/scripts/" + script + ".txt");
@@ -156,8 +152,8 @@ TEST_F(PatientScripts, TheChosenVariantReplacesTheActiveScript)
 
 TEST_F(PatientScripts, AMissingVariantIsReportedInCopyOrderAndChangesNothing)
 {
-    for (const char* script : {"GrapesPatientIllnessState", "AntibioticPatientSecondToLastIllnessState",
-                               "antiseptantPatientIllnessState"})
+    for (const char* script :
+         {"GrapesPatientIllnessState", "AntibioticPatientSecondToLastIllnessState", "antiseptantPatientIllnessState"})
         WriteScript(script + std::string(".txt"), "active");
     InstallSecondPatientScriptSet(false);
     EXPECT_EQ(Active("GrapesPatientIllnessState"), "active\r\n");

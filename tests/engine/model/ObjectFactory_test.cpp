@@ -32,12 +32,18 @@ TEST_F(ObjectFactory, EveryTypeWordMakesItsKind)
 {
     Write("\\Info\\data.txt", {"nothing", "nothing", "nothing", "nothing", ""});
     const std::pair<const char*, std::type_index> cases[] = {
-        {"hall", typeid(ScreenObject)},       {"HALL", typeid(ScreenObject)},
-        {"overlay", typeid(ScreenObject)},    {"dialog", typeid(ButtonObject)},
-        {"button", typeid(ButtonObject)},     {"Key", typeid(ButtonObject)},
-        {"subgame", typeid(SubgameObject)},   {"doctor", typeid(PatientObject)},
-        {"patient", typeid(PatientObject)},   {"menu", typeid(MenuObject)},
-        {"tool", typeid(ToolObject)},         {"bodyview", typeid(BodyViewObject)},
+        {"hall", typeid(ScreenObject)},
+        {"HALL", typeid(ScreenObject)},
+        {"overlay", typeid(ScreenObject)},
+        {"dialog", typeid(ButtonObject)},
+        {"button", typeid(ButtonObject)},
+        {"Key", typeid(ButtonObject)},
+        {"subgame", typeid(SubgameObject)},
+        {"doctor", typeid(PatientObject)},
+        {"patient", typeid(PatientObject)},
+        {"menu", typeid(MenuObject)},
+        {"tool", typeid(ToolObject)},
+        {"bodyview", typeid(BodyViewObject)},
         {"PointSystem", typeid(PointSystemObject)},
     };
     for (const auto& [word, kind] : cases) {
@@ -73,8 +79,8 @@ TEST_F(ObjectFactory, NumberLinesAreRoundedDownAndNonNumbersReadAsZero)
         bool reported;
     };
     const Case cases[] = {
-        {"2.7", 2, false}, {"-1.5", -2, false}, {"7", 7, false}, {" 12 ", 12, false},
-        {"40000", 32767, false}, {"abc", 0, true}, {"", 0, true},
+        {"2.7", 2, false},       {"-1.5", -2, false}, {"7", 7, false}, {" 12 ", 12, false},
+        {"40000", 32767, false}, {"abc", 0, true},    {"", 0, true},
     };
     for (const Case& c : cases) {
         trace.lines.clear();

@@ -13,8 +13,7 @@ namespace {
 using Point = std::pair<int, int>;
 
 // The nine lines after a "spline" line.
-std::string Section(const std::string& loopWord, const std::string& step, const std::string& xs,
-                    const std::string& ys)
+std::string Section(const std::string& loopWord, const std::string& step, const std::string& xs, const std::string& ys)
 {
     return "a\nb\n" + loopWord + "\nname\n" + step + "\n" + xs + "\n" + ys + "\nc\nd\n";
 }
@@ -65,8 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"HalvesToEven", "x", "2", "0 4", "0 5", {{2, 2}, {4, 5}}, 2},
         // The first segment overshoots the corner to x 12; the vertical one
         // that follows must still end although x never comes back to 10.
-        WalkCase{"OvershotCorner", "x", "3", "0 10 10", "0 0 20",
-                 {{3, 0}, {6, 0}, {9, 0}, {12, 0}, {12, 3}, {12, 6}, {12, 9}, {12, 12}, {12, 15}, {12, 18}, {12, 21},
+        WalkCase{"OvershotCorner",
+                 "x",
+                 "3",
+                 "0 10 10",
+                 "0 0 20",
+                 {{3, 0},
+                  {6, 0},
+                  {9, 0},
+                  {12, 0},
+                  {12, 3},
+                  {12, 6},
+                  {12, 9},
+                  {12, 12},
+                  {12, 15},
+                  {12, 18},
+                  {12, 21},
                   {12, 21}},
                  11},
         WalkCase{"TwoSegments", "x", "5", "0 10 20", "0 10 10", {{5, 5}, {10, 10}, {15, 10}, {20, 10}}, 4}),

@@ -121,8 +121,7 @@ TEST(ScriptFile, AScriptNestedTooDeepIsReportedByFileAndLine)
         ScriptState script;
         ParseScriptFile(script, *file, "/game\\Info\\deep.txt", includes.Reader());
         ASSERT_EQ(reports.lines.size(), 1u) << c.name;
-        EXPECT_EQ(reports.lines[0].rfind("/game/Info/deep.txt: nests blocks and conditions more than 256 deep ", 0),
-                  0u)
+        EXPECT_EQ(reports.lines[0].rfind("/game/Info/deep.txt: nests blocks and conditions more than 256 deep ", 0), 0u)
             << reports.lines[0];
         EXPECT_NE(reports.lines[0].find(c.where), std::string::npos) << c.name << ": " << reports.lines[0];
     }
@@ -181,7 +180,5 @@ TEST(ScriptFile, AScriptThatDoesNotFitInMemoryIsNotLoadedAndTheGameGoesOn)
         throw std::bad_alloc();
     };
     ParseScriptFile(script, *file, "huge.txt", outOfMemory);
-    EXPECT_EQ(reports.lines,
-              Lines{"huge.txt: does not fit in memory; the script is not loaded and does nothing"});
+    EXPECT_EQ(reports.lines, Lines{"huge.txt: does not fit in memory; the script is not loaded and does nothing"});
 }
-

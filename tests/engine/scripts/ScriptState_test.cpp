@@ -113,7 +113,8 @@ TEST(ScriptExecute, ActionThatReleasesItsOwnObject)
         std::shared_ptr<ScriptState> script;
     } owner;
     owner.object = std::make_shared<InterpretSpy>(log);
-    owner.script = ParsedScript({"begin", "mtp_cs_elsewhere", "if action is *", "mtp_after", "endif", "mtp_last", "end"});
+    owner.script =
+        ParsedScript({"begin", "mtp_cs_elsewhere", "if action is *", "mtp_after", "endif", "mtp_last", "end"});
     std::weak_ptr<InterpretSpy> watchObject = owner.object;
     std::weak_ptr<ScriptState> watchScript = owner.script;
     owner.object->onInterpret = [&owner](const std::string& statement) {

@@ -101,8 +101,8 @@ TEST_F(GraphicsStartupTest, ChannelScalesAndKeyOfEachBackSurfaceFormat)
         g_nColorDepth = c.depth;
         StartGraphics();
         ASSERT_TRUE(g_bUseDirectX);
-        const std::int32_t scales[6] = {g_nRedDivisor,   g_nRedMultiplier,  g_nGreenDivisor,
-                                        g_nGreenMultiplier, g_nBlueDivisor, g_nBlueMultiplier};
+        const std::int32_t scales[6] = {g_nRedDivisor,      g_nRedMultiplier, g_nGreenDivisor,
+                                        g_nGreenMultiplier, g_nBlueDivisor,   g_nBlueMultiplier};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(scales[i], c.scales[i]) << c.depth << " bits, scale " << i;
         EXPECT_EQ(g_nTransparentColor, c.key);
@@ -239,8 +239,7 @@ TEST_F(GraphicsStartupTest, KeyedSpriteOnTheBackSurfaceAtEachDepth)
         g_nColorDepth = depth;
         StartGraphics();
         ASSERT_TRUE(g_bUseDirectX);
-        const std::string path =
-            m_folder.Write("sprite.bmp", bmpfixtures::Bmp24(2, 1, {0x00C8C8C8, 0x00FFFFFF}));
+        const std::string path = m_folder.Write("sprite.bmp", bmpfixtures::Bmp24(2, 1, {0x00C8C8C8, 0x00FFFFFF}));
         platform::DDSurfaceDesc2 desc;
         const auto sprite = g_ptrDirectDraw->CreateSurfaceFromFile(path, desc);
         ASSERT_TRUE(sprite);

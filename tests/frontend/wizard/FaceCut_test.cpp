@@ -66,8 +66,8 @@ TEST(FaceResize, SamplesBilinearlyWithRoundingPerSum)
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {half, 1, 0, Xrgb(128, 126, 0)},  {half, 31, 0, half.At(15, 0)},   {greys, 1, 1, Xrgb(1, 1, 1)},
-        {ramp, 1, 0, Xrgb(8, 0, 2)},      {ramp, 2, 0, Xrgb(15, 0, 3)},    {ramp, 3, 0, Xrgb(22, 0, 4)},
+        {half, 1, 0, Xrgb(128, 126, 0)},    {half, 31, 0, half.At(15, 0)}, {greys, 1, 1, Xrgb(1, 1, 1)},
+        {ramp, 1, 0, Xrgb(8, 0, 2)},        {ramp, 2, 0, Xrgb(15, 0, 3)},  {ramp, 3, 0, Xrgb(22, 0, 4)},
         {ramp, 31, 31, Xrgb(232, 232, 93)},
     };
     for (const Case& c : cases)
@@ -94,8 +94,8 @@ std::optional<Image> Cut(const Image& photo, std::vector<OutlinePoint> outline)
 TEST(FaceCut, KeepsThePhotoInsideTheOutlineByTheWindingRule)
 {
     const Image small = Made(8, 8, [](int x, int y) { return Xrgb(10 * x + 1, 10 * y + 1, 100); });
-    for (const auto& triangle : {std::vector<OutlinePoint>{{0, 0}, {4, 0}, {0, 4}},
-                                 std::vector<OutlinePoint>{{0, 4}, {4, 0}, {0, 0}}}) {
+    for (const auto& triangle :
+         {std::vector<OutlinePoint>{{0, 0}, {4, 0}, {0, 4}}, std::vector<OutlinePoint>{{0, 4}, {4, 0}, {0, 0}}}) {
         const auto face = Cut(small, triangle);
         ASSERT_TRUE(face);
         EXPECT_EQ(face->At(1, 0), Xrgb(2, 1, 100));
@@ -155,8 +155,10 @@ TEST(DoctorComposite, LaysTheFaceLessItsGreyOnTheSuitAndClipsAtEveryEdge)
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {0, 0, 16, 0, kGrey}, {0, 0, 17, 0, Xrgb(200, 200, 201)}, {0, 0, 46, 31, red}, {0, 0, 47, 31, kGrey},
-        {0, 0, 16, 32, blue}, {0, 1, 47, 32, blue},                {-20, 0, 27, 0, red}, {-20, 0, 28, 0, kGrey},
+        {0, 0, 16, 0, kGrey}, {0, 0, 17, 0, Xrgb(200, 200, 201)},
+        {0, 0, 46, 31, red},  {0, 0, 47, 31, kGrey},
+        {0, 0, 16, 32, blue}, {0, 1, 47, 32, blue},
+        {-20, 0, 27, 0, red}, {-20, 0, 28, 0, kGrey},
         {47, 0, 63, 1, red},
     };
     for (const Case& c : cases) {

@@ -133,12 +133,12 @@ TEST(TextStreamTest, LineEndsAndTheEndOfTheStream)
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},           // last line without an end
+        {"a\r\nb", {"a", "b"}},  // last line without an end
         {"a\n\r\nb\r\r", {"a", "", "b", ""}},
         {"\r\n", {""}},
         {"x\n\n", {"x", ""}},
-        {"a\r", {"a"}},                   // CR at the very end
-        {"\xe9t\xe9\n", {"\xe9t\xe9"}},    // 8-bit text passes untouched
+        {"a\r", {"a"}},                                  // CR at the very end
+        {"\xe9t\xe9\n", {"\xe9t\xe9"}},                  // 8-bit text passes untouched
         {"\xEF\xBB\xBFTrue\rFalse", {"True", "False"}},  // a byte-order mark is no text
         {"\xEF\xBB\xBF", {}},
         {"a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},  // only at the start

@@ -67,12 +67,12 @@ TEST_F(PathConfinement, PathsLeadingOutOfTheGameFolderAreMissing)
         {"\\Info\\inside.txt", true},
         {"\\INFO\\.\\Inside.TXT", true},
         {"\\Info\\..\\Info\\inside.txt", true},
-        {"\\Linked\\inside.txt", true},           // a link that stays inside
+        {"\\Linked\\inside.txt", true},  // a link that stays inside
         {"\\Info\\inside-link.txt", true},
         {"\\..\\secret.txt", false},
         {"\\Info\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\etc\\passwd", false},
-        {"\\Info\\out\\secret.txt", false},       // a folder link out
-        {"\\Info\\secret-link.txt", false},       // a file link out
+        {"\\Info\\out\\secret.txt", false},             // a folder link out
+        {"\\Info\\secret-link.txt", false},             // a file link out
         {"\\Info\\out\\game\\Info\\inside.txt", true},  // out and back in: where it leads counts
     };
     for (const Case& c : cases) {
@@ -114,8 +114,8 @@ TEST_F(PathConfinement, SpellingsOfOneFileShareTheirCanonicalPath)
 {
     const std::optional<std::string> plain = CanonicalPath(Game("\\Info\\inside.txt"));
     ASSERT_TRUE(plain);
-    for (const char* spelling : {"\\info\\.\\INSIDE.txt", "\\Info\\..\\Info\\inside.txt", "\\Linked\\inside.txt",
-                                 "\\\\Info\\\\inside.txt"})
+    for (const char* spelling :
+         {"\\info\\.\\INSIDE.txt", "\\Info\\..\\Info\\inside.txt", "\\Linked\\inside.txt", "\\\\Info\\\\inside.txt"})
         EXPECT_EQ(CanonicalPath(Game(spelling)), plain) << spelling;
     EXPECT_EQ(CanonicalPath(Game("\\Nowhere\\inside.txt")), std::nullopt);
 }

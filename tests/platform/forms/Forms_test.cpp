@@ -97,6 +97,7 @@ TEST_F(FormsTest, ThePointerReachesTheTopmostControlThatTakesInput)
         const char* expected;
     };
     const Case cases[] = {
+        // clang-format off
         {5, 5, "Label1"},        // the label alone
         {10, 10, "Picture1(1)"},  // over the label
         {11, 11, "Picture1(2)"},  // the later twin over its partner
@@ -110,6 +111,7 @@ TEST_F(FormsTest, ThePointerReachesTheTopmostControlThatTakesInput)
         {110, 5, "window"},
         {-1, 5, "window"},
         {120, 5, "window"},
+        // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(NameAt(c.x, c.y), c.expected) << c.x << "," << c.y;
@@ -173,8 +175,7 @@ TEST_F(FormsTest, PressesAndReleasesMakeClicksChoicesAndTicks)
          {"down Label1", "up Label1", "click Label1", "double Label1", "up Label1"}},
         {"double click on a box ticks twice",
          {{"d", 10, 85}, {"u", 10, 85}, {"2", 10, 85}, {"u", 10, 85}},
-         {"down chkA", "up chkA", "changed chkA", "click chkA", "down chkA", "up chkA", "changed chkA",
-          "click chkA"}},
+         {"down chkA", "up chkA", "changed chkA", "click chkA", "down chkA", "up chkA", "changed chkA", "click chkA"}},
     };
     for (const Case& c : cases) {
         events.heard.clear();
@@ -284,7 +285,6 @@ TEST(Forms, ALineCoversItsFirstEndUpToItsSecond)
     EXPECT_EQ(LinePixels({0, 0, 2, 0}, 2).size(), 2u);
     EXPECT_EQ(LinePixels({0, 0, 2, 0}, 2)[1].right, 3);
 }
-
 
 // A window that comes to take input hears where the pointer is, as a window
 // that appears under a still pointer is told; one that cannot take input,

@@ -48,14 +48,18 @@ protected:
         return surface;
     }
 
-    std::uint32_t RandomColour() { return EncodeXrgb(GetParam(), static_cast<std::uint32_t>(Between(0, 63)) * 0x00030507u); }
+    std::uint32_t RandomColour()
+    {
+        return EncodeXrgb(GetParam(), static_cast<std::uint32_t>(Between(0, 63)) * 0x00030507u);
+    }
 
     Placed RandomPlaced()
     {
         Placed placed;
         placed.source = Between(1, static_cast<int>(m_sources.size()) - 1);
         const Surface& source = *m_sources[static_cast<std::size_t>(placed.source)];
-        placed.from = {Between(-2, 2), Between(-2, 2), source.Width() - Between(-2, 3), source.Height() - Between(-2, 3)};
+        placed.from = {Between(-2, 2), Between(-2, 2), source.Width() - Between(-2, 3),
+                       source.Height() - Between(-2, 3)};
         placed.x = Between(-10, kWidth);
         placed.y = Between(-10, kHeight);
         placed.keyed = Between(0, 3) != 0;

@@ -161,8 +161,7 @@ TEST(Gdi, ContextWithoutBitmapReadsInvalidAndMissingFileLoadsNothing)
 TEST(Gdi, LoadedBitmapHasItsSizeAndPixels)
 {
     bmpfixtures::TempFolder folder("gdi_load");
-    const std::string path =
-        folder.Write("pic.bmp", bmpfixtures::Bmp24(2, 1, {0x00FF00FF, 0x00C8C8C8}));
+    const std::string path = folder.Write("pic.bmp", bmpfixtures::Bmp24(2, 1, {0x00FF00FF, 0x00C8C8C8}));
     const std::size_t before = LiveGdiObjectCount();
     const GdiHandle bitmap = LoadImage(path);
     ASSERT_NE(bitmap, 0);

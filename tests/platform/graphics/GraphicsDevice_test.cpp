@@ -17,6 +17,7 @@ TEST(GraphicsDevice, OnlyADeviceOfAGraphicsProcessorCounts)
         const char* files;  // under the device folder, "" for none
         bool device;
     } cases[] = {
+        // clang-format off
         {"", false},
         {"dri/", false},
         {"dri/by-path/", false},
@@ -25,6 +26,7 @@ TEST(GraphicsDevice, OnlyADeviceOfAGraphicsProcessorCounts)
         {"dri/renderD128", true},
         {"dri/card0", true},
         {"nvidia0", true},
+        // clang-format on
     };
     for (const auto& c : cases) {
         testing::TempFolder devices;

@@ -13,8 +13,7 @@ using platform::Image;
 namespace {
 
 // Three columns, so that every row ends in padding.
-const std::vector<std::uint32_t> kPixels = {0x00FF0000, 0x0000FF00, 0x000000FF,
-                                            0x00C8C8C8, 0x00123456, 0x00FFFFFF};
+const std::vector<std::uint32_t> kPixels = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00C8C8C8, 0x00123456, 0x00FFFFFF};
 
 // The same picture stored top row first, as its negative height says.
 std::string TopDown(int width, int height, const std::vector<std::uint32_t>& xrgb)
@@ -91,26 +90,38 @@ TEST(Images, ReadsEveryBitmapLayoutTopRowFirst)
         int width;
         std::vector<std::uint32_t> pixels;
     } cases[] = {
-        {"1 bit, a row over two bytes", Bitmap(9, 1, 1, kPlain, palette.substr(0, 8), Bytes({0xA0, 0x80, 0, 0}), 2), 9,
+        {"1 bit, a row over two bytes",
+         Bitmap(9, 1, 1, kPlain, palette.substr(0, 8), Bytes({0xA0, 0x80, 0, 0}), 2),
+         9,
          {0xF0E0D0, 0x102030, 0xF0E0D0, 0x102030, 0x102030, 0x102030, 0x102030, 0x102030, 0xF0E0D0}},
         {"4 bits", Bitmap(3, 1, 4, kPlain, palette, Bytes({0x01, 0x20, 0, 0}), 4), 3, {0x102030, 0xF0E0D0, 0x0000FF}},
-        {"an index past the palette", Bitmap(2, 1, 8, kPlain, palette.substr(0, 8), Bytes({1, 5, 0, 0}), 2), 2,
+        {"an index past the palette",
+         Bitmap(2, 1, 8, kPlain, palette.substr(0, 8), Bytes({1, 5, 0, 0}), 2),
+         2,
          {0xF0E0D0, 0}},
-        {"16 bits, 5-5-5 by default", Bitmap(2, 1, 16, kPlain, "", Words({0x7C00, 0x0421}, 2)), 2,
+        {"16 bits, 5-5-5 by default",
+         Bitmap(2, 1, 16, kPlain, "", Words({0x7C00, 0x0421}, 2)),
+         2,
          {0xFF0000, 0x080808}},
-        {"16 bits in 5-6-5 fields", Bitmap(4, 1, 16, kBitFields, Words({0xF800, 0x07E0, 0x001F}, 4),
-                                           Words({0xF800, 0x07E0, 0x001F, 0x0841}, 2)),
-         4, {0xFF0000, 0x00FF00, 0x0000FF, 0x080808}},
+        {"16 bits in 5-6-5 fields",
+         Bitmap(4, 1, 16, kBitFields, Words({0xF800, 0x07E0, 0x001F}, 4), Words({0xF800, 0x07E0, 0x001F, 0x0841}, 2)),
+         4,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0x080808}},
         {"32 bits in fields of another order",
-         Bitmap(1, 1, 32, kBitFields, Words({0x0000FF, 0x00FF00, 0xFF0000}, 4), Words({0x00332211}, 4)), 1,
+         Bitmap(1, 1, 32, kBitFields, Words({0x0000FF, 0x00FF00, 0xFF0000}, 4), Words({0x00332211}, 4)),
+         1,
          {0x112233}},
         {"32 bits plain, the top byte ignored", Bitmap(1, 1, 32, kPlain, "", Words({0xAB445566}, 4)), 1, {0x445566}},
         {"the old 12-byte header", core, 2, {0x102030, 0xFFFFFF}},
         // Bottom row: a run of two, three given pixels of which the last is
         // past the edge; top row: a jump to x 1, one pixel, the end.
-        {"run-length 8 bits", Bitmap(4, 2, 8, kRle8, palette, Bytes({2, 1, 0, 3, 2, 3, 2, 0, 0, 0, 0, 2, 1, 0, 1, 3, 0, 1}), 4),
-         4, {0x102030, 0x00FF00, 0x102030, 0x102030, 0xF0E0D0, 0xF0E0D0, 0x0000FF, 0x00FF00}},
-        {"run-length 4 bits", Bitmap(5, 1, 4, kRle4, palette, Bytes({5, 0x12, 0, 3, 0x31, 0x20, 0, 1}), 4), 5,
+        {"run-length 8 bits",
+         Bitmap(4, 2, 8, kRle8, palette, Bytes({2, 1, 0, 3, 2, 3, 2, 0, 0, 0, 0, 2, 1, 0, 1, 3, 0, 1}), 4),
+         4,
+         {0x102030, 0x00FF00, 0x102030, 0x102030, 0xF0E0D0, 0xF0E0D0, 0x0000FF, 0x00FF00}},
+        {"run-length 4 bits",
+         Bitmap(5, 1, 4, kRle4, palette, Bytes({5, 0x12, 0, 3, 0x31, 0x20, 0, 1}), 4),
+         5,
          {0xF0E0D0, 0x0000FF, 0xF0E0D0, 0x0000FF, 0xF0E0D0}},
     };
     for (const auto& c : cases) {
@@ -243,9 +254,6 @@ TEST(Images, SavedBitmapReadsBackTheSame)
     EXPECT_EQ(bytes.size(), 54u + 2 * 12);
 }
 
-TEST(Images, MissingFileAnswersNothing)
-{
-    EXPECT_FALSE(platform::LoadImageFile("/nonexistent/tw/none.bmp"));
-}
+TEST(Images, MissingFileAnswersNothing) { EXPECT_FALSE(platform::LoadImageFile("/nonexistent/tw/none.bmp")); }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST(PhotoFile, RefusesWhatIsNotAUsablePicture)
     // 8,000 by 6,000 declared, with nothing behind the header.
     std::string header = bmpfixtures::Header(8000, 6000, 24, 0, 8000u * 3 * 6000);
     folder.Put("declared.bmp", header);
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R',
-                                 0,    0,   0,   1,   0,    0,    0,    1,    8, 6, 0, 0,    0,   0x1F, 0x15, 0xC4,
-                                 0x89, 0,   0,   0,   0,    'I',  'E',  'N',  'D', 0xAE, 0x42, 0x60, 0x82};
+    const unsigned char png[] = {0x89, 'P',  'N',  'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,   0,   0,   0x0D, 'I',  'H',  'D',
+                                 'R',  0,    0,    0,   1,    0,    0,    0,    1,   8,   6,   0,    0,    0,    0x1F,
+                                 0x15, 0xC4, 0x89, 0,   0,    0,    0,    'I',  'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
     folder.Put("photo.jpg", std::string(reinterpret_cast<const char*>(png), sizeof png));
     folder.Put("text.bmp", "not a picture at all");
     struct Case {
@@ -53,9 +53,9 @@ TEST(PhotoFile, RefusesWhatIsNotAUsablePicture)
         PhotoProblem expected;
     };
     const Case cases[] = {
-        {"folder.jpg", PhotoProblem::NotAPicture}, {"pipe.jpg", PhotoProblem::NotAPicture},
-        {"huge.bmp", PhotoProblem::TooLarge},      {"declared.bmp", PhotoProblem::TooLarge},
-        {"photo.jpg", PhotoProblem::NotAPicture},  {"text.bmp", PhotoProblem::NotAPicture},
+        {"folder.jpg", PhotoProblem::NotAPicture},  {"pipe.jpg", PhotoProblem::NotAPicture},
+        {"huge.bmp", PhotoProblem::TooLarge},       {"declared.bmp", PhotoProblem::TooLarge},
+        {"photo.jpg", PhotoProblem::NotAPicture},   {"text.bmp", PhotoProblem::NotAPicture},
         {"missing.bmp", PhotoProblem::NotAPicture},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,8 @@ TEST(PixelRowsTest, EveryPixelComesOutAsItsColourWithTheTopByteAsked)
         TopByte top;
     };
     const Case cases[] = {
-        {PixelFormat::Rgb565, TopByte::Clear}, {PixelFormat::Rgb565, TopByte::Opaque},
-        {PixelFormat::Rgb555, TopByte::Clear}, {PixelFormat::Rgb555, TopByte::Opaque},
+        {PixelFormat::Rgb565, TopByte::Clear},   {PixelFormat::Rgb565, TopByte::Opaque},
+        {PixelFormat::Rgb555, TopByte::Clear},   {PixelFormat::Rgb555, TopByte::Opaque},
         {PixelFormat::Xrgb8888, TopByte::Clear}, {PixelFormat::Xrgb8888, TopByte::Opaque},
     };
     constexpr int kValues = 65536;
@@ -28,8 +28,10 @@ TEST(PixelRowsTest, EveryPixelComesOutAsItsColourWithTheTopByteAsked)
         std::vector<std::uint8_t> row(static_cast<std::size_t>(kValues + 16) * bytes);
         for (int i = 0; i < kValues + 8; ++i) {
             // 32-bit values spread over all channels and the top byte.
-            const std::uint32_t value = bytes == 2 ? static_cast<std::uint32_t>(i % kValues) : 0x9E3779B9u * static_cast<std::uint32_t>(i);
-            std::memcpy(row.data() + bytes + static_cast<std::size_t>(i) * bytes, &value, static_cast<std::size_t>(bytes));
+            const std::uint32_t value =
+                bytes == 2 ? static_cast<std::uint32_t>(i % kValues) : 0x9E3779B9u * static_cast<std::uint32_t>(i);
+            std::memcpy(row.data() + bytes + static_cast<std::size_t>(i) * bytes, &value,
+                        static_cast<std::size_t>(bytes));
         }
         const std::uint8_t* in = row.data() + bytes;  // one pixel in: unaligned for the vector loads
         for (const int width : {kValues + 7, 5, 0}) {
@@ -39,7 +41,8 @@ TEST(PixelRowsTest, EveryPixelComesOutAsItsColourWithTheTopByteAsked)
             for (int x = 0; x < width; ++x) {
                 std::uint32_t pixel = 0;
                 std::memcpy(&pixel, in + static_cast<std::size_t>(x) * bytes, static_cast<std::size_t>(bytes));
-                wrong += out[static_cast<std::size_t>(x)] != (DecodeToXrgb(c.format, pixel) | static_cast<std::uint32_t>(c.top));
+                wrong += out[static_cast<std::size_t>(x)] !=
+                         (DecodeToXrgb(c.format, pixel) | static_cast<std::uint32_t>(c.top));
             }
             EXPECT_EQ(wrong, 0) << "format " << bytes * 8 << " bits, width " << width;
             EXPECT_EQ(out[static_cast<std::size_t>(width)], 0x12345678u) << "nothing is written past the row";

@@ -40,7 +40,8 @@ TEST_P(KeyedSprite, KeyPixelsLeaveTheBackSurface)
         for (int x = 0; x < 8; ++x) {
             const bool onSprite = x >= 2 && x < 6 && y >= 1 && y < 4;
             const bool opaque = onSprite && sprite.XrgbAt(x - 2, y - 1) != sprite.XrgbAt(1, 1);
-            const std::uint32_t expected = opaque ? sprite.PixelAt(x - 2, y - 1) : platform::EncodeXrgb(format, kBackXrgb);
+            const std::uint32_t expected =
+                opaque ? sprite.PixelAt(x - 2, y - 1) : platform::EncodeXrgb(format, kBackXrgb);
             EXPECT_EQ(back.PixelAt(x, y), expected) << "at " << x << ", " << y;
         }
     }
@@ -92,7 +93,8 @@ TEST(Surface, CopiesClipAtEveryEdge)
             Surface source(4, 4, format);
             for (int y = 0; y < 4; ++y)
                 for (int x = 0; x < 4; ++x)
-                    source.SetPixelAt(x, y, keyed && (x + y) % 3 == 0 ? kKey : static_cast<std::uint32_t>(1 + x + 4 * y));
+                    source.SetPixelAt(x, y,
+                                      keyed && (x + y) % 3 == 0 ? kKey : static_cast<std::uint32_t>(1 + x + 4 * y));
             for (const auto& c : cases) {
                 Surface destination(10, 8, format);
                 if (keyed)
@@ -193,7 +195,10 @@ TEST(Surface, StampChangesWithEveryWriteAndOnlyThen)
     const Write writes[] = {
         {"SetPixelAt", [](Surface& s, const Surface&, const auto&) { s.SetPixelAt(0, 0, 1); }},
         {"Fill", [](Surface& s, const Surface&, const auto&) { s.Fill(2); }},
-        {"FillRect", [](Surface& s, const Surface&, const auto&) { s.FillRect({1, 1, 2, 2}, 3); }},
+        {"FillRect",
+         [](Surface& s, const Surface&, const auto&) {
+             s.FillRect({1, 1, 2, 2}, 3);
+         }},
         {"CopyFromXrgb", [](Surface& s, const Surface&, const auto& x) { s.CopyFromXrgb(x.data(), 4, 3, 4); }},
         {"BlitCopy onto", [](Surface& s, const Surface& sp, const auto&) { BlitCopy(s, 0, 0, sp, sp.Bounds()); }},
         {"BlitKeyed onto",

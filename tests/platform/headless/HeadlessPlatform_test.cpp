@@ -51,8 +51,7 @@ TEST(HeadlessDialogsTest, BoxesAreRecordedTracedAndAnsweredWithTheirDefault)
         {MessageBoxButtons::YesNoCancel, MessageBoxResult::Yes},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetDialogs().MessageBox("File /games/tw\\Info\\x.txt not found", kDefaultMessageBoxTitle,
-                                          c.buttons),
+        EXPECT_EQ(GetDialogs().MessageBox("File /games/tw\\Info\\x.txt not found", kDefaultMessageBoxTitle, c.buttons),
                   c.answer);
     ASSERT_EQ(platform.Dialogs().Boxes().size(), 4u);
     EXPECT_EQ(platform.Dialogs().Boxes()[2].buttons, MessageBoxButtons::YesNo);

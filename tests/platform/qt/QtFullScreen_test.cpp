@@ -169,8 +169,8 @@ TEST_F(QtFullScreenTest, RepaintsTheChangedPartsAsAWholeRepaintWould)
     ASSERT_EQ(store.size(), repainted.size());
     const bool scaled = store.size() != QSize(800, 600);
     const auto far = [&](QRgb a, QRgb b) {
-        const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                   std::abs(qBlue(a) - qBlue(b))});
+        const int most =
+            std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         return scaled ? most > 8 : most > 0;
     };
     int wrong = 0;

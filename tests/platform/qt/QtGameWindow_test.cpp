@@ -26,10 +26,7 @@ protected:
     char* m_argv[2] = {m_name, nullptr};
 };
 
-std::uint32_t Painted(QWidget& widget, int x, int y)
-{
-    return widget.grab().toImage().pixel(x, y) & 0x00FFFFFFu;
-}
+std::uint32_t Painted(QWidget& widget, int x, int y) { return widget.grab().toImage().pixel(x, y) & 0x00FFFFFFu; }
 
 TEST_P(QtGameWindowTest, PaintsTheFrameAndTakesTheChangedParts)
 {

@@ -153,10 +153,7 @@ TEST(SoundGenerator, ChirpGlidesAndRejectsBadLengths)
 
 #else
 
-TEST(FfmpegSoundDecoder, DecodesGeneratedWmaWithItsLengthAndLevel)
-{
-    GTEST_SKIP() << "built without FFmpeg";
-}
+TEST(FfmpegSoundDecoder, DecodesGeneratedWmaWithItsLengthAndLevel) { GTEST_SKIP() << "built without FFmpeg"; }
 
 #endif
 

@@ -65,7 +65,7 @@ TEST_F(MixerMediaTest, RunningPlayersAreMixedWithTheirVolumeAndBalance)
     auto a = RunningPlayer();
     EXPECT_EQ(Render(4), (std::vector<std::int16_t>(8, kLevel)));
 
-    a->SetVolume(-600);  // -6 dB: about half the amplitude
+    a->SetVolume(-600);    // -6 dB: about half the amplitude
     a->SetBalance(10000);  // right only
     std::vector<std::int16_t> out = Render(1);
     EXPECT_EQ(out[0], 0);

@@ -55,15 +55,13 @@ protected:
     {
         const std::string stem = dataFile.substr(0, dataFile.find('.'));
         const std::string at = "\\Info\\bricks\\" + stem;
-        WriteLines("Info/bricks/" + dataFile,
-                   {at + "states.txt", at + "anim.txt", sounds.empty() ? "nothing" : at + "sounds.txt", "nothing",
-                    "-"});
+        WriteLines("Info/bricks/" + dataFile, {at + "states.txt", at + "anim.txt",
+                                               sounds.empty() ? "nothing" : at + "sounds.txt", "nothing", "-"});
         WriteLines("Info/bricks/" + stem + "states.txt", {"default", "nothing", "still", "nothing", "-", "-"});
         WriteLines("Info/bricks/" + stem + "anim.txt",
                    {at + ".bmp", at + "frames.txt", "still", "100", "nonloop", "nothing", "still", "statedone"});
         WriteLines("Info/bricks/" + stem + "frames.txt",
-                   {"still", "nothing", "stable", "stable", "0", "0", std::to_string(size), std::to_string(size),
-                    "-"});
+                   {"still", "nothing", "stable", "stable", "0", "0", std::to_string(size), std::to_string(size), "-"});
         Lines soundLines;
         for (const Sound& sound : sounds)
             soundLines.insert(soundLines.end(),

@@ -34,16 +34,12 @@ TEST_F(Ball, UpdateMovesAfterTestingTheWallsAtItsOldPlaceAndSoundsOnceAMove)
         bool gutter;
     };
     // The ball is 20 by 20 in an 800 by 600 field.
-    for (const Case& c : {Case{0, 100, -10, 10, 10, 110, 10, 10, 1, false},
-                          Case{780, 100, 10, 10, 770, 110, -10, 10, 1, false},
-                          Case{779, 100, 10, 10, 789, 110, 10, 10, 0, false},
-                          Case{300, 0, 10, -20, 310, 10, 10, 10, 1, false},
-                          Case{0, 0, -10, -10, 10, 10, 10, 10, 1, false},
-                          Case{300, 580, 10, 10, 310, 570, 10, -10, 0, true},
-                          Case{300, 579, 10, 10, 310, 589, 10, 10, 0, false},
-                          Case{300, 5, 10, -20, 310, -15, 10, -20, 0, false},
-                          Case{310, -15, 10, -20, 320, -5, 10, 10, 1, false},
-                          Case{320, -5, 10, 10, 330, 5, 10, 10, 1, false}}) {
+    for (const Case& c :
+         {Case{0, 100, -10, 10, 10, 110, 10, 10, 1, false}, Case{780, 100, 10, 10, 770, 110, -10, 10, 1, false},
+          Case{779, 100, 10, 10, 789, 110, 10, 10, 0, false}, Case{300, 0, 10, -20, 310, 10, 10, 10, 1, false},
+          Case{0, 0, -10, -10, 10, 10, 10, 10, 1, false}, Case{300, 580, 10, 10, 310, 570, 10, -10, 0, true},
+          Case{300, 579, 10, 10, 310, 589, 10, 10, 0, false}, Case{300, 5, 10, -20, 310, -15, 10, -20, 0, false},
+          Case{310, -15, 10, -20, 320, -5, 10, 10, 1, false}, Case{320, -5, 10, 10, 330, 5, 10, 10, 1, false}}) {
         SCOPED_TRACE(testing::Message() << "at (" << c.x << ", " << c.y << ") steps " << c.h << ", " << c.v);
         CellObject_BBall& ball = TheBall();
         ball.ResetBall();
@@ -86,14 +82,12 @@ TEST_F(Ball, ChangeDirectionTurnsByTheAngleFromTheOtherAndItsRow)
     constexpr std::int16_t brick = 200;
     constexpr std::int16_t paddle = 550;
     for (const Case& c : {Case{0, 0, brick, 10, 20}, Case{0, 30, brick, 10, 20}, Case{0, -30, brick, 10, 20},
-                          Case{0, 0, paddle, -10, -20}, Case{0, -30, paddle, -10, -20},
-                          Case{5, 0, brick, -10, -1}, Case{5, 0, paddle, 10, 1},
-                          Case{-5, 0, brick, -10, -1}, Case{-5, 0, paddle, -10, -1},
+                          Case{0, 0, paddle, -10, -20}, Case{0, -30, paddle, -10, -20}, Case{5, 0, brick, -10, -1},
+                          Case{5, 0, paddle, 10, 1}, Case{-5, 0, brick, -10, -1}, Case{-5, 0, paddle, -10, -1},
                           // Exact diagonals fall just inside the quarters that keep the step.
-                          Case{10, 10, brick, 10, 10}, Case{10, -10, brick, 10, -10},
-                          Case{-10, 10, brick, 10, -10}, Case{-10, -10, brick, 10, 10},
-                          Case{1, 10, brick, 10, 20}, Case{10, 1, brick, -10, 1}, Case{-10, 3, brick, -10, -3},
-                          Case{40, 15, paddle, 10, -4}, Case{-40, 15, paddle, -10, -4}}) {
+                          Case{10, 10, brick, 10, 10}, Case{10, -10, brick, 10, -10}, Case{-10, 10, brick, 10, -10},
+                          Case{-10, -10, brick, 10, 10}, Case{1, 10, brick, 10, 20}, Case{10, 1, brick, -10, 1},
+                          Case{-10, 3, brick, -10, -3}, Case{40, 15, paddle, 10, -4}, Case{-40, 15, paddle, -10, -4}}) {
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy << " co at y " << c.coY);
         FakeGameObject co;
         co.Letxpos(100);
@@ -132,13 +126,13 @@ TEST_F(Ball, ItMeetsACellWhenACornerOfEitherLiesOnTheOther)
         int brick;
         bool met;
     };
-    for (const Case& c : {Case{160, 10, 1, true},     // the ball's top-left corner on the brick
-                          Case{135, 40, 4, true},     // its bottom-right corner
-                          Case{145, 45, 4, true},     // larger than the brick, covering it
-                          Case{170, 10, 1, false},    // beside it
-                          Case{165, 10, 1, false},    // on its right edge only
-                          Case{152, -1, 1, true},     // at the top, over the brick it overlaps
-                          Case{152, -1, 4, false},    // but not over the one below it
+    for (const Case& c : {Case{160, 10, 1, true},   // the ball's top-left corner on the brick
+                          Case{135, 40, 4, true},   // its bottom-right corner
+                          Case{145, 45, 4, true},   // larger than the brick, covering it
+                          Case{170, 10, 1, false},  // beside it
+                          Case{165, 10, 1, false},  // on its right edge only
+                          Case{152, -1, 1, true},   // at the top, over the brick it overlaps
+                          Case{152, -1, 4, false},  // but not over the one below it
                           Case{152, 100, 4, false}}) {
         SCOPED_TRACE(testing::Message() << "ball at (" << c.x << ", " << c.y << ") brick " << c.brick);
         TheBall().Letxpos(c.x);

@@ -61,8 +61,8 @@ protected:
         SubgameTest::SetUp();
         const std::vector<std::uint32_t> red(40 * 40, 0xE00000);
         folder.Put("Info/clicks/picture.bmp", bmpfixtures::Bmp24(40, 40, red));
-        WriteLines("Info/clicks/anim.txt", {"\\Info\\clicks\\picture.bmp", "\\Info\\clicks\\frames.txt", "still",
-                                            "100", "nonloop", "nothing", "still", "statedone"});
+        WriteLines("Info/clicks/anim.txt", {"\\Info\\clicks\\picture.bmp", "\\Info\\clicks\\frames.txt", "still", "100",
+                                            "nonloop", "nothing", "still", "statedone"});
         WriteLines("Info/clicks/frames.txt", {"still", "nothing", "stable", "stable", "0", "0", "40", "40", "-"});
         for (const char* sound : {"owww", "hit"}) {
             WriteLines(std::string("Info/clicks/") + sound + ".txt",
@@ -70,15 +70,13 @@ protected:
             folder.Put(std::string("Info/clicks/") + sound + ".wma", "x");
             decoder.Lasts(std::string(sound) + ".wma", 0.2);
         }
-        for (const std::string file : {"gooddata", "cell1data", "cell2data", "cell3data", "cell4data", "cell5data",
-                                       "cell6data"}) {
-            WriteLines("Info/clicks/" + file + "-states.txt",
-                       {"default", "nothing", "still", "nothing", "-", "-", file, "nothing", "nothing", "nothing",
-                        "-", "-"});
+        for (const std::string file :
+             {"gooddata", "cell1data", "cell2data", "cell3data", "cell4data", "cell5data", "cell6data"}) {
+            WriteLines("Info/clicks/" + file + "-states.txt", {"default", "nothing", "still", "nothing", "-", "-", file,
+                                                               "nothing", "nothing", "nothing", "-", "-"});
             WriteLines("Info/clicks/" + file + ".txt",
                        {"\\Info\\clicks\\" + file + "-states.txt", "\\Info\\clicks\\anim.txt",
-                        file == "gooddata" ? "\\Info\\clicks\\owww.txt" : "\\Info\\clicks\\hit.txt", "nothing",
-                        "-"});
+                        file == "gooddata" ? "\\Info\\clicks\\owww.txt" : "\\Info\\clicks\\hit.txt", "nothing", "-"});
         }
     }
     void TearDown() override
@@ -96,8 +94,8 @@ protected:
         auto area = std::make_shared<PlayAreaObject_Bob>();
         std::int16_t width = 0;
         std::int16_t height = 0;
-        area->LoadObject("playareabobbler", "playarea", folder.Path() + "\\Info\\area\\data.txt", 0, clicks,
-                         width, height, "nothing", area, "", 0);
+        area->LoadObject("playareabobbler", "playarea", folder.Path() + "\\Info\\area\\data.txt", 0, clicks, width,
+                         height, "nothing", area, "", 0);
         area->TurnOn();
         Send(*area, "startgame");
         clicks->messages.clear();
@@ -341,8 +339,8 @@ TEST_F(ClickGame, PointerMovesNeverChangeTheGame)
 
 TEST_F(ClickGame, TheGameTimerRunsEvery75MsAtHardAnd100MsElse)
 {
-    for (const auto& [difficulty, interval] : {std::pair{"Hard", 75}, std::pair{"hard", 75},
-                                               std::pair{"Normal", 100}, std::pair{"Easy", 100}}) {
+    for (const auto& [difficulty, interval] :
+         {std::pair{"Hard", 75}, std::pair{"hard", 75}, std::pair{"Normal", 100}, std::pair{"Easy", 100}}) {
         GlobalVariables::g_strDifficulty = difficulty;
         auto area = Started({0.5f});
         const auto live = timers.m_live.find(area->GameUpdateTimerID());

@@ -120,8 +120,7 @@ TEST_F(Tile, APressInsideTellsTheAreaAndEveryPressReachesTheScript)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         owner->log.clear();
-        tile->UpdateGameObject(static_cast<std::int16_t>(100 + c.dx), static_cast<std::int16_t>(200 + c.dy),
-                               c.action);
+        tile->UpdateGameObject(static_cast<std::int16_t>(100 + c.dx), static_cast<std::int16_t>(200 + c.dy), c.action);
         EXPECT_EQ(owner->log, c.log);
     }
 }

@@ -24,8 +24,7 @@ protected:
         auto cell = std::make_shared<StandInCell>();
         std::int16_t width = 0;
         std::int16_t height = 0;
-        cell->LoadObject("cell", name, "\\Info\\cell\\data.txt", 1, area, width, height, "nothing", cell, "unused",
-                         0);
+        cell->LoadObject("cell", name, "\\Info\\cell\\data.txt", 1, area, width, height, "nothing", cell, "unused", 0);
         area->GetChildren()->Add(cell, name);
         return cell;
     }
@@ -33,8 +32,8 @@ protected:
 
 TEST_F(Puzzle, TheSettingsFileGivesTheNumbersAtTheStartOfItsLinesAndEveryPieceName)
 {
-    WriteLines("Info/area/square.txt", {"<CurrentDirectory>\\tile\\data.txt", "90 seconds", "3.5", "2.5", "abc",
-                                        "-4", "piece1", "", "Piece 3"});
+    WriteLines("Info/area/square.txt", {"<CurrentDirectory>\\tile\\data.txt", "90 seconds", "3.5", "2.5", "abc", "-4",
+                                        "piece1", "", "Piece 3"});
     auto area = Load(std::make_shared<PlayAreaObject_Square>());
     EXPECT_EQ(area->TileDataFile(), "<CurrentDirectory>\\tile\\data.txt");
     EXPECT_EQ(area->TimeLimit(), 90);
@@ -50,8 +49,8 @@ TEST_F(Puzzle, TurnOnSendsItsMessagesInOrderStartsAOneMillisecondTimerAndRegiste
 {
     auto area = Load(std::make_shared<PlayAreaObject_Square>());
     area->TurnOn();
-    EXPECT_EQ(screen->messages, (Lines{"hideobj_HOK1", "hideobj_EOK1", "showobj_Play1", "showobj_Help1",
-                                       "hideobj_Scoring1"}));
+    EXPECT_EQ(screen->messages,
+              (Lines{"hideobj_HOK1", "hideobj_EOK1", "showobj_Play1", "showobj_Help1", "hideobj_Scoring1"}));
     EXPECT_TRUE(area->IsStopped());
     EXPECT_TRUE(area->GetObjectOn());
     EXPECT_EQ(GlobalVariables::g_ptrCurrentSquarePlayArea, area);

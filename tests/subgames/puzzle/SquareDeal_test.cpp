@@ -39,8 +39,7 @@ TEST(SquareDeal, EachPositionDrawsUntilAPieceStillToDealComes)
 TEST(SquareDeal, AnOddDealHasItsFirstTwoPiecesSwapped)
 {
     // Drawn 3 2 1 4 5 6 7 8: three pairs out of order.
-    EXPECT_EQ(Deal(3, {0.25F, 0.125F, 0, 0.375F, 0.5F, 0.625F, 0.75F, 0.875F}),
-              (Board{2, 3, 1, 4, 5, 6, 7, 8, 0}));
+    EXPECT_EQ(Deal(3, {0.25F, 0.125F, 0, 0.375F, 0.5F, 0.625F, 0.75F, 0.875F}), (Board{2, 3, 1, 4, 5, 6, 7, 8, 0}));
     // Drawn 2 1 3: one pair out of order.
     EXPECT_EQ(Deal(2, {0.4F, 0}), (Board{1, 2, 3, 0}));
 }

@@ -53,8 +53,7 @@ protected:
         }
         return {"none", clock->NowMs()};
     }
-    static Points At(const std::vector<std::shared_ptr<CellObject_Square>>& tiles, std::size_t first,
-                     std::size_t count)
+    static Points At(const std::vector<std::shared_ptr<CellObject_Square>>& tiles, std::size_t first, std::size_t count)
     {
         Points points;
         for (std::size_t i = first; i < first + count; ++i)
@@ -75,8 +74,8 @@ TEST_F(SquareGame, TheDealShowsEachPieceOnATileAtItsPositionsHome)
         states.push_back(tile->GetObjectName() + " " + tile->GetCurrentState());
     EXPECT_EQ(states, (Lines{"Square1 p2", "Square2 p3", "Square3 p1", "Square4 p4", "Square5 p5", "Square6 p6",
                              "Square7 p7", "Square8 p8"}));
-    EXPECT_EQ(At(tiles, 0, 8), (Points{{250, 150}, {350, 150}, {450, 150}, {250, 250}, {350, 250}, {450, 250},
-                                       {250, 350}, {350, 350}}));
+    EXPECT_EQ(At(tiles, 0, 8),
+              (Points{{250, 150}, {350, 150}, {450, 150}, {250, 250}, {350, 250}, {450, 250}, {250, 350}, {350, 350}}));
     EXPECT_EQ(area->GetChildren()->At(7), tiles[7]);
 }
 
@@ -124,8 +123,16 @@ TEST_F(SquareGame, AShakeIsTwoJittersAndTheWayHomeOfThreeTicksEach)
         shown.push_back(At({tile}, 0, 1).front());
     }
     // Aims at (425, 162), then (470, 130), then home (450, 150).
-    EXPECT_EQ(shown, (Points{{450, 150}, {442, 154}, {433, 158}, {425, 162}, {440, 151}, {455, 141}, {470, 130},
-                             {463, 137}, {457, 143}, {450, 150}}));
+    EXPECT_EQ(shown, (Points{{450, 150},
+                             {442, 154},
+                             {433, 158},
+                             {425, 162},
+                             {440, 151},
+                             {455, 141},
+                             {470, 130},
+                             {463, 137},
+                             {457, 143},
+                             {450, 150}}));
     EXPECT_EQ(area->Board(), (Board{1, 2, 3, 4, 5, 6, 7, 8, 0}));
 }
 
@@ -239,9 +246,15 @@ TEST_F(SquareGame, SettingsThatMakeNoBoardAreReportedOnceAndDealNothing)
         {"a missing file", {"<CurrentDirectory>\\none.txt"}, {}, 1, nullptr},
         {"no settings file", {"nothing"}, {}, 0, "area/data.txt: names no square settings file on line 6"},
         {"no line 6", {}, {}, 0, "area/data.txt: names no square settings file on line 6"},
-        {"too few names", {"<CurrentDirectory>\\square.txt"}, {"t", "60", "3", "100", "0", "0", "p1"}, 0,
+        {"too few names",
+         {"<CurrentDirectory>\\square.txt"},
+         {"t", "60", "3", "100", "0", "0", "p1"},
+         0,
          "area/square.txt: names 1 pieces; a board of 3 by 3 needs 8"},
-        {"a name twice", {"<CurrentDirectory>\\square.txt"}, {"t", "60", "2", "100", "0", "0", "a", "b", "a"}, 0,
+        {"a name twice",
+         {"<CurrentDirectory>\\square.txt"},
+         {"t", "60", "2", "100", "0", "0", "a", "b", "a"},
+         0,
          "area/square.txt: names the piece \"a\" twice"},
     };
     for (const Case& c : cases) {

@@ -75,9 +75,11 @@ TEST(SquareSettings, FilesThatMakeNoBoardSayWhy)
         {"pitch beyond 16 bits", TwoByTwo(4, "40000"), "gives a pitch or a corner outside 16 bits"},
         {"corner beyond 16 bits", TwoByTwo(6, "-32769"), "gives a pitch or a corner outside 16 bits"},
         {"last tile beyond 16 bits", TwoByTwo(5, "32700"), "places tiles outside 16 bits"},
-        {"more than a screen can show", {"t", "1", "17", "1", "0", "0"},
+        {"more than a screen can show",
+         {"t", "1", "17", "1", "0", "0"},
          "names a board of 17 by 17, more than a screen can show (16 by 16 at most)"},
-        {"more positions than 16 bits", {"t", "1", "182", "1", "0", "0"},
+        {"more positions than 16 bits",
+         {"t", "1", "182", "1", "0", "0"},
          "names a board of 182 by 182, more than a screen can show (16 by 16 at most)"},
     };
     for (const Case& c : cases) {

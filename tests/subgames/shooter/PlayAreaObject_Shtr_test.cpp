@@ -107,8 +107,8 @@ TEST_F(Shooter, TheFirstAndLastFormationsComeHalfAsOftenAndEveryEnemyLineEqually
         {"1 1 *", true, 0.0f, 0.99f, 1, {"cell31"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.formations) + " formation draw " + std::to_string(c.formationDraw) +
-                     " line draw " + std::to_string(c.lineDraw));
+        SCOPED_TRACE(std::string(c.formations) + " formation draw " + std::to_string(c.formationDraw) + " line draw " +
+                     std::to_string(c.lineDraw));
         Formations(c.formations);
         if (c.fourLines)
             WriteLines("Info/area/cells.txt", kFourLineList);
@@ -131,7 +131,12 @@ TEST_F(Shooter, TheFormationFile)
         {"one line", "100 40 200.5 60 * 300 70 *", {{100, 40}, {200, 60}}, 0, 0},
         {"halves to the even pixel", "100.5 40 101.5 -0.5 *", {{100, 40}, {102, 0}}, 0, 0},
         {"saved with line ends", "100 40\r\n200 60 *\r\n300 70 *\r\n", {{100, 40}, {200, 60}}, 0, 0},
-        {"saved with a byte-order mark", "\xEF\xBB\xBF" "100 40 *", {{100, 40}}, 0, 0},
+        {"saved with a byte-order mark",
+         "\xEF\xBB\xBF"
+         "100 40 *",
+         {{100, 40}},
+         0,
+         0},
         {"tabs and runs of white space", "\t100\t 40  \n\n200\t60\t*", {{100, 40}, {200, 60}}, 0, 0},
         {"what follows the last star, an incomplete point too", "100 40 * 300 70 400", {{100, 40}}, 0, 0},
         {"tokens read as their leading numbers", "12abc 40x abc -7.5e *", {{12, 40}, {0, -8}}, 0, 0},
@@ -228,8 +233,7 @@ TEST_F(Shooter, ACellListOfMoreLinesThanAFormationCanUseIsCutAndTold)
     trace.lines.clear();
     area->TurnOn();
     ASSERT_EQ(Warnings().size(), 1u);
-    EXPECT_NE(Warnings()[0].find("cells.txt: holds more than 102 cell data files"), std::string::npos)
-        << Warnings()[0];
+    EXPECT_NE(Warnings()[0].find("cells.txt: holds more than 102 cell data files"), std::string::npos) << Warnings()[0];
     // Line 102 serves as the shots' file: the last line of the file is not read.
     EXPECT_EQ(Shot(*area, 1)->Getwidth(), 4);
     EXPECT_EQ(Boxes().size(), 0u);
@@ -301,16 +305,18 @@ TEST_F(Shooter, WithoutACellListTheReportNamesTheRealCauseOrTheBoxAlone)
     struct Case {
         const char* what;
         const char* line6;
-        Lines settings;  // empty: no file
+        Lines settings;       // empty: no file
         const char* warning;  // nullptr: none
         const char* box;      // nullptr: none
     };
     const Case cases[] = {
         {"no game-settings file", "<CurrentDirectory>\\settings.txt", {}, nullptr, "settings.txt not found"},
-        {"no cell list on line 4", "<CurrentDirectory>\\settings.txt", {"a game", "3", "1", "", "-", "-"},
-         "settings.txt: names no cell list for the shooter on line 4", nullptr},
-        {"the data file names no settings", "nothing", {}, "data.txt: names no game-settings file on line 6",
+        {"no cell list on line 4",
+         "<CurrentDirectory>\\settings.txt",
+         {"a game", "3", "1", "", "-", "-"},
+         "settings.txt: names no cell list for the shooter on line 4",
          nullptr},
+        {"the data file names no settings", "nothing", {}, "data.txt: names no game-settings file on line 6", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

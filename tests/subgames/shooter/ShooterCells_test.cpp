@@ -66,8 +66,8 @@ TEST_F(ShooterCells, AnEnemySwingsAtItsSpeedAndTurnsAtOrBeyondTheLimitAndAtZero)
         std::int16_t peak, afterPeak;
         std::size_t backAt;
     };
-    for (const Case& c : {Case{0.0f, 3, 50, 150, 147, 100}, Case{0.5f, 4, 38, 152, 148, 76},
-                          Case{0.9f, 5, 30, 150, 145, 60}}) {
+    for (const Case& c :
+         {Case{0.0f, 3, 50, 150, 147, 100}, Case{0.5f, 4, 38, 152, 148, 76}, Case{0.9f, 5, 30, 150, 145, 60}}) {
         SCOPED_TRACE("speed " + std::to_string(c.speed));
         auto enemy = Enemy(c.draw);
         ASSERT_EQ(enemy->Speed(), c.speed);
@@ -95,8 +95,8 @@ TEST_F(ShooterCells, AnEnemyFiresWhenRTimesTheOddsRoundsToOne)
         bool fires;
     };
     // 150 r: 1.17 fires; 0.29 and 1.76 do not; a cell never turned on has the odds 0.
-    for (const Case& c : {Case{1.0f / 128, true, true}, Case{1.0f / 512, true, false},
-                          Case{3.0f / 256, true, false}, Case{1.0f / 128, false, false}}) {
+    for (const Case& c : {Case{1.0f / 128, true, true}, Case{1.0f / 512, true, false}, Case{3.0f / 256, true, false},
+                          Case{1.0f / 128, false, false}}) {
         SCOPED_TRACE("r " + std::to_string(c.draw) + (c.turnedOn ? "" : " never turned on"));
         spy->shots.clear();
         auto enemy = Enemy(c.draw, c.turnedOn);
@@ -131,9 +131,9 @@ TEST_F(ShooterCells, AShotFliesTwelvePixelsATickUntilItLeavesTheField)
         int updatesShown;  // hidden on the next one
         std::int16_t hiddenAt;
     };
-    for (const Case& c : {Case{"the player's, up", true, 120, 535, 7, 45, -5},
-                          Case{"an enemy's, down", false, 120, 100, 592, 42, 604},
-                          Case{"never fired", true, 0, 0, 0, 1, -12}}) {
+    for (const Case& c :
+         {Case{"the player's, up", true, 120, 535, 7, 45, -5}, Case{"an enemy's, down", false, 120, 100, 592, 42, 604},
+          Case{"never fired", true, 0, 0, 0, 1, -12}}) {
         SCOPED_TRACE(c.what);
         auto shot = Fired(c.good, c.x, c.y);
         for (int i = 1; i <= c.updatesShown; ++i) {

@@ -63,10 +63,10 @@ protected:
         WriteLines(dir + "data.txt", {macro + "states.txt", macro + "anim.txt", macro + "sounds.txt", "nothing", "-"});
         WriteLines(dir + "states.txt", {"default", "nothing", "still", "nothing", "-", "-", "bad", "nothing", "still",
                                         "nothing", "-", "-"});
-        WriteLines(dir + "anim.txt", {macro + "picture.bmp", macro + "frames.txt", "still", "100", "loop", "nothing",
-                                      "f1", "statedone"});
-        WriteLines(dir + "frames.txt", {"f1", "nothing", "stable", "stable", "0", "0", std::to_string(width),
-                                        std::to_string(height), "-"});
+        WriteLines(dir + "anim.txt",
+                   {macro + "picture.bmp", macro + "frames.txt", "still", "100", "loop", "nothing", "f1", "statedone"});
+        WriteLines(dir + "frames.txt",
+                   {"f1", "nothing", "stable", "stable", "0", "0", std::to_string(width), std::to_string(height), "-"});
         WriteLines(dir + "sounds.txt", {"hit", "\\Info\\sounds\\hit.wav", "nonloop", "-", "fire",
                                         "\\Info\\sounds\\fire.wav", "nonloop", "-"});
         folder.Put(dir + "picture.bmp",
