@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/globals/Field.h"
 #include "platform/graphics/Surface.h"
 
 namespace bench {
@@ -30,7 +31,7 @@ struct FrameSprites {
 FrameSprites LoadBusiestFrame(platform::PixelFormat format);
 
 // The width and height of the frame, and the bytes a plain copy of it moves.
-inline constexpr int kFrameWidth = 800;
-inline constexpr int kFrameHeight = 600;
+inline constexpr int kFrameWidth = kFieldWidth;
+inline constexpr int kFrameHeight = kFieldHeight;
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/globals/Field.h"
 #include "platform/graphics/DirectDraw.h"
 #include "platform/graphics/Display.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -46,14 +47,14 @@ void SyntheticScreen(benchmark::State& state, Change change)
     HeadlessPlatform headless;
     ResetDisplayForTests();
     const auto ddraw = DirectX7().DirectDrawCreate("");
-    ddraw->SetDisplayMode(800, 600, 32, 0, 0);
+    ddraw->SetDisplayMode(kFieldWidth, kFieldHeight, 32, 0, 0);
     ddraw->SetCooperativeLevel(&headless.Window(), DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE);
     DDSurfaceDesc2 primaryDesc;
     primaryDesc.flags = DDSD_CAPS;
     primaryDesc.caps = DDSCAPS_PRIMARYSURFACE;
     const auto primary = ddraw->CreateSurface(primaryDesc);
-    const auto back = Offscreen(*ddraw, 800, 600);
-    const auto backdrop = Offscreen(*ddraw, 800, 600);
+    const auto back = Offscreen(*ddraw, kFieldWidth, kFieldHeight);
+    const auto backdrop = Offscreen(*ddraw, kFieldWidth, kFieldHeight);
     const auto sprite = Offscreen(*ddraw, kSide, kSide);
     backdrop->Pixels().Fill(0x00305070u);
     for (int y = 0; y < kSide; ++y)
@@ -67,9 +68,9 @@ void SyntheticScreen(benchmark::State& state, Change change)
     std::mt19937 random(count);
     std::vector<Placed> sprites;
     for (int i = 0; i < count; ++i)
-        sprites.push_back({std::uniform_int_distribution<int>(0, 800 - kSide)(random),
-                           std::uniform_int_distribution<int>(0, 600 - kSide)(random)});
-    const DDRect field{0, 0, 800, 600};
+        sprites.push_back({std::uniform_int_distribution<int>(0, kFieldWidth - kSide)(random),
+                           std::uniform_int_distribution<int>(0, kFieldHeight - kSide)(random)});
+    const DDRect field{0, 0, kFieldWidth, kFieldHeight};
     const auto drawFrame = [&] {
         back->CollectBlits();
         back->BltFast(0, 0, backdrop, field, 0);

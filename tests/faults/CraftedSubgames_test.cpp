@@ -4,13 +4,11 @@
 // thousands of enemies and a formation file of 100 MB. Each ends in order, says
 // what it left out, and stays small.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstddef>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +22,11 @@ using fixturegame::Lines;
 
 // Room for the fixture game several times over, far from what the
 // crafted files would take if they were read as written.
-constexpr rlim_t kAddressSpace = rlim_t{1024} << 20;
+constexpr std::size_t kAddressSpace = std::size_t{1024} << 20;
 constexpr long kMostResidentKilobytes = 300 * 1024;
 
 constexpr const char* kSquareSettings = "Info/screens/puzzlescreen/playarea/squaresettings.txt";
 constexpr const char* kFormations = "Info/shooterdata.txt";
-
-struct Ended {
-    int status = -1;  // the exit status, -1 when it did not exit by itself
-    long residentKilobytes = 0;
-};
 
 struct CraftedCase {
     const char* name;
@@ -93,41 +86,14 @@ class CraftedSubgames : public subgamefixture::SubgameFixtureTest {
 protected:
     // Plays the script in a process whose address space is bounded (where
     // the sanitizer's own reservations allow it); its output to output.txt.
-    Ended PlayBounded(const std::string& script)
+    memorylimit::Ended PlayBounded(const std::string& script)
     {
         folder.Put("script.txt", script);
-        const std::string output = folder.Path() + "/output.txt";
-        std::vector<std::string> arguments = {TW_REPLAY_EXE,
-                                              "--game",
-                                              Game(),
-                                              "--script",
-                                              folder.Path() + "/script.txt",
-                                              "--trace",
-                                              folder.Path() + "/trace.txt"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (memorylimit::kAvailable) {
-                const rlimit bounds{kAddressSpace, kAddressSpace};
-                ::setrlimit(RLIMIT_AS, &bounds);
-            }
-            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(out, STDERR_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        Ended ended;
-        int status = 0;
-        rusage usage{};
-        if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
-            ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            ended.residentKilobytes = usage.ru_maxrss;
-        }
-        return ended;
+        return memorylimit::RunProgram(
+            {TW_REPLAY_EXE, "--game", Game(), "--script", folder.Path() + "/script.txt", "--trace",
+             folder.Path() + "/trace.txt"},
+            folder.Path() + "/output.txt",
+            memorylimit::kAvailable ? std::optional<std::size_t>(kAddressSpace) : std::nullopt);
     }
 };
 
@@ -139,7 +105,7 @@ TEST_F(CraftedSubgames, EachGameStartsWithWhatAScreenCanShowAndSaysWhatItLeftOut
         CopyAndPaint();
         c.craft(Game());
         // Into the sub-game, Play1, a second of play.
-        const Ended ended = PlayBounded(EnterSubgame(c.region) + "click 400 300\nwait 1000\nclose\n");
+        const memorylimit::Ended ended = PlayBounded(EnterSubgame(c.region) + "click 400 300\nwait 1000\nclose\n");
         EXPECT_EQ(ended.status, 0) << folder.Get("output.txt");
         const Lines trace = TraceLines({"warn", "screen", "end"});
         ASSERT_FALSE(trace.empty());
