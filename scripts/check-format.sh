@@ -5,7 +5,9 @@
 # Usage:
 #   scripts/check-format.sh [-C CHECKOUT]      every C++ file of the checkout
 #                                              (default: this one) that git
-#                                              tracks or does not ignore
+#                                              tracks or does not ignore (in a
+#                                              copy without git: every one
+#                                              outside the build folders)
 #   scripts/check-format.sh FILE...            only these files (.h and .cpp;
 #                                              others are passed over)
 # Exits 0 when every file is laid out, 1 when some are not, 2 when the check
@@ -37,7 +39,12 @@ if [ $# -gt 0 ]; then
 else
   cd "$checkout"
   [ -f .clang-format ] || { echo "check-format: no .clang-format in $checkout" >&2; exit 2; }
-  { git ls-files -z -- '*.h' '*.cpp'; git ls-files -z --others --exclude-standard -- '*.h' '*.cpp'; } >"$list"
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    { git ls-files -z -- '*.h' '*.cpp'; git ls-files -z --others --exclude-standard -- '*.h' '*.cpp'; } >"$list"
+  else
+    # A copy of the tree without git's records: every C++ file but the build folders'.
+    find . \( -path './build*' -o -path './.git' \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\0' >"$list"
+  fi
 fi
 
 # clang-format names a file once per place it would change: keep one line a

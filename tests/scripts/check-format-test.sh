@@ -2,7 +2,8 @@
 # scripts/check-format.sh on a throwaway repository with the tree's
 # .clang-format: a file laid out by it passes; a committed file and an
 # untracked one laid out otherwise fail, each named. Given files, it checks
-# those alone, passes over what is not C++ and refuses a file not there.
+# those alone, passes over what is not C++ and refuses a file not there. In a
+# copy without git it checks every file outside the build folders.
 #   check-format-test.sh <scripts/check-format.sh> <.clang-format>
 set -euo pipefail
 check=$(realpath "$1")
@@ -67,6 +68,22 @@ status=0
 "$check" "$work/engine/Missing.cpp" >"$work/out" 2>&1 || status=$?
 if [ "$status" -ne 2 ] || ! grep -q "Missing.cpp is not a file" "$work/out"; then
   echo "FAIL: a file that is not there was not refused (exit $status):"; cat "$work/out"
+  failures=$((failures + 1))
+fi
+
+# A copy of the tree without git's records (an exported tarball): every C++
+# file of it is checked, a build folder's left alone.
+copy=$(mktemp -d)
+trap 'rm -rf "$work" "$copy"' EXIT
+mkdir -p "$copy/build/gen"
+cp -r "$work/engine" "$work/tools" "$work/.clang-format" "$copy/"
+cp "$work/engine/Untracked.cpp" "$copy/build/gen/Made.cpp"
+status=0
+"$check" -C "$copy" >"$work/out" 2>&1 || status=$?
+if [ "$status" -ne 1 ] || ! grep -q "^tools/Other.cpp: not laid out" "$work/out" ||
+    ! grep -q "^engine/Untracked.cpp: not laid out" "$work/out" || grep -q -e "Made.cpp" -e "Laid.cpp:" "$work/out"; then
+  echo "FAIL: in a copy without git, the files laid out otherwise were not the ones named (exit $status):"
+  cat "$work/out"
   failures=$((failures + 1))
 fi
 
