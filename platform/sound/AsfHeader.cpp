@@ -70,6 +70,17 @@ public:
     // not fit.
     bool ReadObjects(const Bytes& objects)
     {
+        return EachObject(objects, [this](const Bytes& object) { return ReadObject(object); });
+    }
+
+    AsfHeader header;
+
+private:
+    // Hands each object of a list that fills `objects` whole to read; false
+    // when one does not fit in what is left or read refuses it.
+    template <class Read>
+    static bool EachObject(const Bytes& objects, Read read)
+    {
         std::size_t at = 0;
         while (at < objects.Size()) {
             if (!objects.Has(at, kObjectHeaderBytes))
@@ -77,16 +88,13 @@ public:
             const std::uint64_t size = objects.Number(at + kGuidBytes, 8);
             if (size < kObjectHeaderBytes || size > objects.Size() - at)
                 return false;
-            if (!ReadObject(objects.Part(at, static_cast<std::size_t>(size))))
+            if (!read(objects.Part(at, static_cast<std::size_t>(size))))
                 return false;
             at += static_cast<std::size_t>(size);
         }
         return true;
     }
 
-    AsfHeader header;
-
-private:
     bool ReadObject(const Bytes& object)
     {
         const std::size_t data = kObjectHeaderBytes;
@@ -134,19 +142,9 @@ private:
     // stream properties after its names and payload extensions.
     bool ReadExtension(const Bytes& objects)
     {
-        std::size_t at = 0;
-        while (at < objects.Size()) {
-            if (!objects.Has(at, kObjectHeaderBytes))
-                return false;
-            const std::uint64_t size = objects.Number(at + kGuidBytes, 8);
-            if (size < kObjectHeaderBytes || size > objects.Size() - at)
-                return false;
-            const Bytes object = objects.Part(at, static_cast<std::size_t>(size));
-            if (object.IsGuid(0, kExtendedStreamProperties) && !ReadExtendedStream(object))
-                return false;
-            at += static_cast<std::size_t>(size);
-        }
-        return true;
+        return EachObject(objects, [this](const Bytes& object) {
+            return !object.IsGuid(0, kExtendedStreamProperties) || ReadExtendedStream(object);
+        });
     }
 
     bool ReadExtendedStream(const Bytes& object)
