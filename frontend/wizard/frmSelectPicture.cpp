@@ -82,10 +82,10 @@ void frmSelectPicture::Design()
     m_image1 = AddControl(preview);
     const PictureButton<frmSelectPicture> buttons[] = {
         {1, "previous1", {600, 4200, 2295, 975}, &frmSelectPicture::PreviousStage},
-        {3, "next1", {3240, 4200, 2055, 975}, &frmSelectPicture::NextStage},
-        {7, "minimise", kTitleButton, &frmSelectPicture::Minimise},
-        {9, "maximise", kTitleButton, &frmSelectPicture::Maximise},
-        {11, "close", kTitleButton, &frmSelectPicture::Form_Unload},
+        {3, "next1", {3240, 4200, 2055, 975}, &frmSelectPicture::NextStage, KeyRole::DefaultButton},
+        {7, "minimise", kTitleButton, &frmSelectPicture::Minimise, KeyRole::TitleButton},
+        {9, "maximise", kTitleButton, &frmSelectPicture::Maximise, KeyRole::TitleButton},
+        {11, "close", kTitleButton, &frmSelectPicture::Form_Unload, KeyRole::CloseButton},
     };
     AddPictureButtons(buttons);
     platform::ControlSpec edge;
