@@ -101,18 +101,36 @@ private:
     int m_fd;
 };
 
-bool ReadAll(int fd, std::string& bytes)
+// False when the file ends early (it changed meanwhile: its trouble stays
+// None) or the read fails (Failed).
+bool ReadAll(int fd, std::string& bytes, FileTrouble& trouble)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0)
+            trouble = FileTrouble::Failed;
         if (got <= 0)
             return false;
         done += static_cast<std::size_t>(got);
     }
     return true;
+}
+
+FileTrouble TroubleOfOpen(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileTrouble::Missing;
+    case EACCES:
+    case EPERM:
+        return FileTrouble::NoPermission;
+    default:
+        return FileTrouble::Failed;
+    }
 }
 
 }  // namespace
@@ -165,11 +183,18 @@ PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& li
     PictureFile file;
     // Non-blocking, so that opening a FIFO without a writer returns at once;
     // the type is then checked on what was opened, not on the name.
-    const FileDescriptor fd(hostPath.empty() ? -1
-                                             : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int opened = hostPath.empty() ? -1 : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int openError = hostPath.empty() ? ENOENT : errno;
+    const FileDescriptor fd(opened);
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (fd.get() < 0) {
+        file.trouble = TroubleOfOpen(openError);
         return file;
+    }
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        file.trouble = S_ISDIR(status.st_mode) ? FileTrouble::Folder : FileTrouble::NotAFile;
+        return file;
+    }
     if (status.st_size > limits.mostFileBytes) {
         file.problem = PictureProblem::TooLarge;
         return file;
@@ -180,7 +205,7 @@ PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& li
         file.problem = PictureProblem::OutOfMemory;
         return file;
     }
-    if (!ReadAll(fd.get(), file.bytes)) {
+    if (!ReadAll(fd.get(), file.bytes, file.trouble)) {
         file.bytes.clear();
         return file;
     }

@@ -80,12 +80,23 @@ struct ReadPicture {
 // early when it turns true.
 ReadPicture DecodePicture(std::string_view bytes, PictureUse use, const std::atomic<bool>* stop = nullptr);
 
+// Why a file could not be read at all.
+enum class FileTrouble {
+    None,
+    Missing,       // no such file (or a folder on its way is none)
+    NoPermission,  // not allowed to read it
+    Folder,
+    NotAFile,  // a device, a FIFO, a socket
+    Failed,    // the system failed to open or read it
+};
+
 // A picture file's bytes by host path: only a regular file (opened without
 // waiting, so that a FIFO cannot stall the reader), within the limits'
 // file size.
 struct PictureFile {
     std::string bytes;
     PictureProblem problem = PictureProblem::NotAPicture;
+    FileTrouble trouble = FileTrouble::None;  // a file not read: why, where known
 };
 PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& limits);
 

@@ -1,5 +1,6 @@
 // The photo reader refuses what is not a picture file it may use, by type
-// of file, by size and by content, without hanging on a FIFO.
+// of file (telling why one cannot be read), by size and by content, without
+// hanging on a FIFO.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 
 namespace {
 
+using platform::FileTrouble;
 using platform::PhotoProblem;
 
 TEST(PhotoFile, ReadsABitmapByContentWhateverItsName)
@@ -51,16 +53,23 @@ TEST(PhotoFile, RefusesWhatIsNotAUsablePicture)
     struct Case {
         const char* name;
         PhotoProblem expected;
+        FileTrouble trouble;  // why a file could not be read
     };
     const Case cases[] = {
-        {"folder.jpg", PhotoProblem::NotAPicture},  {"pipe.jpg", PhotoProblem::NotAPicture},
-        {"huge.bmp", PhotoProblem::TooLarge},       {"declared.bmp", PhotoProblem::TooLarge},
-        {"photo.jpg", PhotoProblem::NotAPicture},   {"text.bmp", PhotoProblem::NotAPicture},
-        {"missing.bmp", PhotoProblem::NotAPicture},
+        {"folder.jpg", PhotoProblem::CannotRead, FileTrouble::Folder},
+        {"pipe.jpg", PhotoProblem::CannotRead, FileTrouble::NotAFile},
+        {"missing.bmp", PhotoProblem::CannotRead, FileTrouble::Missing},
+        {"missing/photo.bmp", PhotoProblem::CannotRead, FileTrouble::Missing},
+        {"text.bmp/photo.bmp", PhotoProblem::CannotRead, FileTrouble::Missing},
+        {"huge.bmp", PhotoProblem::TooLarge, FileTrouble::None},
+        {"declared.bmp", PhotoProblem::TooLarge, FileTrouble::None},
+        {"photo.jpg", PhotoProblem::NotAPicture, FileTrouble::None},
+        {"text.bmp", PhotoProblem::NotAPicture, FileTrouble::None},
     };
     for (const Case& c : cases) {
         const platform::PhotoRead read = platform::ReadPhotoFile(base + c.name);
         EXPECT_EQ(read.problem, c.expected) << c.name;
+        EXPECT_EQ(read.trouble, c.trouble) << c.name;
         EXPECT_FALSE(read.image) << c.name;
     }
 }
