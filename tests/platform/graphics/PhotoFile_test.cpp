@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "platform/graphics/PhotoFile.h"
+#include "platform/graphics/PictureDecoding.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/JpegFixtures.h"
 #include "tests/platform/TempFolder.h"
+#include "tools/artgen/SamplePhoto.h"
 
 namespace {
 
@@ -92,6 +96,52 @@ TEST(PhotoFile, RefusesAJpegOfMoreScansThanCamerasWriteBeforeDecodingIt)
             EXPECT_EQ(read.image->pixels, std::vector<std::uint32_t>(64, 0x808080u)) << c.name;
         }
     }
+}
+
+TEST(PhotoFile, RefusesAJpegWhoseScansOverItsPixelsAreMoreWorkThanTenScansOfTheLargestPhoto)
+{
+    platform::testing::TempFolder folder;
+    ASSERT_EQ(platform::kPhotoLimits.mostJpegScanPixels, 400'000'000);
+    struct Case {
+        const char* name;
+        jpegfixtures::Jpeg jpeg;  // its scans: the DC scan and acScans more
+        PhotoProblem expected;
+    };
+    const Case cases[] = {
+        {"2000 by 2000 in 100 scans, at the bound", {.width = 2000, .height = 2000, .acScans = 99}, PhotoProblem::None},
+        {"a row less", {.width = 2000, .height = 1999, .acScans = 99}, PhotoProblem::None},
+        {"a row more", {.width = 2000, .height = 2001, .acScans = 99}, PhotoProblem::NotAPicture},
+        {"40 megapixels in 10 scans", {.width = 8000, .height = 5000, .acScans = 9}, PhotoProblem::None},
+        {"40 megapixels in 11 scans", {.width = 8000, .height = 5000, .acScans = 10}, PhotoProblem::NotAPicture},
+        // As crafted: 98 KB that took seconds to decode and 217 MB to preview.
+        {"38 megapixels in 300 scans",
+         {.width = 7296, .height = 5472, .acScans = 299, .scansCut = true},
+         PhotoProblem::NotAPicture},
+    };
+    for (const Case& c : cases) {
+        folder.Put("photo.jpg", jpegfixtures::MakeJpeg(c.jpeg));
+        const platform::PhotoRead read = platform::ReadPhotoFile(folder.Path() + "/photo.jpg");
+        ASSERT_EQ(read.problem, c.expected) << c.name;
+        if (read.image) {
+            EXPECT_EQ(read.image->height, c.jpeg.height) << c.name;
+            EXPECT_EQ(read.image->At(c.jpeg.width - 1, c.jpeg.height - 1), 0x808080u) << c.name;
+        }
+    }
+}
+
+TEST(PhotoFile, ReadsACamerasProgressivePhotoOfTwelveMegapixels)
+{
+    platform::testing::TempFolder folder;
+    const std::string path = folder.Path() + "/camera.jpg";
+    ASSERT_TRUE(artgen::WriteLargePhoto(QString::fromStdString(path), 4000, 3000, artgen::JpegLayout::Progressive));
+    const std::string bytes = folder.Get("camera.jpg");
+    const int scans = platform::decoding::CountJpegScans(bytes, 100);
+    EXPECT_GE(scans, 6) << "not a progressive file";
+    EXPECT_LE(scans, 12);
+    const platform::PhotoRead read = platform::ReadPhotoFile(path);
+    ASSERT_EQ(read.problem, PhotoProblem::None);
+    EXPECT_EQ(read.image->width, 4000);
+    EXPECT_EQ(read.image->height, 3000);
 }
 
 TEST(PhotoFile, TurnsAJpegAsTheCameraRecorded)
