@@ -1,13 +1,15 @@
 // The sub-game fixture with its sub-games' files crafted past what a screen
 // can show, played by tumblewick-replay with its address space bounded as
 // `ulimit -v` bounds it: a puzzle of 100 by 100 tiles, formations of
-// thousands of enemies and a formation file of 100 MB. Each ends in order, says
-// what it left out, and stays small.
+// thousands of enemies, a formation file of 100 MB and settings files and a
+// cell list of as much. Each ends in order, says what it left out, and stays
+// small.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ constexpr long kMostResidentKilobytes = 300 * 1024;
 
 constexpr const char* kSquareSettings = "Info/screens/puzzlescreen/playarea/squaresettings.txt";
 constexpr const char* kFormations = "Info/shooterdata.txt";
+constexpr const char* kShooterSettings = "Info/screens/shooterscreen/playarea/settings.txt";
+constexpr const char* kCellList = "Info/screens/shooterscreen/playarea/cells.txt";
 
 struct CraftedCase {
     const char* name;
@@ -80,6 +84,41 @@ const CraftedCase kCases[] = {
          });
      },
      "shooterdata.txt: is longer than 64 KiB"},
+    {"a puzzle's settings of 90 MB, its names made huge", 1,
+     [](const fs::path& game) {
+         Write(game / kSquareSettings, [](std::ofstream& out) {
+             out << "<CurrentDirectory>\\tile\\data.txt\r\n60\r\n3\r\n100\r\n250\r\n150\r\n";
+             for (int piece = 1; piece <= 8; ++piece)
+                 out << 'p' << piece << "\r\n";
+             const std::string name(64 * 1024, 'q');
+             for (int line = 0; line < 1440; ++line)
+                 out << name << "\r\n";
+         });
+     },
+     "squaresettings.txt: is longer than 64 KiB"},
+    {"a shooter's game settings of 100 MB on one line", 0,
+     [](const fs::path& game) {
+         Write(game / kShooterSettings, [](std::ofstream& out) {
+             const std::string mebibyte(1 << 20, 'x');
+             for (int part = 0; part < 100; ++part)
+                 out << mebibyte;
+         });
+     },
+     "shooterscreen/playarea/settings.txt: is longer than 64 KiB"},
+    {"a cell list of 100 MB of blank lines", 0,
+     [](const fs::path& game) {
+         std::ifstream in(game / kCellList, std::ios::binary);
+         const std::string cells((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         Write(game / kCellList, [&cells](std::ofstream& out) {
+             out << cells << "\r\n";
+             std::string blank;
+             for (int line = 0; line < (1 << 19); ++line)
+                 blank += "\r\n";
+             for (int mebibyte = 0; mebibyte < 100; ++mebibyte)
+                 out << blank;
+         });
+     },
+     "cells.txt: is longer than 64 KiB"},
 };
 
 class CraftedSubgames : public subgamefixture::SubgameFixtureTest {
