@@ -1,10 +1,12 @@
 // The photo reader refuses what is not a picture file it may use, by type
 // of file, by size and by content, without hanging on a FIFO.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -165,6 +167,50 @@ TEST(PhotoFile, AReadAskedToStopGivesUp)
         EXPECT_EQ(read.problem, PhotoProblem::Abandoned) << name;
         EXPECT_FALSE(read.image) << name;
     }
+}
+
+// Asks the decode to stop once it has read the header and makes the
+// picture's memory, as a termination signal may.
+class StoppingTarget final : public platform::decoding::DecodeTarget {
+public:
+    explicit StoppingTarget(std::atomic<bool>& stop) : m_stop(stop) {}
+    bool Make(int width, int height) override
+    {
+        m_stop = true;
+        return m_image.Make(width, height);
+    }
+    platform::PixelFormat Format() const override { return m_image.Format(); }
+    int Width() const override { return m_image.Width(); }
+    int Height() const override { return m_image.Height(); }
+    std::uint8_t* Row(int y) override { return m_image.Row(y); }
+    int PitchBytes() const override { return m_image.PitchBytes(); }
+
+private:
+    std::atomic<bool>& m_stop;
+    platform::decoding::ImageTarget m_image;
+};
+
+TEST(PhotoFile, AJpegStoppedMidwaySaysNothing)
+{
+    platform::testing::TempFolder folder;
+    // Its scan runs past what the reader takes in with the header.
+    const std::string jpeg =
+        jpegfixtures::MakeJpeg({.width = 1024, .height = 1024, .components = 3, .progressive = false});
+    ASSERT_GT(jpeg.size(), 8192u);
+    std::atomic<bool> stop{false};
+    StoppingTarget target(stop);
+    const std::string said = folder.Path() + "/stderr.txt";
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    const platform::PictureProblem problem =
+        platform::decoding::DecodeInto(jpeg, platform::kPhotoLimits, target, &stop);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_EQ(problem, platform::PictureProblem::Abandoned);
+    EXPECT_EQ(folder.Get("stderr.txt"), "");
 }
 
 }  // namespace
