@@ -45,6 +45,16 @@ void Write(const fs::path& file, const std::function<void(std::ofstream&)>& put)
     put(out);
 }
 
+// So many mebibytes of two characters over and over.
+void PutMebibytes(std::ofstream& out, const char (&two)[3], int count)
+{
+    std::string mebibyte;
+    for (int pair = 0; pair < (1 << 19); ++pair)
+        mebibyte += two;
+    for (int written = 0; written < count; ++written)
+        out << mebibyte;
+}
+
 const CraftedCase kCases[] = {
     {"a puzzle of 100 by 100 tiles", 1,
      [](const fs::path& game) {
@@ -74,15 +84,7 @@ const CraftedCase kCases[] = {
      },
      "shooterdata.txt: has a formation of more than 100 enemies"},
     {"a formation file of 100 MB of stars", 0,
-     [](const fs::path& game) {
-         Write(game / kFormations, [](std::ofstream& out) {
-             std::string piece;
-             for (int star = 0; star < (1 << 19); ++star)
-                 piece += "* ";
-             for (int mebibyte = 0; mebibyte < 100; ++mebibyte)
-                 out << piece;
-         });
-     },
+     [](const fs::path& game) { Write(game / kFormations, [](std::ofstream& out) { PutMebibytes(out, "* ", 100); }); },
      "shooterdata.txt: is longer than 64 KiB"},
     {"a puzzle's settings of 90 MB, its names made huge", 1,
      [](const fs::path& game) {
@@ -98,11 +100,7 @@ const CraftedCase kCases[] = {
      "squaresettings.txt: is longer than 64 KiB"},
     {"a shooter's game settings of 100 MB on one line", 0,
      [](const fs::path& game) {
-         Write(game / kShooterSettings, [](std::ofstream& out) {
-             const std::string mebibyte(1 << 20, 'x');
-             for (int part = 0; part < 100; ++part)
-                 out << mebibyte;
-         });
+         Write(game / kShooterSettings, [](std::ofstream& out) { PutMebibytes(out, "xx", 100); });
      },
      "shooterscreen/playarea/settings.txt: is longer than 64 KiB"},
     {"a cell list of 100 MB of blank lines", 0,
@@ -110,12 +108,8 @@ const CraftedCase kCases[] = {
          std::ifstream in(game / kCellList, std::ios::binary);
          const std::string cells((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
          Write(game / kCellList, [&cells](std::ofstream& out) {
-             out << cells << "\r\n";
-             std::string blank;
-             for (int line = 0; line < (1 << 19); ++line)
-                 blank += "\r\n";
-             for (int mebibyte = 0; mebibyte < 100; ++mebibyte)
-                 out << blank;
+             out << cells;
+             PutMebibytes(out, "\r\n", 100);
          });
      },
      "cells.txt: is longer than 64 KiB"},
