@@ -50,6 +50,16 @@ PictureProblem JudgeDeclared(const DeclaredSize& size, const PictureLimits& limi
     return PictureProblem::None;
 }
 
+// Whether a JPEG's scans over its pixels are work the limits allow; the
+// scans are counted no further than one past what its size allows.
+bool JpegWorkWithinLimits(std::string_view bytes, const DeclaredSize& size, const PictureLimits& limits)
+{
+    const std::int64_t pixels = std::int64_t{size.width} * size.height;
+    const auto most =
+        static_cast<int>(std::min<std::int64_t>(limits.mostJpegScans, limits.mostJpegScanPixels / pixels));
+    return decoding::CountJpegScans(bytes, most) <= most;
+}
+
 }  // namespace
 
 PictureProblem decoding::DecodeInto(std::string_view bytes, const PictureLimits& limits, DecodeTarget& target,
@@ -66,7 +76,7 @@ PictureProblem decoding::DecodeInto(std::string_view bytes, const PictureLimits&
         return PictureProblem::NotAPicture;
     if (const PictureProblem problem = JudgeDeclared(*declared, limits); problem != PictureProblem::None)
         return problem;
-    if (format == FileFormat::Jpeg && decoding::CountJpegScans(bytes, limits.mostJpegScans) > limits.mostJpegScans)
+    if (format == FileFormat::Jpeg && !JpegWorkWithinLimits(bytes, *declared, limits))
         return PictureProblem::NotAPicture;
     // A picture that does not fit in memory is one that cannot be loaded;
     // the program goes on without it.
