@@ -252,12 +252,18 @@ std::string Folded(std::string path)
     return platform::Fold(path);
 }
 
-TEST(DemoSounds, EverySoundTheDataNamesHasARecipe)
+// The demo's sound recipes, as the build reads them.
+RecipeFile DemoRecipes()
 {
     std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
     std::stringstream text;
     text << in.rdbuf();
-    const RecipeFile recipes = ParseRecipes(text.str());
+    return ParseRecipes(text.str());
+}
+
+TEST(DemoSounds, EverySoundTheDataNamesHasARecipe)
+{
+    const RecipeFile recipes = DemoRecipes();
     ASSERT_TRUE(recipes.ok()) << soundgen::DescribeError(recipes.errors.front());
     std::set<std::string> made;
     for (const soundgen::SoundRecipe& sound : recipes.sounds)
@@ -283,10 +289,7 @@ TEST(DemoSounds, TheBuildWritesEverySoundTheDataNames)
 // of its header that opening it makes, or the game would refuse it unplayed.
 TEST(DemoSounds, EverySynthesisedSoundKeepsItsKeptLength)
 {
-    std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const RecipeFile recipes = ParseRecipes(text.str());
+    const RecipeFile recipes = DemoRecipes();
     ASSERT_TRUE(recipes.ok());
     const int rate = platform::MixerSettings{}.sampleRate;
     auto decoder = platform::MakeFfmpegSoundDecoder();
@@ -444,10 +447,7 @@ TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
 // which plays 4 dB below its file.
 TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
 {
-    std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const RecipeFile recipes = ParseRecipes(text.str());
+    const RecipeFile recipes = DemoRecipes();
     ASSERT_TRUE(recipes.ok());
     auto decoder = platform::MakeFfmpegSoundDecoder();
     for (const soundgen::SoundRecipe& sound : recipes.sounds) {
