@@ -250,14 +250,19 @@ bool PlayAreaObject_Square::InOrder() const
     return true;
 }
 
+// A tile sent left lands up to 100 pixels past the screen's left edge by its
+// right side, not its left, so that a tile wider than that span leaves the
+// screen whole instead of piling up at the edge.
 void PlayAreaObject_Square::FlyOff()
 {
     for (const std::shared_ptr<CellObject_Square>& tile : m_aTiles) {
         const float r0 = Draw();
         const float r1 = Draw();
         const float r2 = Draw();
-        const float x = r0 < 0.5F ? -kFlightSpan * r1 : kFieldWidth + kFlightSpan * r1;
-        tile->SetGoal(Round(x), Round(kFieldHeight * r2), kFlightSteps);
+        const std::int16_t x = r0 < 0.5F
+                                   ? Numbers::SaturateToInt16(std::int64_t{Round(-kFlightSpan * r1)} - tile->Getwidth())
+                                   : Round(kFieldWidth + kFlightSpan * r1);
+        tile->SetGoal(x, Round(kFieldHeight * r2), kFlightSteps);
     }
 }
 

@@ -88,11 +88,17 @@ void DrawFace(QPainter& p)
 
 QImage SamplePhoto()
 {
-    const Picture photo{"sample-photo.bmp", kSamplePhotoWidth, kSamplePhotoHeight, 1, 1, [](QPainter& p, int, int) {
+    const Picture photo{"sample-photo.bmp",
+                        kSamplePhotoWidth,
+                        kSamplePhotoHeight,
+                        1,
+                        1,
+                        [](QPainter& p, int, int) {
                             DrawBackground(p);
                             DrawShirt(p);
                             DrawFace(p);
-                        }};
+                        },
+                        kKeyColourOnly};
     return Render(photo);
 }
 
