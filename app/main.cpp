@@ -1,7 +1,7 @@
-// tumblewick [GAME_FOLDER]: opens the launcher of the game in GAME_FOLDER (by
-// default the demo game: in the build tree the copy the build made, when
-// installed a copy in the user's data folder, DefaultGame.h); its Play starts
-// the game.
+// tumblewick [--help] [--version] [GAME_FOLDER]: opens the launcher of the
+// game in GAME_FOLDER (by default the demo game: in the build tree the copy
+// the build made, when installed a copy in the user's data folder,
+// DefaultGame.h); its Play starts the game.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -10,6 +10,7 @@
 #include "frontend/FrontEnd.h"
 #include "frontend/GameFolder.h"
 #include "frontend/Settings.h"
+#include "platform/commandline/CommandLine.h"
 #include "platform/files/ProgramLocation.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/sound/Media.h"
@@ -22,6 +23,14 @@
 #endif
 
 namespace {
+
+const platform::CommandLineForm kCommandLine{
+    "tumblewick",
+    "A point-and-click game for young children: a doctor in an animal clinic. Opens on the launcher of the game.",
+    {},
+    "[GAME_FOLDER]",
+    "The game folder to play (default: the demo game).",
+    1};
 
 void Refuse(const std::string& reason)
 {
@@ -42,15 +51,18 @@ app::DefaultGame FindDefaultGame()
 
 int main(int argc, char** argv)
 {
-    // Qt takes its own options out of argv first.
+    // Read before Qt starts, so that --help and a wrong word need no display.
+    const platform::ProgramCommandLine line = platform::ReadProgramCommandLine(argc, argv, kCommandLine);
+    if (line.endStatus)
+        return *line.endStatus;
     platform::InstallQuietQtNotices();
-    platform::QtPlatform qt(argc, argv);
-    if (argc > 2) {
-        std::cerr << "usage: tumblewick [GAME_FOLDER]\n";
-        return 2;
-    }
-    std::string named = argc == 2 ? argv[1] : "";
-    if (argc < 2) {
+    // Qt is given no word of the line: every one was the program's.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argv[0], nullptr};
+    platform::QtPlatform qt(qtArgc, qtArgv);
+
+    std::string named = line.words.rest.empty() ? "" : line.words.rest.front();
+    if (named.empty()) {
         const app::DefaultGame game = FindDefaultGame();
         if (!game.error.empty()) {
             Refuse(game.error);

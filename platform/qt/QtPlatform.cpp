@@ -18,15 +18,31 @@
 #include "platform/time/TimerQueue.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtDisplayCheck.h"
 #include "platform/qt/QtForms.h"
 #include "platform/qt/QtGameWindow.h"
 #include "platform/qt/QtSignalWatch.h"
 
 namespace platform {
 
-struct QtPlatform::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv), timers(clock), random(clock) {}
+namespace {
 
+std::string ProgramName(char** argv)
+{
+    const std::string path = argv && argv[0] ? argv[0] : "";
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
+struct QtPlatform::Parts {
+    Parts(int& argc, char** argv)
+        : displayCheck(ProgramName(argv)), application(argc, argv), timers(clock), random(clock)
+    {
+        displayCheck.Passed();
+    }
+
+    QtDisplayCheck displayCheck;
     QApplication application;
     RealClock clock;
     TimerQueue timers;

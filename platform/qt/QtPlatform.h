@@ -5,6 +5,9 @@
 // the application's event loop. It installs its services on construction and
 // takes them back on destruction. This header shows no Qt type, so code
 // outside platform/ can create the backend without Qt headers.
+//
+// With no display to show on it ends the program in a line of its own
+// (QtDisplayCheck.h).
 
 #include <cstdint>
 #include <memory>
