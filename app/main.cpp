@@ -1,10 +1,13 @@
 // tumblewick [--help] [--version] [GAME_FOLDER]: opens the launcher of the
 // game in GAME_FOLDER (by default the demo game: in the build tree the copy
-// the build made, when installed a copy in the user's data folder,
+// the build made, when installed the player's copy in their data folder,
 // DefaultGame.h); its Play starts the game.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DefaultGame.h"
 #include "frontend/FrontEnd.h"
@@ -38,13 +41,24 @@ void Refuse(const std::string& reason)
     platform::GetDialogs().MessageBox(reason, platform::kDefaultMessageBoxTitle, platform::MessageBoxButtons::Ok);
 }
 
-app::DefaultGame FindDefaultGame()
+std::optional<std::filesystem::path> InstalledDemo()
 {
-    std::optional<std::filesystem::path> installedDemo;
     if (const auto folder = platform::ProgramFolder())
-        installedDemo = (*folder / TW_DEMO_FROM_PROGRAM).lexically_normal();
-    return app::ChooseDefaultGame(installedDemo, app::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-                                  TW_DEFAULT_GAME_DIR);
+        return (*folder / TW_DEMO_FROM_PROGRAM).lexically_normal();
+    return std::nullopt;
+}
+
+// The game of the command line, or the default one; a folder the player
+// cannot write gives way to their copy of it.
+app::DefaultGame ChooseGame(const std::vector<std::string>& named)
+{
+    const auto dataFolder = app::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (named.empty())
+        return app::ChooseDefaultGame(InstalledDemo(), dataFolder, TW_DEFAULT_GAME_DIR);
+    const std::string folder = frontend::ProgramFolderFrom(named.front());
+    if (const auto refusal = frontend::WhyNotAGameFolder(folder))
+        return {{}, *refusal, {}};
+    return app::ChooseNamedGame(folder, InstalledDemo(), dataFolder);
 }
 
 }  // namespace
@@ -61,16 +75,14 @@ int main(int argc, char** argv)
     static char* qtArgv[] = {argv[0], nullptr};
     platform::QtPlatform qt(qtArgc, qtArgv);
 
-    std::string named = line.words.rest.empty() ? "" : line.words.rest.front();
-    if (named.empty()) {
-        const app::DefaultGame game = FindDefaultGame();
-        if (!game.error.empty()) {
-            Refuse(game.error);
-            return 2;
-        }
-        named = game.folder;
+    const app::DefaultGame game = ChooseGame(line.words.rest);
+    if (!game.error.empty()) {
+        Refuse(game.error);
+        return 2;
     }
-    const std::string folder = frontend::ProgramFolderFrom(named);
+    if (!game.notice.empty())
+        std::cerr << "tumblewick: " << game.notice << '\n';
+    const std::string folder = frontend::ProgramFolderFrom(game.folder);
     if (const auto refusal = frontend::WhyNotAGameFolder(folder)) {
         Refuse(*refusal);
         return 2;
