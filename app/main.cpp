@@ -53,8 +53,12 @@ std::optional<std::filesystem::path> InstalledDemo()
 app::DefaultGame ChooseGame(const std::vector<std::string>& named)
 {
     const auto dataFolder = app::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (named.empty())
-        return app::ChooseDefaultGame(InstalledDemo(), dataFolder, TW_DEFAULT_GAME_DIR);
+    if (named.empty()) {
+        const auto folder = platform::ProgramFolder();
+        const std::string buildTreeDemo = folder ? (*folder / TW_BUILD_DEMO_FROM_PROGRAM).lexically_normal().string()
+                                                 : std::string(TW_BUILD_DEMO_FROM_PROGRAM);
+        return app::ChooseDefaultGame(InstalledDemo(), dataFolder, buildTreeDemo);
+    }
     const std::string folder = frontend::ProgramFolderFrom(named.front());
     if (const auto refusal = frontend::WhyNotAGameFolder(folder))
         return {{}, *refusal, {}};
@@ -73,7 +77,7 @@ int main(int argc, char** argv)
     // Qt is given no word of the line: every one was the program's.
     static int qtArgc = 1;
     static char* qtArgv[] = {argv[0], nullptr};
-    platform::QtPlatform qt(qtArgc, qtArgv);
+    platform::QtPlatform qt(qtArgc, qtArgv, TW_DESKTOP_ID);
 
     const app::DefaultGame game = ChooseGame(line.words.rest);
     if (!game.error.empty()) {

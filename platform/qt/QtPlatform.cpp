@@ -1,7 +1,9 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QEventLoop>
+#include <QIcon>
 #include <QThread>
 #include <QTimer>
 
@@ -31,6 +33,15 @@ std::string ProgramName(char** argv)
 {
     const std::string path = argv && argv[0] ? argv[0] : "";
     return path.substr(path.find_last_of('/') + 1);
+}
+
+// Every size of the icon the program's resources hold.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (QDirIterator file(":/icons", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        icon.addFile(file.next());
+    return icon;
 }
 
 }  // namespace
@@ -113,10 +124,17 @@ struct QtPlatform::Parts {
     static constexpr int kEndRetryMs = 10;
 };
 
-QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
+QtPlatform::QtPlatform(int& argc, char** argv, const std::string& desktopEntry)
+    : m_parts(std::make_unique<Parts>(argc, argv))
 {
     KeepFreedBlocksForReuse();
     Parts& parts = *m_parts;
+    // A window without a title of its own is titled with the program's name,
+    // and the desktop finds the entry, and so the icon, of the program.
+    QGuiApplication::setApplicationDisplayName(kDefaultMessageBoxTitle);
+    if (!desktopEntry.empty())
+        QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
     QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });
