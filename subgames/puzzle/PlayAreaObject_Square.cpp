@@ -273,11 +273,15 @@ std::int16_t PlayAreaObject_Square::HomeY(int p) const
 
 void PlayAreaObject_Square::LoadGameSettings(const std::string& path)
 {
-    const auto stream =
-        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
-    const bool opened = stream->IsOpen();
-    const SquareSettingsRead read = ReadSquareSettings(*stream);
-    stream->Close();
+    const GlobalVariables::TextFileStart start = GlobalVariables::OpenTextStreamStart(path, kLongestSquareSettingsRead);
+    const bool opened = start.stream->IsOpen();
+    const SquareSettingsRead read = ReadSquareSettings(*start.stream);
+    start.stream->Close();
+    if (read.namesLeftOut)
+        platform::ReportMistake(path, "names more than " + std::to_string(kMostPieceNames) +
+                                          " pieces, more than the largest board has places; the rest are ignored");
+    else if (start.cut)
+        GlobalVariables::ReportReadNoFurther(path, kLongestSquareSettingsRead);
     const SquareSettings& s = read.settings;
     m_strTileDataFile = s.strTileDataFile;
     m_nTimeLimit = s.nTimeLimit;

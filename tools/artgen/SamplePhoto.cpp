@@ -1,6 +1,7 @@
 #include "tools/artgen/SamplePhoto.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -109,7 +110,7 @@ std::vector<QString> WriteSamplePhoto(const QString& folder)
     return failed;
 }
 
-bool WriteLargePhoto(const QString& path, int width, int height)
+bool WriteLargePhoto(const QString& path, int width, int height, JpegLayout layout)
 {
     if (width <= 0 || height <= 0)
         return false;
@@ -134,7 +135,10 @@ bool WriteLargePhoto(const QString& path, int width, int height)
             row[x] = qRgb(shift(qRed(row[x])), shift(qGreen(row[x])), shift(qBlue(row[x])));
         }
     }
-    return photo.save(path, "JPEG", kJpegQuality);
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(kJpegQuality);
+    writer.setProgressiveScanWrite(layout == JpegLayout::Progressive);
+    return writer.write(photo);
 }
 
 }  // namespace artgen
