@@ -1,10 +1,11 @@
 #pragma once
-// The game the program plays when it is started with no folder. A program of
-// the build tree plays the demo the build copied for it. An installed program
-// finds the demo from its own folder (share/tumblewick/demo beside bin/), but
-// the game writes its settings and saved game into the folder it plays and
-// the installed demo is read-only: it plays a copy in the user's data folder,
-// made at the first start and kept from then on.
+// The folder the program plays. A program of the build tree plays, by
+// default, the demo the build copied for it. An installed program finds the
+// demo from its own folder (by the install's layout, the top CMakeLists.txt),
+// but the game writes its settings and saved game into the folder it plays and
+// the installed demo is read-only: it plays the player's copy in their data
+// folder (PlayerCopy.h). So does a game folder named on the command line
+// that the player cannot write.
 
 #include <filesystem>
 #include <optional>
@@ -16,23 +17,24 @@ namespace app {
 // $HOME/.local/share; nothing without either. Either may be null.
 std::optional<std::filesystem::path> UserDataFolder(const char* xdgDataHome, const char* home);
 
-// Copies the game folder from into to, unless to is there already; the copy
-// can be written by its user whatever the modes of the original. A copy is
-// made beside to and renamed into place, so that a start that is cut short
-// never leaves half a game; what such a start left is removed. Answers why
-// the copy could not be made, or nothing.
-std::optional<std::string> CopyGameOnce(const std::filesystem::path& from, const std::filesystem::path& to);
-
 struct DefaultGame {
     std::string folder;  // when the error is empty
-    std::string error;   // told to the player
+    std::string error;   // told to the player; the game cannot start
+    std::string notice;  // told on standard error; the game starts
 };
 
-// The installed demo's copy when installedDemo is a folder (copied from it
-// first if need be), else buildTreeGame. installedDemo and the data folder
+// The installed demo's copy when installedDemo is a folder (made or
+// refreshed first), else buildTreeGame. installedDemo and the data folder
 // come from the caller so that tests can place them.
 DefaultGame ChooseDefaultGame(const std::optional<std::filesystem::path>& installedDemo,
                               const std::optional<std::filesystem::path>& userDataFolder,
                               const std::string& buildTreeGame);
+
+// The game folder named on the command line (absolute), or, when the player
+// cannot write it, their copy of it: the demo's own for the installed demo,
+// else tumblewick/games/NAME in the data folder, told in the notice. The
+// folder itself is never written.
+DefaultGame ChooseNamedGame(const std::string& folder, const std::optional<std::filesystem::path>& installedDemo,
+                            const std::optional<std::filesystem::path>& userDataFolder);
 
 }  // namespace app

@@ -38,3 +38,20 @@ function(tw_sources out dir)
   endif()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# tw_manual_page(<source.in> <section> <component>): the manual page filled
+# in with the version and the release day, compressed as Debian's policy asks
+# (gzip -9n: no name, no time, so every build makes the same file), and
+# installed in share/man/man<section>.
+find_program(TW_GZIP gzip REQUIRED)
+function(tw_manual_page source section component)
+  get_filename_component(name ${source} NAME_WLE)
+  set(filled ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  configure_file(${source} ${filled} @ONLY)
+  add_custom_command(OUTPUT ${filled}.gz
+    COMMAND ${TW_GZIP} -9nc ${filled} > ${filled}.gz
+    DEPENDS ${filled}
+    COMMENT "Compressing the manual page ${name}")
+  add_custom_target(man_${name} ALL DEPENDS ${filled}.gz)
+  install(FILES ${filled}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+endfunction()

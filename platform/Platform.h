@@ -35,6 +35,9 @@
 //
 // Free functions, the same on every backend:
 //   CaseFolding.h      letter case folded the one way the whole program folds it
+//   ProgramVersion.h   the program's version
+//   commandline/CommandLine.h  a program's command line, read by Qt's parser
+//                      before any window (--help, --version, the refusals)
 //   files/Files.h      files, game paths resolved without regard to case and
 //                      confined to the game folder, crash-safe replacement, text
 //                      streams (GatheringTextStream.h: text gathered in memory),

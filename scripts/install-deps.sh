@@ -17,8 +17,11 @@ build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt
 # The tests of the front end's view draw with them too.
 font_pkgs=(fonts-liberation2 fonts-lato)
 run_pkgs=(qt6-qpa-plugins "${font_pkgs[@]}")
-# clang-format: scripts/check-format.sh, run with the tests.
-test_pkgs=(libgtest-dev libgmock-dev clang-format "${font_pkgs[@]}")
+# clang-format: scripts/check-format.sh, run with the tests. The install's
+# and the packages' tests validate the desktop entry, the metainfo and the
+# manual pages, and make and check the Debian packages.
+test_pkgs=(libgtest-dev libgmock-dev clang-format "${font_pkgs[@]}"
+  desktop-file-utils appstream man-db dpkg-dev lintian)
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

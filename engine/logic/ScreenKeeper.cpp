@@ -47,7 +47,8 @@ bool IsNeverDropped(const GameObjectPtr& screen)
 
 std::string SavedGamePath(const std::string& fileName) { return GlobalVariables::g_strAppPath + "\\" + fileName; }
 
-// "userdata.txt" gives "userdata.damaged.txt".
+}  // namespace
+
 std::string DamagedCopyName(const std::string& fileName)
 {
     const std::size_t dot = fileName.find_last_of('.');
@@ -56,8 +57,6 @@ std::string DamagedCopyName(const std::string& fileName)
         return fileName + ".damaged";
     return fileName.substr(0, dot) + ".damaged" + fileName.substr(dot);
 }
-
-}  // namespace
 
 ScreenKeeper::ScreenKeeper() : ScreenKeeper(GlobalVariables::CreateGameObject) {}
 

@@ -26,6 +26,9 @@ class TextStream;
 
 // The saved game's file in the program folder.
 inline constexpr const char* kSavedGameFile = "userdata.txt";
+// The name of the copy a damaged saved game is kept as before it is
+// replaced: "userdata.txt" gives "userdata.damaged.txt".
+std::string DamagedCopyName(const std::string& fileName);
 
 class ScreenKeeper {
 public:

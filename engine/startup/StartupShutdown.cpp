@@ -129,7 +129,7 @@ void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string
     InstallPatientScripts();
 
     g_ptrEventLog = std::make_shared<TestingObject>();
-    g_ptrEventLog->Initialize("general", "general.txt", nullptr, 10);
+    g_ptrEventLog->Initialize("general", kEventLogFile, nullptr, 10);
 
     MakeGlobalCollections();
 

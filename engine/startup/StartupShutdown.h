@@ -23,6 +23,8 @@ inline constexpr int kFatalExit = 1;
 // The running marker in the program folder: "On" while a game runs, "Off"
 // after an orderly end.
 inline constexpr const char* kGameRunningFile = "GameRunning.txt";
+// The event log in the program folder.
+inline constexpr const char* kEventLogFile = "general.txt";
 
 // Starts the engine in the game window; returns when the first screen runs.
 // applicationFolder is the program folder (no trailing separator).

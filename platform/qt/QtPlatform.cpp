@@ -1,7 +1,9 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QEventLoop>
+#include <QIcon>
 #include <QThread>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 #include "platform/time/TimerQueue.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtDisplayCheck.h"
 #include "platform/qt/QtForms.h"
 #include "platform/qt/QtGameWindow.h"
 #include "platform/qt/QtSignalWatch.h"
@@ -28,6 +31,21 @@
 namespace platform {
 
 namespace {
+
+std::string ProgramName(char** argv)
+{
+    const std::string path = argv && argv[0] ? argv[0] : "";
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// Every size of the icon the program's resources hold.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (QDirIterator file(":/icons", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        icon.addFile(file.next());
+    return icon;
+}
 
 // The desktop's session ending reaches the application as a Quit event,
 // on which Qt would close every window shown, each as its own close button
@@ -53,11 +71,14 @@ protected:
 }  // namespace
 
 struct QtPlatform::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv), timers(clock), random(clock)
+    Parts(int& argc, char** argv)
+        : displayCheck(ProgramName(argv)), application(argc, argv), timers(clock), random(clock)
     {
+        displayCheck.Passed();
         application.onSessionEnd = [this] { EndOnSignal(SIGTERM); };
     }
 
+    QtDisplayCheck displayCheck;
     GameApplication application;
     RealClock clock;
     TimerQueue timers;
@@ -127,10 +148,17 @@ struct QtPlatform::Parts {
     static constexpr int kEndRetryMs = 10;
 };
 
-QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
+QtPlatform::QtPlatform(int& argc, char** argv, const std::string& desktopEntry)
+    : m_parts(std::make_unique<Parts>(argc, argv))
 {
     KeepFreedBlocksForReuse();
     Parts& parts = *m_parts;
+    // A window without a title of its own is titled with the program's name,
+    // and the desktop finds the entry, and so the icon, of the program.
+    QGuiApplication::setApplicationDisplayName(kDefaultMessageBoxTitle);
+    if (!desktopEntry.empty())
+        QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
     QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });

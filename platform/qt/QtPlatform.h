@@ -5,9 +5,15 @@
 // the application's event loop. It installs its services on construction and
 // takes them back on destruction. This header shows no Qt type, so code
 // outside platform/ can create the backend without Qt headers.
+//
+// With no display to show on it ends the program in a line of its own
+// (QtDisplayCheck.h). Its windows carry the icon the program's resources hold
+// under :/icons/ (app/CMakeLists.txt puts it there), and the program's name
+// as their title where they have none of their own.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/time/EventLoop.h"
 #include "platform/graphics/FrameBuffer.h"
@@ -22,7 +28,9 @@ class GameWindow;
 class QtPlatform final : public EventLoop {
 public:
     // argc must outlive the backend (Qt keeps a reference to it).
-    QtPlatform(int& argc, char** argv);
+    // desktopEntry: the name of the program's desktop entry, without
+    // ".desktop" (none: the desktop guesses).
+    QtPlatform(int& argc, char** argv, const std::string& desktopEntry = {});
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;

@@ -6,12 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DefaultGame.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/OwnMounts.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +132,85 @@ TEST_F(DefaultGame, TellsWhyNoCopyCanBeMade)
     EXPECT_TRUE(blocked.folder.empty());
     EXPECT_NE(blocked.error.find("The demo game cannot be copied to " + Copy().string()), std::string::npos)
         << blocked.error;
+}
+
+TEST_F(DefaultGame, ADataFolderThatIsALinkToNothingIsToldSo)
+{
+    const fs::path nowhere = fs::path(folder.Path()) / "unplugged-disk/share";
+    fs::create_symlink(nowhere, Data());
+    const auto game = app::ChooseDefaultGame(Installed(), Data(), "/build/game-demo");
+    EXPECT_TRUE(game.folder.empty());
+    EXPECT_EQ(game.error, "The demo game cannot be copied to " + Copy().string() + ": the folder " + Data().string() +
+                              " is a link to " + nowhere.string() + ", which is not there.");
+}
+
+// Every name under a folder with its bytes.
+std::vector<std::string> State(const fs::path& at)
+{
+    std::vector<std::string> state;
+    for (const auto& entry : fs::recursive_directory_iterator(at)) {
+        std::string line = entry.path().lexically_relative(at).string();
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            line += " " + std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        state.push_back(line);
+    }
+    std::sort(state.begin(), state.end());
+    return state;
+}
+
+// Runs body where the player cannot write the folders: their modes (set as
+// a system prefix holds them) hold for a player; root, who may write
+// anything, gets them mounted read-only. Nothing when that cannot be had.
+std::optional<int> WhereNothingCanBeWritten(const std::vector<fs::path>& folders, const std::function<int()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    return ownmounts::Run([&] {
+        for (const fs::path& read : folders)
+            if (!ownmounts::MakeReadOnly(read))
+                return ownmounts::kCannotMount;
+        return body();
+    });
+}
+
+TEST_F(DefaultGame, AGameFolderThePlayerCannotWriteIsPlayedFromTheirCopy)
+{
+    const fs::path shelf = fs::path(folder.Path()) / "shelf";
+    folder.Put("shelf/zoo/Info/screens.txt", "zoo\r\n");
+    folder.Put("mine/Info/screens.txt", "mine\r\n");
+    fs::permissions(shelf / "zoo", fs::perms(0555));
+    fs::permissions(shelf / "zoo/Info", fs::perms(0555));
+    const auto before = State(shelf);
+    const fs::path said = fs::path(folder.Path()) / "said.txt";
+    const std::string named[] = {(shelf / "zoo").string(), Installed().string(), folder.Path() + "/mine"};
+    const auto ran = WhereNothingCanBeWritten({shelf, Installed()}, [&] {
+        std::ofstream out(said);
+        for (const std::string& game : named) {
+            const auto chosen = app::ChooseNamedGame(game, Installed(), Data());
+            out << chosen.folder << '|' << chosen.notice << '|' << chosen.error << '\n';
+        }
+        return 0;
+    });
+    fs::permissions(shelf / "zoo/Info", fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(shelf / "zoo", fs::perms::owner_all, fs::perm_options::add);
+    if (!ran)
+        GTEST_SKIP() << "root's folders can be made read-only only with mount namespaces, which are not here";
+
+    const std::string zooCopy = (Data() / "tumblewick/games/zoo").string();
+    std::ifstream in(said);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         zooCopy + "|" + named[0] + " cannot be written; you play your copy of it in " + zooCopy + ".|",
+                         // The installed demo, named, is played from the demo's own copy.
+                         Copy().string() + "||",
+                         named[2] + "||",
+                     }));
+    EXPECT_EQ(folder.Get("data/tumblewick/games/zoo/Info/screens.txt"), "zoo\r\n");
+    EXPECT_EQ(State(shelf), before);
 }
 
 }  // namespace

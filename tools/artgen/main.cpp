@@ -8,8 +8,10 @@
 //   tumblewick-artgen --front-end <game folder>
 // or draws the tests' sample photo (SamplePhoto.h) into a folder,
 //   tumblewick-artgen --sample-photo <folder>
-// or draws it large, with grain, as a JPEG file (the benchmarks' photo).
+// or draws it large, with grain, as a JPEG file (the benchmarks' photo),
 //   tumblewick-artgen --large-photo <file> <width> <height>
+// or draws the program's icon (ProgramIcon.h) into an icon theme's folder.
+//   tumblewick-artgen --program-icons <folder> <icon name>
 
 #include <QString>
 
@@ -23,6 +25,7 @@
 
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/PictureRecipes.h"
+#include "tools/artgen/ProgramIcon.h"
 #include "tools/artgen/SamplePhoto.h"
 #include "tools/common/CommandLine.h"
 
@@ -41,7 +44,8 @@ int Usage()
                  "   or: tumblewick-artgen --recipes <recipe file> <game folder>\n"
                  "   or: tumblewick-artgen --front-end <game folder>\n"
                  "   or: tumblewick-artgen --sample-photo <folder>\n"
-                 "   or: tumblewick-artgen --large-photo <file> <width> <height>\n");
+                 "   or: tumblewick-artgen --large-photo <file> <width> <height>\n"
+                 "   or: tumblewick-artgen --program-icons <folder> <icon name>\n");
     return 2;
 }
 
@@ -101,16 +105,23 @@ int main(int argc, char** argv)
     bool frontEndOnly = false;
     std::string samplePhotoFolder;
     std::string largePhoto;
+    std::string iconFolder;
     const tools::Option table[] = {tools::StoreText("--recipes", recipes), tools::SetFlag("--front-end", frontEndOnly),
                                    tools::StoreText("--sample-photo", samplePhotoFolder),
-                                   tools::StoreText("--large-photo", largePhoto)};
+                                   tools::StoreText("--large-photo", largePhoto),
+                                   tools::StoreText("--program-icons", iconFolder)};
     const tools::Parsed parsed = tools::Parse(tools::WordsOf(argc, argv), table, tools::OtherWords::Kept);
-    const int modes =
-        int{!recipes.empty()} + int{frontEndOnly} + int{!samplePhotoFolder.empty()} + int{!largePhoto.empty()};
+    const int modes = int{!recipes.empty()} + int{frontEndOnly} + int{!samplePhotoFolder.empty()} +
+                      int{!largePhoto.empty()} + int{!iconFolder.empty()};
     if (!parsed.ok() || modes > 1)
         return Usage();
     if (!largePhoto.empty())
         return LargePhoto(largePhoto, parsed.rest);
+    if (!iconFolder.empty()) {
+        if (parsed.rest.size() != 1)
+            return Usage();
+        return Written(artgen::WriteProgramIcons(FromArgument(iconFolder), FromArgument(parsed.rest.front())));
+    }
     // Every other form but --sample-photo names the game folder after its options.
     if (parsed.rest.size() != (samplePhotoFolder.empty() ? 1u : 0u))
         return Usage();

@@ -14,35 +14,42 @@ const Option* Find(std::span<const Option> options, std::string_view name)
 
 }  // namespace
 
+platform::CommandLineForm FormOf(const Program& program, std::span<const Option> options)
+{
+    platform::CommandLineForm form;
+    form.program = program.name;
+    form.summary = program.summary;
+    for (const Option& option : options) {
+        std::string valueName(option.valueName.empty() ? "VALUE" : option.valueName);
+        form.options.push_back(
+            {std::string(option.name), option.takes == Takes::Value ? valueName : "", std::string(option.help)});
+    }
+    form.otherWords = program.otherWords;
+    form.otherWordsHelp = program.otherWordsHelp;
+    form.mostOtherWords = program.others == OtherWords::Kept ? platform::kAnyNumberOfWords : 0;
+    return form;
+}
+
+std::optional<std::string> Take(const platform::CommandLineWords& read, std::span<const Option> options)
+{
+    for (const auto& [name, value] : read.options)
+        if (auto refusal = Find(options, name)->take(value))
+            return refusal;
+    return std::nullopt;
+}
+
 Parsed Parse(const std::vector<std::string>& words, std::span<const Option> options, OtherWords others)
 {
+    platform::CommandLineForm form = FormOf({{}, {}, others}, options);
+    form.help = platform::HelpOptions::None;
+    const platform::CommandLineWords read = platform::ReadCommandLineWords(words, form);
     Parsed parsed;
-    std::size_t i = 0;
-    for (; i < words.size() && words[i].starts_with("--"); ++i) {
-        const std::string& name = words[i];
-        const Option* option = Find(options, name);
-        if (!option) {
-            parsed.error = "unknown argument '" + name + "'";
-            return parsed;
-        }
-        std::string value;
-        if (option->takes == Takes::Value) {
-            if (i + 1 >= words.size() || words[i + 1].empty()) {
-                parsed.error = name + " needs a value";
-                return parsed;
-            }
-            value = words[++i];
-        }
-        if (auto refusal = option->take(value)) {
-            parsed.error = std::move(*refusal);
-            return parsed;
-        }
-    }
-    if (i < words.size() && others == OtherWords::Refused) {
-        parsed.error = "unknown argument '" + words[i] + "'";
-        return parsed;
-    }
-    parsed.rest.assign(words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+    if (!read.ok())
+        parsed.error = read.error;
+    else if (auto refusal = Take(read, options))
+        parsed.error = std::move(*refusal);
+    else
+        parsed.rest = read.rest;
     return parsed;
 }
 
@@ -51,20 +58,26 @@ std::vector<std::string> WordsOf(int argc, char** argv)
     return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
 }
 
-Option StoreText(std::string_view name, std::string& target)
+Option StoreText(std::string_view name, std::string& target, std::string_view valueName, std::string_view help)
 {
-    return {name, Takes::Value, [&target](const std::string& value) -> std::optional<std::string> {
+    return {name, Takes::Value,
+            [&target](const std::string& value) -> std::optional<std::string> {
                 target = value;
                 return std::nullopt;
-            }};
+            },
+            valueName, help};
 }
 
-Option SetFlag(std::string_view name, bool& target)
+Option SetFlag(std::string_view name, bool& target, std::string_view help)
 {
-    return {name, Takes::Nothing, [&target](const std::string&) -> std::optional<std::string> {
+    return {name,
+            Takes::Nothing,
+            [&target](const std::string&) -> std::optional<std::string> {
                 target = true;
                 return std::nullopt;
-            }};
+            },
+            {},
+            help};
 }
 
 }  // namespace tools

@@ -1,17 +1,12 @@
 #pragma once
-// The tools' command lines, read one way: options first ("--name", or
-// "--name VALUE"), then the other words. A tool lists its options in a
-// table; each option takes its value (or nothing, for a switch) and may
-// refuse it with a reason.
-//
-// Rules every tool gets:
-// - The first word that does not start with "--" ends the options; it and
-//   every word after it are the tool's other words, as they stand.
-// - An option not in the table: "unknown argument 'NAME'".
-// - An option that takes a value, last on the line or followed by an empty
-//   word: "NAME needs a value".
-// - A tool that takes no other words refuses the first: "unknown argument
-//   'WORD'".
+// The tools' command lines, read one way: through the platform's reader
+// (platform/commandline/CommandLine.h, whose rules every tool gets), the
+// options given to a table. A tool lists its options in the table; each
+// option takes its value (or nothing, for a switch) and may refuse it with a
+// reason. A tool that takes no other words refuses the first: "unknown
+// argument 'WORD'". Parse is for the build tools, which tell their own usage:
+// it offers no --help or --version; an installed tool reads its line with
+// FormOf and platform::ReadProgramCommandLine.
 
 #include <charconv>
 #include <functional>
@@ -20,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/commandline/CommandLine.h"
 
 namespace tools {
 
@@ -31,6 +28,8 @@ struct Option {
     // Gets the value (empty for a switch); answers the reason when it is
     // refused, or nothing.
     std::function<std::optional<std::string>(const std::string& value)> take;
+    std::string_view valueName = {};  // as --help shows the value (default "VALUE")
+    std::string_view help = {};       // one line for --help
 };
 
 struct Parsed {
@@ -46,6 +45,21 @@ Parsed Parse(const std::vector<std::string>& words, std::span<const Option> opti
 // The words of main's argv after the program's name.
 std::vector<std::string> WordsOf(int argc, char** argv);
 
+// A tool's command line as its --help shows it.
+struct Program {
+    std::string_view name;
+    std::string_view summary;
+    OtherWords others = OtherWords::Refused;
+    std::string_view otherWords = {};  // as the usage line shows them
+    std::string_view otherWordsHelp = {};
+};
+
+platform::CommandLineForm FormOf(const Program& program, std::span<const Option> options);
+
+// Gives each option read to its table entry, in the order given; answers the
+// first refusal.
+std::optional<std::string> Take(const platform::CommandLineWords& read, std::span<const Option> options);
+
 // A whole number in decimal, the whole word, from least to most.
 template <class Integer>
 std::optional<Integer> WholeNumber(std::string_view text, Integer least, Integer most)
@@ -58,7 +72,8 @@ std::optional<Integer> WholeNumber(std::string_view text, Integer least, Integer
 }
 
 // Options that store their value as it is, or set a flag.
-Option StoreText(std::string_view name, std::string& target);
-Option SetFlag(std::string_view name, bool& target);
+Option StoreText(std::string_view name, std::string& target, std::string_view valueName = {},
+                 std::string_view help = {});
+Option SetFlag(std::string_view name, bool& target, std::string_view help = {});
 
 }  // namespace tools

@@ -59,11 +59,14 @@ std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options)
         }
         return std::nullopt;
     };
-    return {tools::SetFlag("--front-end", options.enabled),
-            tools::SetFlag("--refuse-links", options.refuseLinks),
-            tools::StoreText("--runtime-dir", options.runtimeDir),
-            {"--os-major", Takes::Value, osMajor},
-            {"--fail-files", Takes::Value, failFiles}};
+    return {tools::SetFlag("--front-end", options.enabled, "Starts at the launcher, as the program does."),
+            tools::SetFlag("--refuse-links", options.refuseLinks,
+                           "With --front-end: the desktop opens no link, as one without a web browser."),
+            tools::StoreText("--runtime-dir", options.runtimeDir, "DIR",
+                             "With --front-end: the one running copy is locked as DIR/tumblewick.lock."),
+            {"--os-major", Takes::Value, osMajor, "N", "With --front-end: the system version the launcher is told."},
+            {"--fail-files", Takes::Value, failFiles, "NAME,NAME...|*",
+             "With --front-end: writes, renames onto and deletes of these files fail."}};
 }
 
 namespace {

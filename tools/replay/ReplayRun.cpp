@@ -41,29 +41,56 @@ namespace replay {
 
 namespace fs = std::filesystem;
 
-std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error)
+namespace {
+
+const tools::Program kProgram{"tumblewick-replay",
+                              "Plays a script against a game folder without a window, on a virtual clock, and "
+                              "writes the trace of what the game did."};
+
+std::vector<tools::Option> ArgumentTable(Options& options)
 {
-    Options options;
     std::vector<tools::Option> table = {
-        tools::StoreText("--game", options.gameDir),      tools::StoreText("--script", options.scriptPath),
-        tools::StoreText("--trace", options.tracePath),   tools::StoreText("--snapshot-dir", options.snapshotDir),
-        tools::StoreText("--random", options.randomPath),
+        tools::StoreText("--game", options.gameDir, "DIR", "The game folder to play (required)."),
+        tools::StoreText("--script", options.scriptPath, "FILE", "The script to play, one command a line (required)."),
+        tools::StoreText("--trace", options.tracePath, "FILE", "Where the trace of what the game did is written."),
+        tools::StoreText("--snapshot-dir", options.snapshotDir, "DIR",
+                         "Where snapshots are written (default: the current folder)."),
+        tools::StoreText("--random", options.randomPath, "FILE",
+                         "The random numbers the game draws, one a line (default: seeded from the clock)."),
     };
     for (tools::Option& option : FrontEndArgumentOptions(options.frontEnd))
         table.push_back(std::move(option));
-    const tools::Parsed parsed = tools::Parse(arguments, table, tools::OtherWords::Refused);
-    if (!parsed.ok()) {
-        error = parsed.error;
-        return std::nullopt;
-    }
-    if (options.gameDir.empty() || options.scriptPath.empty()) {
-        error = "--game and --script are required";
-        return std::nullopt;
-    }
+    return table;
+}
+
+std::optional<std::string> WhyNotARun(const Options& options)
+{
+    if (options.gameDir.empty() || options.scriptPath.empty())
+        return "--game and --script are required";
     const FrontEndOptions& frontEnd = options.frontEnd;
     if (!frontEnd.enabled &&
-        (!frontEnd.runtimeDir.empty() || frontEnd.osMajor || !frontEnd.failFiles.empty() || frontEnd.refuseLinks)) {
-        error = "--runtime-dir, --os-major, --fail-files and --refuse-links need --front-end";
+        (!frontEnd.runtimeDir.empty() || frontEnd.osMajor || !frontEnd.failFiles.empty() || frontEnd.refuseLinks))
+        return "--runtime-dir, --os-major, --fail-files and --refuse-links need --front-end";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Options> ReadArguments(int argc, char** argv, int& endStatus)
+{
+    Options options;
+    const std::vector<tools::Option> table = ArgumentTable(options);
+    const platform::CommandLineForm form = tools::FormOf(kProgram, table);
+    const platform::ProgramCommandLine line = platform::ReadProgramCommandLine(argc, argv, form);
+    if (line.endStatus) {
+        endStatus = *line.endStatus;
+        return std::nullopt;
+    }
+    std::optional<std::string> refusal = tools::Take(line.words, table);
+    if (!refusal)
+        refusal = WhyNotARun(options);
+    if (refusal) {
+        endStatus = platform::RefuseCommandLine(form, *refusal);
         return std::nullopt;
     }
     return options;

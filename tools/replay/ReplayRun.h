@@ -28,12 +28,10 @@ struct Options {
     FrontEndOptions frontEnd;
 };
 
-inline constexpr const char* kUsage =
-    "usage: tumblewick-replay --game DIR --script FILE [--trace FILE] [--snapshot-dir DIR] [--random FILE]\n"
-    "       [--front-end [--runtime-dir DIR] [--os-major N] [--fail-files NAME,NAME...|*] [--refuse-links]]";
-
-// The options, or nothing with the reason in error.
-std::optional<Options> ParseArguments(const std::vector<std::string>& arguments, std::string& error);
+// Reads main's command line. Answers the options, or nothing with the exit
+// status to end with: --help and --version answered (0), or a line refused,
+// told with the usage (kBadUsage).
+std::optional<Options> ReadArguments(int argc, char** argv, int& endStatus);
 
 // Plays the run and ends the process with its exit status; never returns.
 [[noreturn]] void Run(const Options& options);

@@ -16,9 +16,9 @@ namespace platform {
 namespace {
 
 // Beside the program first, so that a program moved with its module finds
-// it; then where an installed program's module lies from its folder
-// (TW_FFMPEG_MODULE_FROM_PROGRAM, "../lib/tumblewick" from bin/); then,
-// for the programs of the build tree, where the build put it.
+// it (the build puts one beside each program of the build tree); then where
+// an installed program's module lies from its folder
+// (TW_FFMPEG_MODULE_FROM_PROGRAM, "../lib/games/tumblewick" from games/).
 std::vector<std::string> ModuleCandidates()
 {
     std::vector<std::string> candidates;
@@ -27,7 +27,6 @@ std::vector<std::string> ModuleCandidates()
         candidates.push_back(
             (*folder / TW_FFMPEG_MODULE_FROM_PROGRAM / ffmpeg::kModuleFile).lexically_normal().string());
     }
-    candidates.push_back(TW_FFMPEG_MODULE_BUILT_AT);
     return candidates;
 }
 
