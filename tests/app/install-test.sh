@@ -42,6 +42,9 @@ if command -v desktop-file-validate >/dev/null; then
 else
   skip "desktop-file-validate is not installed (desktop-file-utils)"
 fi
+# The menu starts the game where it was installed, on anyone's PATH or none.
+grep -qx "Exec=$work/installed/games/tumblewick" "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry does not start the game where it was installed: $(grep '^Exec=' "$prefix/share/applications/$id.desktop")"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/check.log" 2>&1 ||
     { fail "the metainfo does not validate:"; cat "$work/check.log"; }
