@@ -13,7 +13,8 @@
 //   BaseGameObjectStates.cpp    object states, sounds and animation ticks
 //   AnimationFiles.cpp          the animation, frames and regions files
 //   BaseGameObjectPicture.cpp   the picture: GDI bitmap or DirectDraw surface
-//   BaseGameObjectDrawing.cpp   drawing and hit tests
+//   BaseGameObjectDrawing.cpp   drawing, and a frame cut out as a bitmap
+//   BaseGameObjectMouse.cpp     the mouse: UpdateGameObject, the hit tests, regions
 //   BaseGameObjectMessages.cpp  messages, script statements and starting scripts
 //   BaseGameObjectVerify.cpp    the self-check
 //   BaseGameObjectReports.cpp   reports of names the object is asked for and lacks
