@@ -13,7 +13,7 @@ layers='
 platform
 platform/qt platform/headless platform/sound/ffmpeg
 engine/globals
-engine/model engine/scripts engine/sound engine/diagnostics
+engine/model engine/scripts engine/sound engine/diagnostics engine/recorder
 engine/logic engine/startup
 objects
 subgames

@@ -7,8 +7,8 @@
 
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
-#include "engine/diagnostics/IntelliTesterObj.h"
-#include "engine/diagnostics/UserActionObj.h"
+#include "engine/recorder/IntelliTesterObj.h"
+#include "engine/recorder/UserActionObj.h"
 #include "platform/files/Files.h"
 #include "platform/files/GatheringTextStream.h"
 #include "tests/engine/EngineTestSupport.h"
