@@ -14,7 +14,8 @@ platform
 platform/qt platform/headless platform/sound/ffmpeg
 engine/globals
 engine/model engine/scripts engine/sound engine/diagnostics engine/recorder
-engine/logic engine/startup
+engine/logic
+engine/startup
 objects
 subgames
 frontend

@@ -21,6 +21,7 @@ constexpr std::int16_t kInterval = 100;
 // it came in.
 class SpyLayer final : public GameLogicLayer {
 public:
+    SpyLayer() : GameLogicLayer(&GlobalVariables::ShutdownGame) {}
     void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override
     {
         EXPECT_EQ(child, nullptr);
