@@ -37,6 +37,12 @@ function(tw_library)
 endfunction()
 
 # Collects the sources of one folder (and its subfolders unless NO_RECURSE).
+# Most folders are built whole this way rather than from a list of their
+# files: the folder's map (the README.md at its door, checked by
+# scripts/check-maps.sh) is the one list of what it holds, and a file added
+# on any branch is built and tested by lying in its folder. Folders that list
+# their files, and files beside a main program, are held by
+# cmake/CheckEverySourceBuilt.cmake.
 function(tw_sources out dir)
   cmake_parse_arguments(ARG "NO_RECURSE" "" "" ${ARGN})
   if(ARG_NO_RECURSE)
