@@ -15,11 +15,11 @@ void AcceptingForm::LoadLook()
 void AcceptingForm::AddButtons(TwipsRect ok)
 {
     const PictureButton<AcceptingForm> buttons[] = {
-        {1, "ok", ok, &AcceptingForm::Accept},
-        {3, "minimise", kTitleButton, &AcceptingForm::Minimise},
-        {5, "maximise", kTitleButton, &AcceptingForm::Maximise},
+        {1, "ok", ok, &AcceptingForm::Accept, KeyRole::DefaultButton},
+        {3, "minimise", kTitleButton, &AcceptingForm::Minimise, KeyRole::TitleButton},
+        {5, "maximise", kTitleButton, &AcceptingForm::Maximise, KeyRole::TitleButton},
         // The close button accepts the window and leaves it loaded.
-        {7, "close", kTitleButton, &AcceptingForm::Accept},
+        {7, "close", kTitleButton, &AcceptingForm::Accept, KeyRole::CloseButton},
     };
     AddPictureButtons(buttons);
 }

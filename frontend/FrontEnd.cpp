@@ -10,6 +10,7 @@
 #include "frontend/frmOptionsMenu.h"
 #include "frontend/frmSafeMode.h"
 #include "frontend/wizard/PhotoWizard.h"
+#include "platform/EndRequest.h"
 #include "platform/files/Files.h"
 #include "platform/files/InstanceLock.h"
 #include "platform/ProgramExit.h"
@@ -28,7 +29,7 @@ FrontEnd::FrontEnd(std::string programFolder, platform::GameWindow& gameWindow)
     m_wizard = m_photoWizard.get();
 }
 
-FrontEnd::~FrontEnd() = default;
+FrontEnd::~FrontEnd() { platform::SetEndRequestHandler(nullptr); }
 
 void FrontEnd::Start()
 {
@@ -38,6 +39,12 @@ void FrontEnd::Start()
     platform::ConfineFilesTo(m_programFolder);
     // Before anything shows or checks an address.
     m_links = ReadLinks(m_programFolder);
+    // Once the game shows, its window's close runs its shutdown.
+    platform::SetEndRequestHandler([this] {
+        if (IsGameShown())
+            return false;
+        m_launcher->Form_Terminate();
+    });
     m_launcher->Start();
 }
 

@@ -44,7 +44,9 @@ public:
     FrontEnd& operator=(const FrontEnd&) = delete;
 
     // Reads the links, then loads the launcher, which shows itself or the
-    // safe-mode window, or ends the program.
+    // safe-mode window, or ends the program. From then on an end asked from
+    // outside (a signal, a logout) ends the front end as the launcher's
+    // close does, whatever window asks what.
     void Start();
 
     const std::string& ProgramFolder() const { return m_programFolder; }

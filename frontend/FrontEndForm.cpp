@@ -1,6 +1,8 @@
 #include "frontend/FrontEndForm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frontend/FrontEnd.h"
 #include "frontend/WindowLook.h"
@@ -16,6 +18,25 @@ std::string ElementName(std::string_view array, int index)
 }
 
 constexpr int kLineTemplateIndex = 50;
+// The focus mark inside a button's drawn edge, in pixels: clear of the
+// rounding of its corners.
+constexpr int kFocusInset = 6;
+
+// The smallest rectangle that holds every pixel of the art that is not
+// black; empty when all are.
+platform::ControlRect DrawnPart(const platform::Image& art)
+{
+    int left = art.width, top = art.height, right = -1, bottom = -1;
+    for (int y = 0; y < art.height; ++y)
+        for (int x = 0; x < art.width; ++x)
+            if (art.At(x, y) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? platform::ControlRect{} : platform::ControlRect{left, top, right - left + 1, bottom - top + 1};
+}
 
 }  // namespace
 
@@ -39,7 +60,10 @@ void FrontEndForm::Load()
     m_loaded = true;
     m_pictures.clear();
     m_presses.clear();
+    m_keyRoles.clear();
     m_lineTemplate = 0;
+    m_focus.reset();
+    m_spaceOn.reset();
     m_form = std::make_unique<platform::Form>(m_name, static_cast<int>(std::lround(WidthPixels())),
                                               static_cast<int>(std::lround(HeightPixels())));
     m_unloadedForm.reset();
@@ -160,11 +184,13 @@ platform::ControlId FrontEndForm::AddPicture(int index, std::string_view art, pl
     return picture;
 }
 
-void FrontEndForm::AddPictureButton(int index, std::string_view art, TwipsRect where, std::function<void()> press)
+void FrontEndForm::AddPictureButton(int index, std::string_view art, TwipsRect where, std::function<void()> press,
+                                    KeyRole keys)
 {
     AddPicture(index, art, where.InPixels());
     AddPicture(index + 1, std::string(art) + "_lit", where.InPixels());
     m_presses[index] = std::move(press);
+    m_keyRoles[index] = keys;
 }
 
 void FrontEndForm::AddLineTemplate()
@@ -242,5 +268,121 @@ void FrontEndForm::DoubleClick(platform::ControlId control)
 void FrontEndForm::Changed(platform::ControlId control) { ControlChanged(control); }
 
 void FrontEndForm::CloseRequested() { Form_Unload(); }
+
+void FrontEndForm::KeyDown(platform::FormKey key, platform::KeyShift shift)
+{
+    switch (key) {
+    case platform::FormKey::Tab:
+        MoveFocus(shift);
+        break;
+    case platform::FormKey::Space:
+        SpaceDown();
+        break;
+    case platform::FormKey::Enter:
+        if (const int pair = PairWith(KeyRole::DefaultButton))
+            PressButton(static_cast<std::int16_t>(pair));
+        break;
+    case platform::FormKey::Escape:
+        if (const int pair = PairWith(KeyRole::CloseButton))
+            PressButton(static_cast<std::int16_t>(pair));
+        break;
+    case platform::FormKey::Left:
+    case platform::FormKey::Right:
+    case platform::FormKey::Up:
+    case platform::FormKey::Down:
+        ArrowKey(key);
+        break;
+    }
+}
+
+void FrontEndForm::KeyUp(platform::FormKey key, platform::KeyShift)
+{
+    if (key == platform::FormKey::Space)
+        SpaceUp();
+}
+
+int FrontEndForm::PairWith(KeyRole keys) const
+{
+    for (const auto& [index, role] : m_keyRoles)
+        if (role == keys)
+            return index;
+    return 0;
+}
+
+std::vector<platform::ControlId> FrontEndForm::TabStops() const
+{
+    const platform::Form& window = *m_form;
+    std::vector<platform::ControlId> stops;
+    const auto usable = [&window](platform::ControlId control) {
+        return window.Has(control) && window.IsShown(control) && window.Control(control).enabled;
+    };
+    for (const auto& [index, role] : m_keyRoles) {
+        const bool reached = role == KeyRole::TabStop || role == KeyRole::DefaultButton;
+        // A pair is there while either picture shows.
+        if (reached && (usable(Picture1(index)) || usable(Picture1(index + 1))))
+            stops.push_back(Picture1(index));
+    }
+    for (const platform::ControlId control : window.Controls()) {
+        const platform::ControlKind kind = window.Control(control).spec.kind;
+        if ((kind == platform::ControlKind::OptionButton || kind == platform::ControlKind::CheckBox) && usable(control))
+            stops.push_back(control);
+    }
+    std::sort(stops.begin(), stops.end(), [&window](platform::ControlId a, platform::ControlId b) {
+        const platform::ControlRect ra = window.WindowRect(a);
+        const platform::ControlRect rb = window.WindowRect(b);
+        return std::pair(ra.top, ra.left) < std::pair(rb.top, rb.left);
+    });
+    return stops;
+}
+
+void FrontEndForm::MoveFocus(platform::KeyShift shift)
+{
+    const std::vector<platform::ControlId> stops = TabStops();
+    if (stops.empty())
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    const bool back = shift == platform::KeyShift::Held;
+    const auto found = m_focus ? std::find(stops.begin(), stops.end(), *m_focus) : stops.end();
+    // From no focus the first Tab goes to the first stop, Shift+Tab to the last.
+    const std::ptrdiff_t next =
+        found == stops.end() ? (back ? count - 1 : 0) : ((found - stops.begin()) + (back ? count - 1 : 1)) % count;
+    m_focus = stops[static_cast<std::size_t>(next)];
+    m_spaceOn.reset();
+    // A choice's mark lies around its mark and caption, a button's inside
+    // what its picture draws on the black, clear of the drawn edge.
+    platform::ControlRect rect = m_form->WindowRect(*m_focus);
+    const platform::ControlState& focused = m_form->Control(*m_focus);
+    if (focused.spec.kind == platform::ControlKind::PictureBox) {
+        const platform::ControlRect drawn = focused.picture ? DrawnPart(*focused.picture) : platform::ControlRect{};
+        if (drawn.width > 2 * kFocusInset && drawn.height > 2 * kFocusInset)
+            rect = {rect.left + drawn.left, rect.top + drawn.top, std::min(drawn.width, rect.width - drawn.left),
+                    std::min(drawn.height, rect.height - drawn.top)};
+        rect = {rect.left + kFocusInset, rect.top + kFocusInset, rect.width - 2 * kFocusInset,
+                rect.height - 2 * kFocusInset};
+    }
+    m_form->SetFocusMark(platform::FocusMark{rect, kPaleYellow});
+}
+
+void FrontEndForm::SpaceDown()
+{
+    m_spaceOn.reset();
+    if (!m_focus || !m_form->Has(*m_focus))
+        return;
+    const std::vector<platform::ControlId> stops = TabStops();
+    if (std::find(stops.begin(), stops.end(), *m_focus) == stops.end())
+        return;
+    const int index = IndexOf(*m_focus);
+    if (index >= 0)
+        PressButton(static_cast<std::int16_t>(index));
+    else
+        m_spaceOn = m_focus;
+}
+
+void FrontEndForm::SpaceUp()
+{
+    const std::optional<platform::ControlId> pressed = std::exchange(m_spaceOn, std::nullopt);
+    if (pressed && pressed == m_focus)
+        m_form->ClickControl(*pressed);
+}
 
 }  // namespace frontend

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,17 @@ inline const platform::TextLook kLinkLook = Arial(9.0, Weight::Bold, kPaleYellow
 // The title buttons' size, 33 by 33 pixels; they are placed at the load.
 inline constexpr TwipsRect kTitleButton{0, 0, 33 * kTwipsPerPixel, 33 * kTwipsPerPixel};
 
+// What the keyboard does with a picture button. Tab and Shift+Tab move the
+// focus from stop to stop (the buttons, option buttons and check boxes, in
+// reading order), Space presses the focused one, Enter the default button
+// and Escape the close button.
+enum class KeyRole {
+    TabStop,
+    DefaultButton,  // a tab stop that Enter presses
+    TitleButton,    // out of the Tab order, as a window frame's buttons are
+    CloseButton,    // a title button that Escape presses
+};
+
 // One row of a window's table of picture buttons: the pair's normal picture
 // at index shows ART, the lit one at index + 1 ART_lit, both at where; a
 // press on either runs press.
@@ -61,6 +73,7 @@ struct PictureButton {
     std::string_view art;
     TwipsRect where;
     void (Window::*press)();
+    KeyRole keys = KeyRole::TabStop;
 };
 
 class FrontEndForm : private platform::FormEvents {
@@ -105,6 +118,9 @@ public:
 
     // The window's own values beyond its controls, by name.
     virtual std::vector<std::pair<std::string, std::string>> Fields() const { return {}; }
+    // The control the keyboard's focus is on (a button by its normal
+    // picture), or none; the focus is shown from the first Tab on.
+    std::optional<platform::ControlId> Focus() const { return m_focus; }
 
 protected:
     // Makes the controls of the window's layout.
@@ -125,6 +141,10 @@ protected:
     virtual void Form_Resize() {}
     // The window lost the focus, and with it the picture that had it.
     virtual void Picture1_LostFocus() {}
+    // An arrow key, pressed or held.
+    virtual void ArrowKey(platform::FormKey /*key*/) {}
+    // The mouse wheel turned over a control (or the window itself).
+    virtual void ControlWheel(platform::ControlId /*control*/, platform::WheelAxis /*axis*/, int /*lines*/) {}
 
     // The window is left unloaded: its next use makes it anew.
     void Unload();
@@ -144,7 +164,8 @@ protected:
     platform::ControlId AddPicture(int index, std::string_view art, platform::ControlRect where);
     // A button pair: index shows ART, index + 1 ART_lit, both at where; a
     // press on either runs press.
-    void AddPictureButton(int index, std::string_view art, TwipsRect where, std::function<void()> press);
+    void AddPictureButton(int index, std::string_view art, TwipsRect where, std::function<void()> press,
+                          KeyRole keys = KeyRole::TabStop);
     // The pairs of a button table, in its order; a row without press does
     // nothing when pressed.
     template <class Window, std::size_t N>
@@ -154,7 +175,7 @@ protected:
             std::function<void()> press;
             if (row.press)
                 press = [this, action = row.press] { (static_cast<Window*>(this)->*action)(); };
-            AddPictureButton(row.index, row.art, row.where, std::move(press));
+            AddPictureButton(row.index, row.art, row.where, std::move(press), row.keys);
         }
     }
     // The hidden template Lines(50).
@@ -171,7 +192,22 @@ private:
     void CloseRequested() override;
     void Restored() override { Form_Resize(); }
     void FocusLost() override { Picture1_LostFocus(); }
+    void KeyDown(platform::FormKey key, platform::KeyShift shift) override;
+    void KeyUp(platform::FormKey key, platform::KeyShift shift) override;
+    void WheelTurned(platform::ControlId control, platform::WheelAxis axis, int lines) override
+    {
+        ControlWheel(control, axis, lines);
+    }
     int IndexOf(platform::ControlId control) const;
+    // The normal index of the pair Esc or Enter presses; 0: none.
+    int PairWith(KeyRole keys) const;
+    // The stops Tab reaches now (shown and enabled), in reading order.
+    std::vector<platform::ControlId> TabStops() const;
+    void MoveFocus(platform::KeyShift shift);
+    // Space's press on the focused stop: a button acts at once, a choice
+    // once Space is let go, as a click.
+    void SpaceDown();
+    void SpaceUp();
 
     FrontEnd& m_frontEnd;
     std::string m_name;
@@ -185,7 +221,11 @@ private:
     std::unique_ptr<platform::Form> m_unloadedForm;
     std::map<int, platform::ControlId> m_pictures;
     std::map<int, std::function<void()>> m_presses;  // by the pair's normal index
+    std::map<int, KeyRole> m_keyRoles;               // by the pair's normal index
     platform::ControlId m_lineTemplate = 0;
+    std::optional<platform::ControlId> m_focus;
+    // The choice Space went down on, clicked when it comes up there.
+    std::optional<platform::ControlId> m_spaceOn;
 };
 
 }  // namespace frontend

@@ -118,8 +118,8 @@ Links ReadLinks(std::string_view programFolder)
     const std::string path = ProgramFile(programFolder, kLinksFile);
     if (!GlobalVariables::DoesFileExist(path))
         return links;
-    auto stream =
-        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
+    const GlobalVariables::TextFileStart start = GlobalVariables::OpenTextStreamStart(path, kLongestLinksRead);
+    platform::TextStream& stream = *start.stream;
     struct Line {
         std::string* value;
         const char* name;
@@ -132,9 +132,12 @@ Links ReadLinks(std::string_view programFolder)
         Line{&links.WebSiteName, "WebSiteName", nullptr},
     };
     for (const Line& line : lines) {
-        if (stream->AtEndOfStream())
+        if (stream.AtEndOfStream()) {
+            if (start.cut)
+                GlobalVariables::ReportReadNoFurther(path, kLongestLinksRead);
             break;
-        std::string value = stream->ReadLine();
+        }
+        std::string value = stream.ReadLine();
         if (line.check && !value.empty() && !line.check(value)) {
             platform::Report(path, std::string("the ") + line.name +
                                        " line is not a plain address that may be opened; it is left empty");
@@ -142,7 +145,7 @@ Links ReadLinks(std::string_view programFolder)
         }
         *line.value = std::move(value);
     }
-    stream->Close();
+    stream.Close();
     return links;
 }
 

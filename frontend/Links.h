@@ -20,6 +20,9 @@ struct Links {
 
 inline constexpr const char* kLinksFile = "Info\\FrontEnd\\links.txt";
 inline constexpr std::size_t kLongestAddress = 2000;
+// The most of the file read: room for its three addresses at their longest
+// and a name.
+inline constexpr std::size_t kLongestLinksRead = 16 * 1024;
 
 // "http://" or "https://" (any case), a host of letters, digits, dots and
 // hyphens, an optional port, then nothing or a part starting with "/", "?"

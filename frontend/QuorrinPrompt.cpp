@@ -41,9 +41,9 @@ void QuorrinPrompt::Design()
         {1, "play", {1320, 1680, 3975, 1455}, &QuorrinPrompt::btnNormal_Click},
         {3, "moregames", {1320, 4920, 3975, 1455}, &QuorrinPrompt::OpenHomePage},
         {5, "options", {1320, 6240, 3975, 1455}, &QuorrinPrompt::ShowOptionsMenu},
-        {7, "minimise", kTitleButton, &QuorrinPrompt::Minimise},
-        {9, "maximise", kTitleButton, &QuorrinPrompt::Maximise},
-        {11, "close", kTitleButton, &QuorrinPrompt::Form_Terminate},
+        {7, "minimise", kTitleButton, &QuorrinPrompt::Minimise, KeyRole::TitleButton},
+        {9, "maximise", kTitleButton, &QuorrinPrompt::Maximise, KeyRole::TitleButton},
+        {11, "close", kTitleButton, &QuorrinPrompt::Form_Terminate, KeyRole::CloseButton},
         // The way to the photo wizard, between Play (to row 209) and More
         // Games (from row 328), ten rows clear of each.
         {13, "personalize", {1320, 3300, 3975, 1455}, &QuorrinPrompt::ShowPersonalizeWizard},

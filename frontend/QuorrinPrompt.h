@@ -34,11 +34,14 @@ public:
     // for the rest of the run, so Play does not ask again.
     void KeepAgeGroupChosen() { m_bAgeGroupKept = true; }
 
+    // The launcher's close: SaveOptions, then the program ends at once, so
+    // no other window's close runs and nothing a window asks is answered.
+    [[noreturn]] void Form_Terminate();
+
 private:
     void Design() override;
     void Form_Load() override;
     void Form_Unload() override;
-    [[noreturn]] void Form_Terminate();
     void Form_MouseMove() override;
     void ControlMouseMove(platform::ControlId control) override;
     void ControlClick(platform::ControlId control) override;

@@ -52,14 +52,15 @@ std::optional<std::string> FirstLine(std::string_view programFolder, std::string
     const std::string path = ProgramFile(programFolder, fileName);
     if (!GlobalVariables::DoesFileExist(path))
         return std::nullopt;
-    auto stream =
-        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
-    if (stream->AtEndOfStream())
-        return std::nullopt;
+    const GlobalVariables::TextFileStart start = GlobalVariables::OpenTextStreamStart(path, kLongestSettingsRead);
     // Read whole: a lone CR does not end the line here.
-    std::string text = stream->ReadAll();
-    stream->Close();
+    std::string text = start.stream->ReadAll();
+    start.stream->Close();
     const std::size_t end = text.find('\n');
+    if (end == std::string::npos && start.cut)
+        GlobalVariables::ReportReadNoFurther(path, kLongestSettingsRead);
+    if (text.empty())
+        return std::nullopt;
     if (end == std::string::npos)
         return text;
     text.resize(end > 0 && text[end - 1] == '\r' ? end - 1 : end);

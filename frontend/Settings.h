@@ -5,6 +5,7 @@
 // and writes its three when the game starts or the launcher closes; the
 // age-group and safe-mode windows write DialogMode.txt and GameMode.txt.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +35,9 @@ std::string ProgramFile(std::string_view programFolder, std::string_view fileNam
 
 // The first line of a file of the program folder (it ends at CR LF, LF or
 // the end of the file), or nothing when the file is missing or empty. A
-// missing file shows no message.
+// missing file shows no message. No more than kLongestSettingsRead bytes
+// are read: a first line longer than that matches no word, and is reported.
+inline constexpr std::size_t kLongestSettingsRead = 1024;
 std::optional<std::string> FirstLine(std::string_view programFolder, std::string_view fileName);
 
 // The reading rules: words match in full, without regard to case and

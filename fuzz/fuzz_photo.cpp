@@ -1,12 +1,13 @@
 // Photos as the wizard reads them (JPEG, BMP, GIF by their content, within
 // the photo limits, turned upright): a photo read is whole within the
-// limits, 0x00RRGGBB throughout, and reads the same again; one refused
-// says why.
+// limits (a JPEG's scans over its pixels too), 0x00RRGGBB throughout, and
+// reads the same again; one refused says why.
 #include <string>
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/graphics/Images.h"
+#include "platform/graphics/PictureDecoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -23,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     photo.height <= limits.longestSide &&
                     static_cast<std::int64_t>(photo.width) * photo.height <= limits.mostPixels,
                 "a photo read passes the photo limits");
+    if (bytes.starts_with("\xFF\xD8\xFF")) {
+        const int scans = platform::decoding::CountJpegScans(bytes, limits.mostJpegScans);
+        fuzz::Check(scans <= limits.mostJpegScans &&
+                        scans * static_cast<std::int64_t>(photo.width) * photo.height <= limits.mostJpegScanPixels,
+                    "a JPEG read is more work than the photo limits allow");
+    }
     fuzz::Check(photo.pixels.size() == static_cast<std::size_t>(photo.width) * static_cast<std::size_t>(photo.height),
                 "a photo's pixels do not fill its size");
     for (std::uint32_t pixel : photo.pixels)

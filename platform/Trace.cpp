@@ -18,13 +18,17 @@ std::string g_tracePathPrefix;
 
 // The mistakes told so far, by a hash of their line: a collision only keeps
 // a report back. Bounded, since a crafted file can make millions of
-// different ones; past the bound new mistakes are told every time.
-std::unordered_set<std::size_t>& ReportedMistakes()
+// different ones; once the table is full, that is told once and no further
+// mistake is told (each would otherwise be told again at every load).
+struct ReportedMistakes {
+    std::unordered_set<std::size_t> told;
+    bool toldFull = false;
+};
+ReportedMistakes& Mistakes()
 {
-    static std::unordered_set<std::size_t> reported;
-    return reported;
+    static ReportedMistakes mistakes;
+    return mistakes;
 }
-constexpr std::size_t kMostRememberedMistakes = 1 << 16;
 
 // Cuts every occurrence of the program folder, in any letter case, so that a
 // trace does not depend on where the folder lies.
@@ -116,15 +120,21 @@ void ReportMistake(std::string_view file, std::string_view problem)
     std::string told = path;
     told += '\0';
     told += problem;
-    auto& reported = ReportedMistakes();
+    ReportedMistakes& mistakes = Mistakes();
     const std::size_t key = std::hash<std::string>{}(told);
-    if (reported.contains(key))
+    if (mistakes.told.contains(key))
         return;
-    if (reported.size() < kMostRememberedMistakes)
-        reported.insert(key);
+    if (mistakes.told.size() == kMostToldMistakes) {
+        if (!mistakes.toldFull)
+            Tell(path, "has a mistake beyond the " + std::to_string(kMostToldMistakes) +
+                           " different ones told so far; no further mistake is told");
+        mistakes.toldFull = true;
+        return;
+    }
+    mistakes.told.insert(key);
     Tell(path, problem);
 }
 
-void ForgetReportedMistakes() { ReportedMistakes().clear(); }
+void ForgetReportedMistakes() { Mistakes() = {}; }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // The replay harness writes it to a file; elsewhere only reports show, on
 // standard error. "Reported" means one line naming the file and the problem.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,10 @@ void TracePick(std::string_view title, std::string_view filter);
 void Report(std::string_view file, std::string_view problem);
 // A mistake in a data file, reported as Report does the first time this file
 // shows this problem; after that it is not told again, however many objects
-// read the file and however often the file repeats it.
+// read the file and however often the file repeats it. A run tells at most
+// kMostToldMistakes different ones: the next is told as the first beyond,
+// and none after it.
+inline constexpr std::size_t kMostToldMistakes = 1 << 16;
 void ReportMistake(std::string_view file, std::string_view problem);
 // Makes every mistake new again (between the runs a test or a fuzz target
 // makes in one process).

@@ -8,9 +8,10 @@
 # network.
 set -euo pipefail
 
-# The sound tool speaks the doctor's words with espeak-ng.
+# The sound tool speaks the doctor's words with espeak-ng and measures
+# loudness with libavfilter's meter.
 build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev espeak-ng)
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libavfilter-dev espeak-ng)
 # The front end's fonts: Liberation Sans has the metrics of the Arial the
 # windows are laid out for; Lato's black weight stands in for Arial Black.
 # The tests of the front end's view draw with them too.

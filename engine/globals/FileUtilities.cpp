@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Trace.h"
 #include "platform/forms/Dialogs.h"
 
 namespace GlobalVariables {
@@ -47,6 +48,26 @@ std::optional<std::string> ReadFileStart(std::string_view path, std::size_t coun
     if (!start)
         ShowNotFound(path);
     return start;
+}
+
+TextFileStart OpenTextStreamStart(std::string_view path, std::size_t mostBytes)
+{
+    std::optional<std::string> text = ReadFileStart(path, mostBytes + 1);
+    if (!text)
+        return {platform::UnopenedTextStream(), false};
+    const bool cut = text->size() > mostBytes;
+    if (cut) {
+        const std::size_t lastLineEnd = text->find_last_of("\r\n", mostBytes - 1);
+        text->resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+    }
+    return {platform::MemoryTextStream(std::move(*text), std::string(path)), cut};
+}
+
+void ReportReadNoFurther(std::string_view path, std::size_t mostBytes)
+{
+    const std::string bound =
+        mostBytes % 1024 == 0 ? std::to_string(mostBytes / 1024) + " KiB" : std::to_string(mostBytes) + " bytes";
+    platform::ReportMistake(path, "is longer than " + bound + "; what follows is ignored");
 }
 
 }  // namespace GlobalVariables

@@ -33,4 +33,19 @@ std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, Open
 // missing or cannot be read shows the same box and gives nothing.
 std::optional<std::string> ReadFileStart(std::string_view path, std::size_t count);
 
+// A text file opened for reading as OpenTextStream opens it (the same box,
+// and a stream that is not open, for a file that cannot be read), for a
+// reader that needs no more than its first mostBytes bytes: only they are
+// read, up to the last line end among them, so that no line is read torn
+// and a crafted file of any size costs no more.
+struct TextFileStart {
+    std::unique_ptr<platform::TextStream> stream;
+    // The file holds more: a reader that finds the end of the stream
+    // before it has its lines has run into the bound.
+    bool cut = false;
+};
+TextFileStart OpenTextStreamStart(std::string_view path, std::size_t mostBytes);
+// Reports, once a run, that the reader of a file stopped at that bound.
+void ReportReadNoFurther(std::string_view path, std::size_t mostBytes);
+
 }  // namespace GlobalVariables

@@ -15,7 +15,8 @@
 // each is declared in the header of the same name (those of GlobalLookups.cpp
 // in GlobalTables.h, ResetAllGlobals here).
 //   engine/globals/GlobalVariables.cpp   ResetAllGlobals
-//   engine/globals/FileUtilities.cpp     DoesFileExist, DeleteFileIfExists, OpenTextStream, ReadFileStart
+//   engine/globals/FileUtilities.cpp     DoesFileExist, DeleteFileIfExists, OpenTextStream, ReadFileStart,
+//                                        OpenTextStreamStart, ReportReadNoFurther
 //   engine/globals/PathUtilities.cpp     SplitWords, JoinWords, GetRelativeDirectory, ExpandDirectoryMacros,
 //                                        GetBaseItemName, UseWmaExtension, SplitAtAppPath
 //   engine/model/GlobalTables.cpp        InstallFirstPatientScriptSet, InstallSecondPatientScriptSet,

@@ -59,6 +59,7 @@ void DShowObj::Play()
     m_ptrGraph->Run();
     m_bRunning = true;
     platform::TraceSound(m_strFileName);
+    TellLateFailure();
 }
 
 void DShowObj::Pause()
@@ -76,17 +77,36 @@ void DShowObj::StopSound()
     m_ptrGraph->Stop();
     m_ptrGraph->SetPosition(0.0);
     m_bRunning = false;
+    TellLateFailure();
 }
 
 bool DShowObj::IsSounding()
 {
-    return m_bRunning && m_ptrGraph && m_ptrGraph->GetDuration() > 0.0 && !m_ptrGraph->HasEnded();
+    const bool sounding = m_bRunning && m_ptrGraph && m_ptrGraph->GetDuration() > 0.0 && !m_ptrGraph->HasEnded();
+    TellLateFailure();
+    return sounding;
 }
 
 // The poll of the graph's completion with a timeout of msTimeout: the
 // players answer at once, so the timeout only matters to the caller's
 // contract (the engine always polls with 0).
-bool DShowObj::StillPlaying(std::int32_t /*msTimeout*/) { return m_ptrGraph && !m_ptrGraph->HasEnded(); }
+bool DShowObj::StillPlaying(std::int32_t /*msTimeout*/)
+{
+    if (!m_ptrGraph)
+        return false;
+    const bool ended = m_ptrGraph->HasEnded();
+    TellLateFailure();
+    return !ended;
+}
+
+// A file whose header passed may turn out not to play once its sound is
+// decoded: it gets the box a file that fails at once gets, and the graph,
+// now holding nothing, counts as playing as such a graph does.
+void DShowObj::TellLateFailure()
+{
+    if (const std::string failure = m_ptrGraph ? m_ptrGraph->TakeFailure() : std::string(); !failure.empty())
+        ShowPlayerError(failure);
+}
 
 void DShowObj::SeekSound(double Amount)
 {

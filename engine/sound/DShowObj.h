@@ -22,7 +22,9 @@ public:
     // Builds a graph that plays the file; nothing happens when the file is
     // the one already given (in any case), also when it failed to render.
     // A file that fails shows its box, and its graph is kept: it plays
-    // nothing and counts as playing until another file replaces it.
+    // nothing and counts as playing until another file replaces it. So does
+    // a file found not to play only when its sound is decoded, later: the
+    // poll, play or stop that finds it out shows the box.
     void Initialize(const std::string& fileName);
     // Stops the graph and drops it.
     void Remove();
@@ -56,6 +58,8 @@ public:
     bool HasGraph() const { return m_ptrGraph != nullptr; }
 
 private:
+    void TellLateFailure();
+
     std::string m_strFileName;
     std::unique_ptr<platform::MediaPlayer> m_ptrGraph;
     bool m_bRunning = false;

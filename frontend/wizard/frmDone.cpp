@@ -27,11 +27,11 @@ void frmDone::Design()
              "Remember, you can always turn off the photo-personalization feature in the \"Game Options\" menu. ",
              ReminderLook());
     const PictureButton<frmDone> buttons[] = {
-        {1, "done", {1800, 3000, 2295, 975}, &frmDone::FinishPersonalization},
-        {3, "minimise", kTitleButton, &frmDone::Minimise},
-        {5, "maximise", kTitleButton, &frmDone::Maximise},
+        {1, "done", {1800, 3000, 2295, 975}, &frmDone::FinishPersonalization, KeyRole::DefaultButton},
+        {3, "minimise", kTitleButton, &frmDone::Minimise, KeyRole::TitleButton},
+        {5, "maximise", kTitleButton, &frmDone::Maximise, KeyRole::TitleButton},
         // Closing is the same as Done.
-        {7, "close", kTitleButton, &frmDone::Form_Unload},
+        {7, "close", kTitleButton, &frmDone::Form_Unload, KeyRole::CloseButton},
     };
     AddPictureButtons(buttons);
     AddLineTemplate();

@@ -33,10 +33,10 @@ void frmEditDoctorCursor::Design()
         {15, "right", {3120, 2280, 1335, 735}, &frmEditDoctorCursor::MoveFaceRight},
         {17, "down", {1920, 3720, 1335, 735}, &frmEditDoctorCursor::MoveFaceDown},
         {1, "previous3", {480, 4920, 2055, 975}, &frmEditDoctorCursor::PreviousStage},
-        {3, "next3", {3000, 4920, 1935, 975}, &frmEditDoctorCursor::NextStage},
-        {7, "minimise", kTitleButton, &frmEditDoctorCursor::Minimise},
-        {9, "maximise", kTitleButton, &frmEditDoctorCursor::Maximise},
-        {11, "close", kTitleButton, &frmEditDoctorCursor::Form_Unload},
+        {3, "next3", {3000, 4920, 1935, 975}, &frmEditDoctorCursor::NextStage, KeyRole::DefaultButton},
+        {7, "minimise", kTitleButton, &frmEditDoctorCursor::Minimise, KeyRole::TitleButton},
+        {9, "maximise", kTitleButton, &frmEditDoctorCursor::Maximise, KeyRole::TitleButton},
+        {11, "close", kTitleButton, &frmEditDoctorCursor::Form_Unload, KeyRole::CloseButton},
     };
     AddPictureButtons(buttons);
     AddLineTemplate();

@@ -1,5 +1,6 @@
 #include "frontend/wizard/frmPartitionPicture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/wizard/frmEditDoctorCursor.h"
@@ -62,10 +63,10 @@ void frmPartitionPicture::Design()
         {1, "previous2", {120, 840, 2295, 975}, &frmPartitionPicture::DoPrevious},
         {5, "undo", {3480, 840, 2295, 975}, &frmPartitionPicture::DoUndoLine},
         {13, "clear", {5880, 840, 2295, 975}, &frmPartitionPicture::DoResetLines},
-        {3, "next2", {9360, 840, 2295, 975}, &frmPartitionPicture::DoNext},
-        {7, "minimise", kTitleButton, &frmPartitionPicture::Minimise},
-        {9, "maximise", kTitleButton, &frmPartitionPicture::Maximise},
-        {11, "close", kTitleButton, &frmPartitionPicture::Form_Unload},
+        {3, "next2", {9360, 840, 2295, 975}, &frmPartitionPicture::DoNext, KeyRole::DefaultButton},
+        {7, "minimise", kTitleButton, &frmPartitionPicture::Minimise, KeyRole::TitleButton},
+        {9, "maximise", kTitleButton, &frmPartitionPicture::Maximise, KeyRole::TitleButton},
+        {11, "close", kTitleButton, &frmPartitionPicture::Form_Unload, KeyRole::CloseButton},
     };
     AddPictureButtons(buttons);
     platform::ControlSpec bar;
@@ -157,6 +158,40 @@ void frmPartitionPicture::ControlChanged(platform::ControlId control)
     else
         return;
     PlacePhoto();
+}
+
+void frmPartitionPicture::ArrowKey(platform::FormKey key)
+{
+    switch (key) {
+    case platform::FormKey::Up:
+        ScrollBy(m_vScroll, -1);
+        break;
+    case platform::FormKey::Down:
+        ScrollBy(m_vScroll, 1);
+        break;
+    case platform::FormKey::Left:
+        ScrollBy(m_hScroll, -1);
+        break;
+    case platform::FormKey::Right:
+        ScrollBy(m_hScroll, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmPartitionPicture::ControlWheel(platform::ControlId control, platform::WheelAxis axis, int lines)
+{
+    if (control == m_image1)
+        ScrollBy(axis == platform::WheelAxis::Across ? m_hScroll : m_vScroll, lines);
+}
+
+void frmPartitionPicture::ScrollBy(platform::ControlId bar, int steps)
+{
+    const platform::ControlState& state = form().Control(bar);
+    if (state.enabled)
+        form().ScrollTo(bar, static_cast<int>(std::clamp<std::int64_t>(std::int64_t{state.value} + steps, state.minimum,
+                                                                       state.maximum)));
 }
 
 void frmPartitionPicture::ControlMouseDown(platform::ControlId control, platform::MouseButton, float x, float y)

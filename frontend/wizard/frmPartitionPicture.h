@@ -1,8 +1,8 @@
 #pragma once
 // Stage 2 of the photo wizard: the photo at its natural size, scrolled in a
-// 774-by-468 area under the button band; each click on it adds an outline
-// point and a line from the point before. Next cuts the face out, writes
-// face.bmp and opens stage 3.
+// 774-by-468 area under the button band (by the bars, the arrow keys and
+// the wheel); each click on it adds an outline point and a line from the
+// point before. Next cuts the face out, writes face.bmp and opens stage 3.
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +41,12 @@ private:
     void Form_Unload() override;
     void ControlMouseDown(platform::ControlId control, platform::MouseButton button, float x, float y) override;
     void ControlChanged(platform::ControlId control) override;
+    // The arrow keys move a bar one step; the wheel over the photo moves the
+    // vertical bar (across: the horizontal one) a step a line.
+    void ArrowKey(platform::FormKey key) override;
+    void ControlWheel(platform::ControlId control, platform::WheelAxis axis, int lines) override;
+    // As the user moving the bar by steps (none when it is disabled).
+    void ScrollBy(platform::ControlId bar, int steps);
     // The layout: the scroll bars for the photo's size, both offsets 0.
     // It also runs when the window is restored from minimised.
     void Form_Resize() override;

@@ -20,13 +20,35 @@ platform::OpenFileRequest PhotoRequest(const platform::Form& owner)
             &owner};
 }
 
-// The message for a photo that cannot be used; none when it can.
-std::string PhotoRefusal(platform::PhotoProblem problem, const std::string& path)
+// Why a file chosen cannot be read, in the player's words.
+const char* WhyUnreadable(platform::FileTrouble trouble)
 {
-    switch (problem) {
+    switch (trouble) {
+    case platform::FileTrouble::Missing:
+        return "it does not exist";
+    case platform::FileTrouble::NoPermission:
+        return "you do not have permission to read it";
+    case platform::FileTrouble::Folder:
+        return "it is a folder";
+    case platform::FileTrouble::NotAFile:
+        return "it is not an ordinary file";
+    case platform::FileTrouble::None:
+    case platform::FileTrouble::Failed:
+        break;
+    }
+    return "the system could not read it";
+}
+
+// The message for a photo that cannot be used; none when it can.
+std::string PhotoRefusal(const platform::PhotoRead& photo, const std::string& path)
+{
+    switch (photo.problem) {
     case platform::PhotoProblem::None:
     case platform::PhotoProblem::Abandoned:
         return {};
+    case platform::PhotoProblem::CannotRead:
+        return "The file " + FileNameOf(path) + " cannot be read: " + WhyUnreadable(photo.trouble) +
+               ". Please choose another file.";
     case platform::PhotoProblem::TooLarge:
         return "The picture " + FileNameOf(path) +
                " is too large. Please choose one of at most 64 MB and 40 megapixels.";
@@ -60,10 +82,10 @@ void frmSelectPicture::Design()
     m_image1 = AddControl(preview);
     const PictureButton<frmSelectPicture> buttons[] = {
         {1, "previous1", {600, 4200, 2295, 975}, &frmSelectPicture::PreviousStage},
-        {3, "next1", {3240, 4200, 2055, 975}, &frmSelectPicture::NextStage},
-        {7, "minimise", kTitleButton, &frmSelectPicture::Minimise},
-        {9, "maximise", kTitleButton, &frmSelectPicture::Maximise},
-        {11, "close", kTitleButton, &frmSelectPicture::Form_Unload},
+        {3, "next1", {3240, 4200, 2055, 975}, &frmSelectPicture::NextStage, KeyRole::DefaultButton},
+        {7, "minimise", kTitleButton, &frmSelectPicture::Minimise, KeyRole::TitleButton},
+        {9, "maximise", kTitleButton, &frmSelectPicture::Maximise, KeyRole::TitleButton},
+        {11, "close", kTitleButton, &frmSelectPicture::Form_Unload, KeyRole::CloseButton},
     };
     AddPictureButtons(buttons);
     platform::ControlSpec edge;
@@ -96,7 +118,7 @@ void frmSelectPicture::ChoosePicture()
     if (photo.problem == platform::PhotoProblem::Abandoned)
         return;  // the program is ending
     if (photo.problem != platform::PhotoProblem::None) {
-        Tell(PhotoRefusal(photo.problem, *chosen));
+        Tell(PhotoRefusal(photo, *chosen));
         return;
     }
     m_strPictureFile = *chosen;

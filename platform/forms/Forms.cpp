@@ -598,6 +598,42 @@ void Form::ScrollTo(ControlId control, int value)
         m_events->Changed(control);
 }
 
+void Form::ClickControl(ControlId control)
+{
+    if (TakesInput() && Has(control) && IsShown(control) && Control(control).enabled)
+        Clicked(control);
+}
+
+void Form::KeyDown(FormKey key, KeyShift shift)
+{
+    if (TakesInput() && m_events)
+        m_events->KeyDown(key, shift);
+}
+
+void Form::KeyUp(FormKey key, KeyShift shift)
+{
+    if (TakesInput() && m_events)
+        m_events->KeyUp(key, shift);
+}
+
+void Form::TurnWheel(float x, float y, WheelAxis axis, int lines)
+{
+    if (!TakesInput() || lines == 0)
+        return;
+    const ControlId target = ControlAt(Floor(x), Floor(y));
+    if (m_events)
+        m_events->WheelTurned(target, axis, lines);
+}
+
+void Form::SetFocusMark(std::optional<FocusMark> mark)
+{
+    if (m_focusMark == mark)
+        return;
+    m_focusMark = mark;
+    if (m_view)
+        m_view->FocusMarkChanged(m_focusMark);
+}
+
 void Form::RequestClose()
 {
     if (m_events)

@@ -13,6 +13,10 @@
 // within each layer a later control lies over an earlier one until moved to
 // the front or back. Lines take no pointer input, and neither do disabled
 // controls: the pointer reaches what lies beneath.
+//
+// The keyboard: no control takes the focus itself; the window hears the
+// keys and its owner keeps the focus, which the window shows as a mark
+// drawn over every control.
 
 #include <cstdint>
 #include <map>
@@ -50,6 +54,7 @@ struct ControlRect {
     int width = 0;
     int height = 0;
     bool Contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    bool operator==(const ControlRect&) const = default;
 };
 
 struct FormPoint {
@@ -115,6 +120,24 @@ struct ControlState {
 
 enum class WindowShow { Hidden, Shown, Minimised };
 
+// The keys the front end's windows take.
+enum class FormKey { Escape, Enter, Tab, Space, Left, Right, Up, Down };
+enum class KeyShift { None, Held };
+
+// The mouse wheel turns the content down (or, across, to the right) by
+// positive lines, up (or to the left) by negative ones.
+enum class WheelAxis { Down, Across };
+// The lines a notch of the wheel turns, where the desktop does not say.
+inline constexpr int kWheelLinesPerNotch = 3;
+
+// Where the keyboard's focus is: a dotted rectangle in the colour, its
+// pixels in window pixels.
+struct FocusMark {
+    ControlRect rect;
+    std::uint32_t xrgb = 0x00FFFFFFu;
+    bool operator==(const FocusMark&) const = default;
+};
+
 struct WindowState {
     std::string name;  // the form's name, as the trace gives it
     std::string caption;
@@ -145,6 +168,12 @@ public:
     virtual void Restored() {}
     // The window lost the keyboard focus.
     virtual void FocusLost() {}
+    // A key pressed (KeyDown; a key held gives more, except Escape, Enter
+    // and Space) or let go (KeyUp) while the window takes input.
+    virtual void KeyDown(FormKey /*key*/, KeyShift /*shift*/) {}
+    virtual void KeyUp(FormKey /*key*/, KeyShift /*shift*/) {}
+    // The mouse wheel turned over a control (or kWindowItself) by lines.
+    virtual void WheelTurned(ControlId /*control*/, WheelAxis /*axis*/, int /*lines*/) {}
 };
 
 // The backend's side of one form.
@@ -162,6 +191,8 @@ public:
     // Where the pointer is, in window pixels (it may lie outside the
     // window), or nothing when the desktop does not tell.
     virtual std::optional<FormPoint> PointerPosition() { return std::nullopt; }
+    // The focus mark to draw over every control; none: no mark.
+    virtual void FocusMarkChanged(const std::optional<FocusMark>& /*mark*/) {}
 };
 
 class Form;
@@ -232,6 +263,9 @@ public:
     void SetClip(ControlId control, std::optional<ControlRect> clip);
     void BringToFront(ControlId control);
     void SendToBack(ControlId control);
+    // The keyboard focus's mark; none: no mark.
+    void SetFocusMark(std::optional<FocusMark> mark);
+    const std::optional<FocusMark>& GetFocusMark() const { return m_focusMark; }
 
     // Input, in window pixels, from the view or the harness. A hidden or
     // disabled window takes none.
@@ -241,6 +275,13 @@ public:
     void PointerDoubleClick(MouseButton button, float x, float y);
     // The user released a scroll bar's thumb at value (kept in range).
     void ScrollTo(ControlId control, int value);
+    // The user chose an option button or ticked a box without the pointer
+    // (the keyboard): as a click on it.
+    void ClickControl(ControlId control);
+    void KeyDown(FormKey key, KeyShift shift);
+    void KeyUp(FormKey key, KeyShift shift);
+    // The wheel turned by lines with the pointer at (x, y).
+    void TurnWheel(float x, float y, WheelAxis axis, int lines);
     void RequestClose();
     void LoseFocus();
 
@@ -277,6 +318,7 @@ private:
     std::vector<ControlId> m_stacking;  // every control, bottom first
     ControlId m_nextId = 1;
     std::optional<ControlId> m_pressed;  // the control a press went to
+    std::optional<FocusMark> m_focusMark;
     FormEvents* m_events = nullptr;
     std::unique_ptr<FormView> m_view;
 };

@@ -50,6 +50,16 @@ PictureProblem JudgeDeclared(const DeclaredSize& size, const PictureLimits& limi
     return PictureProblem::None;
 }
 
+// Whether a JPEG's scans over its pixels are work the limits allow; the
+// scans are counted no further than one past what its size allows.
+bool JpegWorkWithinLimits(std::string_view bytes, const DeclaredSize& size, const PictureLimits& limits)
+{
+    const std::int64_t pixels = std::int64_t{size.width} * size.height;
+    const auto most =
+        static_cast<int>(std::min<std::int64_t>(limits.mostJpegScans, limits.mostJpegScanPixels / pixels));
+    return decoding::CountJpegScans(bytes, most) <= most;
+}
+
 }  // namespace
 
 PictureProblem decoding::DecodeInto(std::string_view bytes, const PictureLimits& limits, DecodeTarget& target,
@@ -66,7 +76,7 @@ PictureProblem decoding::DecodeInto(std::string_view bytes, const PictureLimits&
         return PictureProblem::NotAPicture;
     if (const PictureProblem problem = JudgeDeclared(*declared, limits); problem != PictureProblem::None)
         return problem;
-    if (format == FileFormat::Jpeg && decoding::CountJpegScans(bytes, limits.mostJpegScans) > limits.mostJpegScans)
+    if (format == FileFormat::Jpeg && !JpegWorkWithinLimits(bytes, *declared, limits))
         return PictureProblem::NotAPicture;
     // A picture that does not fit in memory is one that cannot be loaded;
     // the program goes on without it.
@@ -101,18 +111,36 @@ private:
     int m_fd;
 };
 
-bool ReadAll(int fd, std::string& bytes)
+// False when the file ends early (it changed meanwhile: its trouble stays
+// None) or the read fails (Failed).
+bool ReadAll(int fd, std::string& bytes, FileTrouble& trouble)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0)
+            trouble = FileTrouble::Failed;
         if (got <= 0)
             return false;
         done += static_cast<std::size_t>(got);
     }
     return true;
+}
+
+FileTrouble TroubleOfOpen(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileTrouble::Missing;
+    case EACCES:
+    case EPERM:
+        return FileTrouble::NoPermission;
+    default:
+        return FileTrouble::Failed;
+    }
 }
 
 }  // namespace
@@ -165,11 +193,18 @@ PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& li
     PictureFile file;
     // Non-blocking, so that opening a FIFO without a writer returns at once;
     // the type is then checked on what was opened, not on the name.
-    const FileDescriptor fd(hostPath.empty() ? -1
-                                             : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int opened = hostPath.empty() ? -1 : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int openError = hostPath.empty() ? ENOENT : errno;
+    const FileDescriptor fd(opened);
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (fd.get() < 0) {
+        file.trouble = TroubleOfOpen(openError);
         return file;
+    }
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        file.trouble = S_ISDIR(status.st_mode) ? FileTrouble::Folder : FileTrouble::NotAFile;
+        return file;
+    }
     if (status.st_size > limits.mostFileBytes) {
         file.problem = PictureProblem::TooLarge;
         return file;
@@ -180,7 +215,7 @@ PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& li
         file.problem = PictureProblem::OutOfMemory;
         return file;
     }
-    if (!ReadAll(fd.get(), file.bytes)) {
+    if (!ReadAll(fd.get(), file.bytes, file.trouble)) {
         file.bytes.clear();
         return file;
     }

@@ -4,10 +4,10 @@
 // picture is rows of 0x00RRGGBB pixels, or a surface of the display's
 // format decoded straight into its own pixels. The format is judged by the
 // content, not the name. What a file declares (its size, a JPEG's number of
-// scans) is judged against the limits of its use before anything is
-// allocated or decoded; a file that cannot be read, is cut short, passes
-// the limits or does not fit in memory answers nothing, and the caller says
-// what that means.
+// scans over its pixels) is judged against the limits of its use before
+// anything is allocated or decoded; a file that cannot be read, is cut
+// short, passes the limits or does not fit in memory answers nothing, and
+// the caller says what that means.
 
 #include <atomic>
 #include <cstdint>
@@ -29,16 +29,22 @@ struct PictureLimits {
     std::int64_t mostPixels = 0;
     std::int64_t mostFileBytes = 0;
     int mostJpegScans = 0;
+    // A JPEG's scans times its pixels: the decoder's work.
+    std::int64_t mostJpegScanPixels = 0;
 };
 
 // No game picture comes near these (the play field is 800 by 600); a few
 // bytes of run-length data could otherwise ask for gigabytes. The file may
 // hold the largest picture uncompressed at 32 bits, with its headers.
-inline constexpr PictureLimits kGamePictureLimits{false, 8192, 4096 * 4096, 4LL * 4096 * 4096 + (1 << 20), 0};
+inline constexpr PictureLimits kGamePictureLimits{false, 8192, 4096 * 4096, 4LL * 4096 * 4096 + (1 << 20), 0, 0};
 // A photo may come from any camera. A progressive JPEG costs the decoder a
-// pass over every pixel for each scan: cameras write about ten, while a few
-// hundred kilobytes of crafted scans could keep it busy for an hour.
-inline constexpr PictureLimits kPhotoLimits{true, 65535, 40'000'000, 64LL * 1024 * 1024, 300};
+// pass over every pixel for each scan: cameras and programs write about
+// ten, while a hundred kilobytes of crafted scans over a large declared
+// picture could keep it busy for minutes. So the work is bounded, the
+// scans times the pixels, at ten scans of the largest photo; the count of
+// scans is bounded too, for the fixed cost each scan has however small the
+// picture.
+inline constexpr PictureLimits kPhotoLimits{true, 65535, 40'000'000, 64LL * 1024 * 1024, 300, 10 * 40'000'000LL};
 
 constexpr const PictureLimits& LimitsOf(PictureUse use)
 {
@@ -80,12 +86,23 @@ struct ReadPicture {
 // early when it turns true.
 ReadPicture DecodePicture(std::string_view bytes, PictureUse use, const std::atomic<bool>* stop = nullptr);
 
+// Why a file could not be read at all.
+enum class FileTrouble {
+    None,
+    Missing,       // no such file (or a folder on its way is none)
+    NoPermission,  // not allowed to read it
+    Folder,
+    NotAFile,  // a device, a FIFO, a socket
+    Failed,    // the system failed to open or read it
+};
+
 // A picture file's bytes by host path: only a regular file (opened without
 // waiting, so that a FIFO cannot stall the reader), within the limits'
 // file size.
 struct PictureFile {
     std::string bytes;
     PictureProblem problem = PictureProblem::NotAPicture;
+    FileTrouble trouble = FileTrouble::None;  // a file not read: why, where known
 };
 PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& limits);
 

@@ -25,6 +25,8 @@ PhotoProblem PhotoProblemOf(PictureProblem problem)
 PhotoRead ReadPhotoFile(const std::string& hostPath, const std::atomic<bool>* stop)
 {
     PictureFile file = ReadPictureFile(hostPath, kPhotoLimits);
+    if (file.trouble != FileTrouble::None)
+        return {nullptr, PhotoProblem::CannotRead, file.trouble};
     if (file.problem != PictureProblem::None)
         return {nullptr, PhotoProblemOf(file.problem)};
     ReadPicture read = DecodePicture(file.bytes, PictureUse::Photo, stop);

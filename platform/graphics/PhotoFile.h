@@ -17,7 +17,8 @@ namespace platform {
 
 enum class PhotoProblem {
     None,
-    NotAPicture,  // not a regular file, unreadable, not a JPEG, BMP or GIF, or one too costly to decode
+    CannotRead,   // no regular file that can be read: trouble tells why
+    NotAPicture,  // read, and not a JPEG, BMP or GIF, damaged, or one too costly to decode
     TooLarge,     // a file or a declared picture over the limits, or one that does not fit in memory
     Abandoned,    // stop turned true before the photo was whole
 };
@@ -25,6 +26,7 @@ enum class PhotoProblem {
 struct PhotoRead {
     std::shared_ptr<const Image> image;  // set when problem is None
     PhotoProblem problem = PhotoProblem::NotAPicture;
+    FileTrouble trouble = FileTrouble::None;  // set when problem is CannotRead
 };
 
 // Reads and decodes the photo; a long decode checks stop often and gives up

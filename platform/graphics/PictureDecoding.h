@@ -91,7 +91,9 @@ std::optional<DeclaredSize> BmpDeclaredSize(std::string_view bytes);
 PictureProblem DecodeBmp(std::string_view bytes, DecodeTarget& target, StopFlag stop);
 
 // JPEG and GIF through Qt's readers (QtDecoding.cpp), turned upright as a
-// camera recorded; the target must take 0x00RRGGBB pixels.
+// camera recorded; the target must take 0x00RRGGBB pixels. Once a decode
+// is asked to stop, the readers' lines about its cut input go nowhere (the
+// first decode puts a filter in front of Qt's message handler).
 std::optional<DeclaredSize> QtDeclaredSize(std::string_view bytes, std::string_view format);
 PictureProblem DecodeWithQt(std::string_view bytes, std::string_view format, const PictureLimits& limits,
                             DecodeTarget& target, StopFlag stop);

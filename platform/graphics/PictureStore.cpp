@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <compare>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ namespace platform {
 
 namespace {
 
-// What tells one version of a file from another.
+// What tells one file from another, and one version of it from another.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
@@ -42,8 +43,17 @@ struct Entry {
     std::int64_t refusedPixels = 0;
 };
 
+// The file itself: every name of it (another letter case, "..", a link)
+// finds the one entry.
+struct EntryKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+    PixelFormat format = PixelFormat::Xrgb8888;
+    auto operator<=>(const EntryKey&) const = default;
+};
+
 struct Store {
-    std::map<std::pair<std::string, PixelFormat>, Entry> entries;
+    std::map<EntryKey, Entry> entries;
     std::int64_t held = 0;
     bool refusalReported = false;
 };
@@ -137,7 +147,7 @@ std::shared_ptr<const Surface> SharedPicture(std::string_view gamePath, PixelFor
     if (!identity)
         return nullptr;
     Store& store = TheStore();
-    Entry& entry = store.entries[{hostPath, format}];
+    Entry& entry = store.entries[{identity->device, identity->inode, format}];
     if (entry.identity != *identity)
         entry = Entry{*identity, {}, false, 0};
     if (auto shared = entry.pixels.lock())

@@ -1,9 +1,11 @@
 #pragma once
 // The game's pictures, each file decoded once for each pixel format and
 // shared by every surface and bitmap made from it for as long as any of
-// them lives (keyed by the file's host path and its identity on disk, so a
-// file changed since is read again). The shared pixels are never written:
-// DirectDraw surfaces and GDI bitmaps copy them before their first write.
+// them lives. A picture is keyed by the file itself (its device and inode),
+// so that every name of one file (another letter case, a folder and "..",
+// a link) shares one copy, and it is read again once the file has changed
+// (its size or its time). The shared pixels are never written: DirectDraw
+// surfaces and GDI bitmaps copy them before their first write.
 //
 // The pictures held together may take at most kMostPicturePixelsHeld
 // pixels: a game whose data asks for more gets "cannot be loaded" for every

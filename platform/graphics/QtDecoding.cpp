@@ -6,8 +6,10 @@
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/graphics/PictureDecoding.h"
@@ -15,6 +17,39 @@
 namespace platform::decoding {
 
 namespace {
+
+// Set on a thread whose decode was asked to stop, until the decode returns:
+// the readers' lines about the input cut on purpose ("premature end of data
+// segment") tell nothing, and a stop asked for by a termination signal
+// should end the program quietly.
+thread_local bool t_decodeStopping = false;
+std::atomic<QtMessageHandler> g_passedOnTo{nullptr};
+
+void DropLinesOfStoppedDecodes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (t_decodeStopping)
+        return;
+    if (const QtMessageHandler next = g_passedOnTo.load())
+        next(type, context, message);
+}
+
+// Once, before the first decode; every other message goes where it went.
+void QuietStoppedDecodes()
+{
+    static const bool installed = [] {
+        g_passedOnTo = qInstallMessageHandler(DropLinesOfStoppedDecodes);
+        return true;
+    }();
+    (void)installed;
+}
+
+class StoppingQuietly {
+public:
+    StoppingQuietly() { QuietStoppedDecodes(); }
+    ~StoppingQuietly() { t_decodeStopping = false; }
+    StoppingQuietly(const StoppingQuietly&) = delete;
+    StoppingQuietly& operator=(const StoppingQuietly&) = delete;
+};
 
 // Qt refuses pictures whose decoded pixels take more than this: room for
 // the largest photo at 4 bytes a pixel.
@@ -41,8 +76,10 @@ public:
 protected:
     qint64 readData(char* data, qint64 most) override
     {
-        if (m_stop && m_stop->load(std::memory_order_relaxed))
+        if (m_stop && m_stop->load(std::memory_order_relaxed)) {
+            t_decodeStopping = true;
             return Repeat(m_afterStop, data, most);
+        }
         const qint64 at = pos();
         const qint64 count = std::clamp<qint64>(size() - at, 0, most);
         std::memcpy(data, m_bytes.data() + at, static_cast<std::size_t>(count));
@@ -163,6 +200,7 @@ std::optional<DeclaredSize> QtDeclaredSize(std::string_view bytes, std::string_v
 PictureProblem DecodeWithQt(std::string_view bytes, std::string_view format, const PictureLimits& limits,
                             DecodeTarget& target, StopFlag stop)
 {
+    const StoppingQuietly quiet;
     StoppableBytes device(bytes, format, stop);
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return PictureProblem::NotAPicture;

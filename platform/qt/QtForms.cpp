@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,11 +16,13 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/QtFormWindow.h"
@@ -260,12 +263,100 @@ private:
     QPoint m_origin;
 };
 
+// The keyboard focus's mark over every control: a rectangle of dots of its
+// colour with black between them, so that it shows on any picture.
+class FocusMarkWidget final : public QWidget {
+public:
+    explicit FocusMarkWidget(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void SetMark(const std::optional<FocusMark>& mark)
+    {
+        if (!mark) {
+            hide();
+            return;
+        }
+        m_colour = ColourOf(mark->xrgb);
+        setGeometry(mark->rect.left, mark->rect.top, mark->rect.width, mark->rect.height);
+        show();
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int right = width() - 1;
+        const int bottom = height() - 1;
+        const auto dot = [&](int x, int y) { painter.fillRect(x, y, 1, 1, (x + y) % 2 == 0 ? m_colour : Qt::black); };
+        for (int x = 0; x <= right; ++x) {
+            dot(x, 0);
+            dot(x, bottom);
+        }
+        for (int y = 1; y < bottom; ++y) {
+            dot(0, y);
+            dot(right, y);
+        }
+    }
+
+private:
+    QColor m_colour;
+};
+
+std::optional<FormKey> FormKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        return FormKey::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FormKey::Enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return FormKey::Tab;
+    case Qt::Key_Space:
+        return FormKey::Space;
+    case Qt::Key_Left:
+        return FormKey::Left;
+    case Qt::Key_Right:
+        return FormKey::Right;
+    case Qt::Key_Up:
+        return FormKey::Up;
+    case Qt::Key_Down:
+        return FormKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A key the window takes: none with Control, Alt or the logo key held,
+// which belong to the desktop.
+std::optional<FormKey> TakenKey(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    return FormKeyOf(event->key());
+}
+
+KeyShift ShiftOf(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier) ? KeyShift::Held
+                                                                                       : KeyShift::None;
+}
+
 // The window: every pointer event goes to the form, which picks the control.
 class FormWidget final : public QWidget {
 public:
     explicit FormWidget(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form)
     {
         setMouseTracking(true);
+        // The window holds the keyboard itself; its controls take none.
+        setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, Qt::black);
@@ -293,6 +384,47 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         m_form.PointerDoubleClick(ButtonOf(event->button()), X(event), Y(event));
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const std::optional<FormKey> key = TakenKey(event);
+        if (!key) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        // A key held down presses Escape, Enter and Space once.
+        const bool once = *key == FormKey::Escape || *key == FormKey::Enter || *key == FormKey::Space;
+        if (!(event->isAutoRepeat() && once))
+            m_form.KeyDown(*key, ShiftOf(event));
+    }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        const std::optional<FormKey> key = TakenKey(event);
+        if (!key) {
+            QWidget::keyReleaseEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat())
+            m_form.KeyUp(*key, ShiftOf(event));
+    }
+    // Tab and Shift+Tab reach the form, which moves the focus itself.
+    bool focusNextPrevChild(bool) override { return false; }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        // A plain wheel held with Shift turns across.
+        const QPoint delta = event->angleDelta();
+        const bool across = delta.y() == 0 || (event->modifiers() & Qt::ShiftModifier);
+        const int eighths = delta.y() != 0 ? delta.y() : delta.x();
+        // Fine wheels and touch pads turn in parts of a notch (120 eighths
+        // of a degree), which add up; away from the user is up.
+        m_wheelEighths = across == m_wheelAcross ? m_wheelEighths + eighths : eighths;
+        m_wheelAcross = across;
+        const int notches = m_wheelEighths / kEighthsPerNotch;
+        m_wheelEighths -= notches * kEighthsPerNotch;
+        if (notches != 0)
+            m_form.TurnWheel(static_cast<float>(event->position().x()), static_cast<float>(event->position().y()),
+                             across ? WheelAxis::Across : WheelAxis::Down, -notches * QApplication::wheelScrollLines());
+        event->accept();
     }
     void closeEvent(QCloseEvent* event) override
     {
@@ -332,12 +464,19 @@ private:
             setCursor(shape);
     }
 
+    static constexpr int kEighthsPerNotch = 120;
+
     Form& m_form;
+    int m_wheelEighths = 0;
+    bool m_wheelAcross = false;
 };
 
 class QtFormView final : public FormView {
 public:
-    explicit QtFormView(Form& form) : m_form(form), m_window(std::make_unique<FormWidget>(form)) {}
+    explicit QtFormView(Form& form)
+        : m_form(form), m_window(std::make_unique<FormWidget>(form)), m_focusMark(new FocusMarkWidget(m_window.get()))
+    {
+    }
 
     ~QtFormView() override
     {
@@ -376,6 +515,7 @@ public:
         widget->setFocusPolicy(Qt::NoFocus);
         m_widgets[control] = widget;
         Apply(widget, state);
+        m_focusMark->raise();
     }
 
     void ControlChanged(ControlId control, const ControlState& state) override { Apply(m_widgets.at(control), state); }
@@ -395,7 +535,10 @@ public:
     {
         for (const ControlId control : bottomFirst)
             m_widgets.at(control)->raise();
+        m_focusMark->raise();
     }
+
+    void FocusMarkChanged(const std::optional<FocusMark>& mark) override { m_focusMark->SetMark(mark); }
 
     std::optional<FormPoint> PointerPosition() override
     {
@@ -557,6 +700,7 @@ private:
 
     Form& m_form;
     std::unique_ptr<FormWidget> m_window;
+    FocusMarkWidget* m_focusMark;  // owned by the window
     bool m_minimisedBefore = false;
     std::map<ControlId, QWidget*> m_widgets;  // owned by their parents
 };
@@ -571,19 +715,6 @@ QWidget* FormWindowOf(const Form& form)
         if (auto* window = dynamic_cast<FormWidget*>(widget); window && &window->ShownForm() == &form)
             return window;
     return nullptr;
-}
-
-bool CloseAShownFormWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<FormWidget*>(widget);
-        if (window == nullptr || !window->isVisible())
-            continue;
-        window->close();
-        // The window's owner may have ended the program here already.
-        return !window->isVisible();
-    }
-    return false;
 }
 
 namespace {

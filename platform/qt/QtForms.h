@@ -17,11 +17,6 @@ public:
     std::unique_ptr<FormView> MakeView(Form& form) override;
 };
 
-// Closes a shown front-end window as the system's close does. True when one
-// was shown and its close took it away; false when none is shown or the one
-// closed stays.
-bool CloseAShownFormWindow();
-
 // For a program whose game runs headless: a Qt application on the offscreen
 // platform, serving only the front end's windows, installed as the form
 // backend for as long as this object lives.

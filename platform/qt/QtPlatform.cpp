@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "platform/EndRequest.h"
 #include "platform/Platform.h"
 #include "platform/time/ClockRandom.h"
 #include "platform/graphics/MemoryReuse.h"
@@ -24,10 +27,38 @@
 
 namespace platform {
 
-struct QtPlatform::Parts {
-    Parts(int& argc, char** argv) : application(argc, argv), timers(clock), random(clock) {}
+namespace {
 
-    QApplication application;
+// The desktop's session ending reaches the application as a Quit event,
+// on which Qt would close every window shown, each as its own close button
+// does, so that a question open then would be answered. The program takes
+// it for the request to end that it is.
+class GameApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    std::function<void()> onSessionEnd;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit && onSessionEnd) {
+            onSessionEnd();
+            return true;
+        }
+        return QApplication::event(event);
+    }
+};
+
+}  // namespace
+
+struct QtPlatform::Parts {
+    Parts(int& argc, char** argv) : application(argc, argv), timers(clock), random(clock)
+    {
+        application.onSessionEnd = [this] { EndOnSignal(SIGTERM); };
+    }
+
+    GameApplication application;
     RealClock clock;
     TimerQueue timers;
     ClockRandom random;
@@ -39,7 +70,8 @@ struct QtPlatform::Parts {
     QTimer wakeUp;
     std::optional<int> quitBeforeRun;
     bool running = false;
-    // A termination signal ends the game as closing its window does.
+    // A termination signal ends the front end as its launcher's close does
+    // and the game as closing its window does.
     QtSignalWatch signalWatch{[this](int signal) { EndOnSignal(signal); }};
     QTimer endAfterSignal;
     int endSignal = 0;
@@ -80,11 +112,9 @@ struct QtPlatform::Parts {
             endAfterSignal.start(kEndRetryMs);
             return;
         }
-        // Before the game shows, the front end's windows are closed one at
-        // a time as the system closes them, each as its own close does (the
-        // launcher's saves its settings and ends the program), until one
-        // ends the program or the game window takes over.
-        if (CloseAShownFormWindow()) {
+        // Before the game shows, the program ends its own way (the front end
+        // as its launcher's close does, answering no window's question).
+        if (HandleEndRequest()) {
             endAfterSignal.start(kEndRetryMs);
             return;
         }

@@ -179,6 +179,19 @@ private:
     }
 };
 
+// Reads on until bytes holds size of them or the file ends, a step at a
+// time: a header may declare far more than the file holds.
+void ReadOn(std::ifstream& file, std::string& bytes, std::size_t size)
+{
+    constexpr std::size_t kStep = 64 * 1024;
+    while (bytes.size() < size && file) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::min(kStep, size - had));
+        file.read(bytes.data() + had, static_cast<std::streamsize>(bytes.size() - had));
+        bytes.resize(had + static_cast<std::size_t>(file.gcount()));
+    }
+}
+
 }  // namespace
 
 AsfHeaderRead ParseAsfHeader(std::string_view text)
@@ -224,11 +237,7 @@ std::string WhyAsfFileCannotPlay(const std::string& hostPath)
         const std::uint64_t size = Bytes(bytes).Number(kGuidBytes, 8);
         if (size > static_cast<std::uint64_t>(kMaxAsfHeaderBytes))
             return "the file's header is too large";
-        if (size > kHeaderObjectBytes) {
-            bytes.resize(static_cast<std::size_t>(size));
-            file.read(bytes.data() + kHeaderObjectBytes, static_cast<std::streamsize>(size - kHeaderObjectBytes));
-            bytes.resize(kHeaderObjectBytes + static_cast<std::size_t>(file.gcount()));
-        }
+        ReadOn(file, bytes, static_cast<std::size_t>(size));
     }
     const AsfHeaderRead read = ParseAsfHeader(bytes);
     if (!read.header)

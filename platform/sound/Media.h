@@ -44,6 +44,11 @@ public:
     // The end poll: true only when the player ran to the end of its file
     // while running. Stopped, paused and never-run players have not ended.
     virtual bool HasEnded() = 0;
+    // A file that opened may turn out not to play when its sound is decoded,
+    // later: the player then holds nothing, as after a failed Open, and this
+    // answers why, in Open's words, the first time it is asked after that.
+    // Empty otherwise.
+    virtual std::string TakeFailure() { return {}; }
 };
 
 class Media {

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/time/Clock.h"
 #include "platform/files/Files.h"
-#include "platform/Trace.h"
 
 namespace platform {
 
@@ -39,19 +39,16 @@ struct SoundFile {
     std::string hostPath;
     SoundDecoder* decoder = nullptr;
     State state = State::Decoding;
-    // Whether players may hold it: it passed its check.
+    // Whether players may hold it: it passed its check, and its sound was
+    // not found undecodable since.
     bool opens = false;
     std::shared_ptr<const DecodedSound> sound;  // when Ready
     std::string errorText;                      // when Failed
-    // A failure found after the file opened is reported once.
-    bool reported = false;
 };
 
-// What a file that opened but could not be decoded plays: nothing, at once.
-const std::shared_ptr<const DecodedSound>& NoSound()
+std::string CannotPlay(std::string_view shownPath, std::string_view why)
 {
-    static const auto none = std::make_shared<const DecodedSound>();
-    return none;
+    return "Cannot play the file " + std::string(shownPath) + ": " + std::string(why);
 }
 
 // One player's playback state.
@@ -80,12 +77,13 @@ struct Voice {
         if (sound)
             cursor = std::min(cursor, FrameCount());
     }
-    // Takes the file's sound once it is decoded.
+    // Takes the file's sound once it is decoded. One that could not be is
+    // left to the player, which lets the file go.
     void Learn()
     {
-        if (sound || !file || file->state == SoundFile::State::Decoding)
+        if (sound || !file || file->state != SoundFile::State::Ready)
             return;
-        sound = file->state == SoundFile::State::Ready ? file->sound : NoSound();
+        sound = file->sound;
         cursor = std::min(cursor, FrameCount());
     }
 };
@@ -173,7 +171,6 @@ public:
         Prefer(file);
         m_changed.wait(lock, [&] { return file->state != SoundFile::State::Decoding; });
         voice.Learn();
-        TellFailure(*file);
     }
 
     // With the lock held: a file that is being played is decoded first. The
@@ -191,16 +188,6 @@ public:
         if (!m_decoding.joinable() && !m_waiting.empty())
             m_decoding = std::thread([this] { DecodeWaitingFiles(); });
         m_changed.notify_all();
-    }
-
-    // With the lock held: reports, once, a file that opened but whose sound
-    // could not be decoded. Only the game's own thread reports.
-    static void TellFailure(SoundFile& file)
-    {
-        if (file.state != SoundFile::State::Failed || !file.opens || file.reported)
-            return;
-        file.reported = true;
-        Report(file.hostPath, "cannot be played (" + file.errorText + "); it stays silent");
     }
 
     void Render(std::int16_t* out, std::size_t frameCount)
@@ -291,6 +278,7 @@ private:
             Decode(decoded);
             lock.lock();
             file->state = decoded.state;
+            file->opens = decoded.state == SoundFile::State::Ready;
             file->sound = std::move(decoded.sound);
             file->errorText = std::move(decoded.errorText);
             m_changed.notify_all();
@@ -368,9 +356,10 @@ public:
         m_voice.Learn();
         m_voice.cursor = 0.0;
         m_voice.state = Voice::State::Stopped;
+        m_failure.clear();
         if (m_voice.file)
             return {true, {}};
-        return {false, "Cannot play the file " + ShownPath(gamePath) + ": " + file->errorText};
+        return {false, CannotPlay(ShownPath(gamePath), file->errorText)};
     }
 
     void Run() override
@@ -388,8 +377,10 @@ public:
     {
         auto lock = m_core->Lock();
         // The position is cut to the length, which a moved sound needs.
-        if (m_voice.cursor > 0.0)
+        if (m_voice.cursor > 0.0) {
             m_core->Await(m_voice, lock);
+            NoticeFailure();
+        }
         return m_voice.cursor / m_core->Settings().sampleRate;
     }
     void SetPosition(double seconds) override
@@ -397,16 +388,19 @@ public:
         auto lock = m_core->Lock();
         const double frames = seconds * m_core->Settings().sampleRate;
         if (std::isnan(frames) || frames <= 0.0) {
+            FindOutFailure(lock);
             m_voice.cursor = 0.0;
             return;
         }
         m_core->Await(m_voice, lock);
+        NoticeFailure();
         m_voice.cursor = std::min(frames, m_voice.FrameCount());
     }
     double GetDuration() override
     {
         auto lock = m_core->Lock();
         m_core->Await(m_voice, lock);
+        NoticeFailure();
         return m_voice.sound ? m_voice.sound->DurationSeconds() : 0.0;
     }
     double GetRate() override
@@ -448,16 +442,48 @@ public:
         if (m_voice.state != Voice::State::Running || !m_voice.file)
             return false;
         // On the clock a sound that moved may have passed its end already;
-        // one that follows the output has not started before it is decoded.
-        if (m_core->Settings().time == MixerTime::FollowClock && m_voice.cursor > 0.0)
-            m_core->Await(m_voice, lock);
+        // one that has not moved yet has not. One that follows the output
+        // has not started before it is decoded.
+        FindOutFailure(lock);
         m_voice.Learn();
-        if (m_voice.file)
-            MixerCore::TellFailure(*m_voice.file);
         return m_voice.AtEnd();
     }
 
+    std::string TakeFailure() override
+    {
+        auto lock = m_core->Lock();
+        return std::exchange(m_failure, std::string());
+    }
+
 private:
+    // With the lock held: whether the file turned out not to play, found
+    // out where that holds nothing up. Following the output, once the
+    // decoding has found it; on the clock, once the sound has moved, waiting
+    // for the decoding then (as its end and its position do), so that every
+    // run finds it at the same step.
+    void FindOutFailure(std::unique_lock<std::mutex>& lock)
+    {
+        if (m_core->Settings().time == MixerTime::FollowClock) {
+            if (m_voice.cursor <= 0.0)
+                return;
+            m_core->Await(m_voice, lock);
+        }
+        NoticeFailure();
+    }
+
+    // With the lock held: a file whose sound turned out undecodable is let
+    // go, as a failed Open leaves the player, and why is kept to be told.
+    void NoticeFailure()
+    {
+        if (!m_voice.file || m_voice.file->state != SoundFile::State::Failed)
+            return;
+        m_failure = CannotPlay(m_voice.file->hostPath, m_voice.file->errorText);
+        m_voice.file = nullptr;
+        m_voice.sound = nullptr;
+        m_voice.cursor = 0.0;
+        m_voice.state = Voice::State::Stopped;
+    }
+
     void SetState(Voice::State state)
     {
         auto lock = m_core->Lock();
@@ -467,6 +493,7 @@ private:
 
     std::shared_ptr<MixerCore> m_core;
     Voice m_voice;
+    std::string m_failure;
 };
 
 }  // namespace

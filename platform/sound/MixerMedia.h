@@ -16,7 +16,9 @@
 // waits); following the clock, the poll of its end and its position wait
 // for the length once the sound has moved, so that ends fall on the same
 // millisecond however long the decoding took. A file that opened but cannot
-// be decoded is reported once and plays as a sound that ends at once. A
+// be decoded leaves each player that holds it holding nothing once it finds
+// out (at an end poll, a rewind, or what needs the length), as a failed
+// Open does, with the reason for TakeFailure; later Opens of it fail. A
 // decoder that cannot check a header decodes the whole file when it is
 // opened, as before.
 

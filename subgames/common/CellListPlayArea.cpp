@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kCellListLine = 4;
 constexpr int kSettingsLines = 6;
+// Far more than six lines take: the demo's hold a few dozen bytes.
+constexpr std::size_t kLongestGameSettingsRead = 64 * 1024;
 
 }  // namespace
 
@@ -177,17 +179,21 @@ void CellListPlayArea::StopGame()
 
 void CellListPlayArea::LoadGameSettings(const std::string& path)
 {
-    const auto stream =
-        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
+    const GlobalVariables::TextFileStart start = GlobalVariables::OpenTextStreamStart(path, kLongestGameSettingsRead);
+    platform::TextStream& stream = *start.stream;
     m_strGameSettingsPath = path;
-    m_bGameSettingsRead = stream->IsOpen();
+    m_bGameSettingsRead = stream.IsOpen();
     std::string cellList;
+    bool shortOfLines = false;
     for (int line = 1; line <= kSettingsLines; ++line) {
-        const std::string text = stream->ReadLine();
+        shortOfLines = shortOfLines || stream.AtEndOfStream();
+        const std::string text = stream.ReadLine();
         if (line == kCellListLine)
             cellList = text;
     }
-    stream->Close();
+    stream.Close();
+    if (shortOfLines && start.cut)
+        GlobalVariables::ReportReadNoFurther(path, kLongestGameSettingsRead);
     m_strCellListPath =
         cellList.empty() ? "" : GlobalVariables::g_strAppPath + m_ptrBaseObject->LoadCurrentDirectory(cellList);
 }

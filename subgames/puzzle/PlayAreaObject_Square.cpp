@@ -250,14 +250,19 @@ bool PlayAreaObject_Square::InOrder() const
     return true;
 }
 
+// A tile sent left lands up to 100 pixels past the screen's left edge by its
+// right side, not its left, so that a tile wider than that span leaves the
+// screen whole instead of piling up at the edge.
 void PlayAreaObject_Square::FlyOff()
 {
     for (const std::shared_ptr<CellObject_Square>& tile : m_aTiles) {
         const float r0 = Draw();
         const float r1 = Draw();
         const float r2 = Draw();
-        const float x = r0 < 0.5F ? -kFlightSpan * r1 : kFieldWidth + kFlightSpan * r1;
-        tile->SetGoal(Round(x), Round(kFieldHeight * r2), kFlightSteps);
+        const std::int16_t x = r0 < 0.5F
+                                   ? Numbers::SaturateToInt16(std::int64_t{Round(-kFlightSpan * r1)} - tile->Getwidth())
+                                   : Round(kFieldWidth + kFlightSpan * r1);
+        tile->SetGoal(x, Round(kFieldHeight * r2), kFlightSteps);
     }
 }
 
@@ -273,11 +278,15 @@ std::int16_t PlayAreaObject_Square::HomeY(int p) const
 
 void PlayAreaObject_Square::LoadGameSettings(const std::string& path)
 {
-    const auto stream =
-        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
-    const bool opened = stream->IsOpen();
-    const SquareSettingsRead read = ReadSquareSettings(*stream);
-    stream->Close();
+    const GlobalVariables::TextFileStart start = GlobalVariables::OpenTextStreamStart(path, kLongestSquareSettingsRead);
+    const bool opened = start.stream->IsOpen();
+    const SquareSettingsRead read = ReadSquareSettings(*start.stream);
+    start.stream->Close();
+    if (read.namesLeftOut)
+        platform::ReportMistake(path, "names more than " + std::to_string(kMostPieceNames) +
+                                          " pieces, more than the largest board has places; the rest are ignored");
+    else if (start.cut)
+        GlobalVariables::ReportReadNoFurther(path, kLongestSquareSettingsRead);
     const SquareSettings& s = read.settings;
     m_strTileDataFile = s.strTileDataFile;
     m_nTimeLimit = s.nTimeLimit;

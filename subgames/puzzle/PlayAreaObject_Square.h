@@ -18,8 +18,11 @@
 //   a press     on a tile beside the hole slides it there in 7 ticks; on any
 //               other it shakes the tile (two jitters within 25 pixels and
 //               the way home, 3 ticks each)
-//   the solve   the tiles fly off, and the game is won at the first tick
-//               more than 2 s past the whole second of the solve
+//   the solve   the tiles fly off the screen in 10 ticks, each to a random
+//               height, at random either up to 100 pixels past the right
+//               edge or with its right side up to 100 past the left; the
+//               game is won at the first tick more than 2 s past the whole
+//               second of the solve
 //   the limit   the game is lost at the first tick at which the time since
 //               the last mark (start or solve) reaches it
 //

@@ -69,8 +69,13 @@ SquareSettingsRead ReadSquareSettings(platform::TextStream& stream)
     s.nPitch = Numbers::RoundToInt16(raw.pitch);
     s.nOriginX = Numbers::RoundToInt16(raw.x);
     s.nOriginY = Numbers::RoundToInt16(raw.y);
-    while (!stream.AtEndOfStream())
+    while (!stream.AtEndOfStream()) {
+        if (s.cPieceNames.size() == kMostPieceNames) {
+            read.namesLeftOut = true;
+            break;
+        }
         s.cPieceNames.push_back(stream.ReadLine());
+    }
 
     if (lines < 1 + kNumberLines)
         read.problem = "has fewer than six lines";

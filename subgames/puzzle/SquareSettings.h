@@ -9,8 +9,10 @@
 //                   top-left tile: the number each line starts with, 0 when
 //                   none, rounded half to even
 //   line 7 onwards  piece names, piece 1 first, to the end of the file,
-//                   blank lines too; compared exactly with a tile's state
+//                   blank lines too; compared exactly with a tile's state;
+//                   no more than the largest board has places
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@
 // a child can pick out, and each tile is an object with a picture of its
 // own. Its positions and piece numbers fit 16 bits with room to spare.
 inline constexpr std::int16_t kLargestSquareBoard = 16;
+inline constexpr std::size_t kMostPieceNames = std::size_t{kLargestSquareBoard} * kLargestSquareBoard;
+// The most of the file read: far more than the largest board's settings take.
+inline constexpr std::size_t kLongestSquareSettingsRead = 64 * 1024;
 
 struct SquareSettings {
     std::string strTileDataFile;
@@ -36,6 +41,8 @@ struct SquareSettingsRead {
     SquareSettings settings;
     // Why these settings make no board; empty when they make one.
     std::string problem;
+    // The file names more than kMostPieceNames pieces; those were not read.
+    bool namesLeftOut = false;
 };
 
 SquareSettingsRead ReadSquareSettings(platform::TextStream& stream);

@@ -61,16 +61,18 @@ std::vector<std::string> PlayAreaObject_Shtr::ReadCellListFile(const std::string
         ReportNoCellList();
         return {};
     }
-    const auto stream =
-        GlobalVariables::OpenTextStream(path, GlobalVariables::OpenMode::ForReading, GlobalVariables::Create::No);
-    if (!stream->IsOpen())
+    const GlobalVariables::TextFileStart start =
+        GlobalVariables::OpenTextStreamStart(path, shooter::kLongestCellListRead);
+    if (!start.stream->IsOpen())
         return {};  // the box has told
     bool cut = false;
-    std::vector<std::string> lines = shooter::ReadCellList(*stream, &cut);
-    stream->Close();
+    std::vector<std::string> lines = shooter::ReadCellList(*start.stream, &cut);
+    start.stream->Close();
     if (cut)
         platform::ReportMistake(path, "holds more than " + std::to_string(shooter::kMostCellListLines) +
                                           " cell data files, more than a formation can use; the rest are ignored");
+    else if (start.cut)
+        GlobalVariables::ReportReadNoFurther(path, shooter::kLongestCellListRead);
     if (lines.size() < shooter::kLeastCellListLines) {
         platform::ReportMistake(path, "holds " + std::to_string(lines.size()) +
                                           " cell data files, fewer than the player's, an enemy's and the shots'; "
@@ -104,8 +106,7 @@ void PlayAreaObject_Shtr::ReadFormationFile()
     if (!text)
         return;  // the box has told
     if (shooter::CutFormationFile(*text))
-        platform::ReportMistake(path, "is longer than " + std::to_string(shooter::kLongestFormationFile / 1024) +
-                                          " KiB; what follows is ignored");
+        GlobalVariables::ReportReadNoFurther(path, shooter::kLongestFormationFile);
     shooter::FormationsRead read = shooter::ReadFormations(*text);
     for (const std::string& problem : read.leftOut)
         platform::ReportMistake(path, problem);

@@ -47,8 +47,10 @@ bool CutFormationFile(std::string& text);
 FormationsRead ReadFormations(std::string_view text);
 
 // The most lines a cell list gives: the player's, the shots' and as many
-// kinds of enemy as a formation can hold.
+// kinds of enemy as a formation can hold; and the most of the file that is
+// read for them, far more than that many paths take.
 inline constexpr std::size_t kMostCellListLines = kMostFormationEnemies + 2;
+inline constexpr std::size_t kLongestCellListRead = 64 * 1024;
 
 // The cell list's lines to the end of the stream, blank ones left out (a
 // blank line would load the program folder as a cell), as written; no more

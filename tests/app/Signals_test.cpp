@@ -1,6 +1,6 @@
-// A termination signal ends the real program as closing its windows does:
-// each front-end window shown is closed as the system closes it, so the
-// launcher keeps its settings and the program ends in order.
+// A termination signal ends the real program as closing its launcher does:
+// the launcher keeps its settings and the program ends in order, and no
+// other window's question is answered by it.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -37,14 +37,15 @@ TEST_F(Signals, EachClosesTheFrontEndInOrder)
     struct Case {
         int signal;
         const char* name;
-        const char* running;        // GameRunning.txt at the start, nullptr: none
-        const char* gameModeAfter;  // safe mode is accepted as its window's close accepts it
+        const char* running;  // GameRunning.txt at the start, nullptr: none
+        const char* gameModeAfter;
     };
     const Case cases[] = {
         {SIGTERM, "SIGTERM", nullptr, "Normal\r\n"},
         {SIGHUP, "SIGHUP", nullptr, "Normal\r\n"},
         {SIGINT, "SIGINT", nullptr, "Normal\r\n"},
-        {SIGTERM, "SIGTERM at the safe-mode window", "On\r\n", "Safe\r\n"},
+        // The safe-mode question stays unanswered, though "Safe Mode" is chosen.
+        {SIGTERM, "SIGTERM at the safe-mode window", "On\r\n", "Normal\r\n"},
     };
     for (const Case& c : cases) {
         fs::remove_all(Game());

@@ -1,13 +1,15 @@
 // The sub-game fixture with its sub-games' files crafted past what a screen
 // can show, played by tumblewick-replay with its address space bounded as
 // `ulimit -v` bounds it: a puzzle of 100 by 100 tiles, formations of
-// thousands of enemies and a formation file of 100 MB. Each ends in order, says
-// what it left out, and stays small.
+// thousands of enemies, a formation file of 100 MB and settings files and a
+// cell list of as much. Each ends in order, says what it left out, and stays
+// small.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ constexpr long kMostResidentKilobytes = 300 * 1024;
 
 constexpr const char* kSquareSettings = "Info/screens/puzzlescreen/playarea/squaresettings.txt";
 constexpr const char* kFormations = "Info/shooterdata.txt";
+constexpr const char* kShooterSettings = "Info/screens/shooterscreen/playarea/settings.txt";
+constexpr const char* kCellList = "Info/screens/shooterscreen/playarea/cells.txt";
 
 struct CraftedCase {
     const char* name;
@@ -39,6 +43,16 @@ void Write(const fs::path& file, const std::function<void(std::ofstream&)>& put)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     put(out);
+}
+
+// So many mebibytes of two characters over and over.
+void PutMebibytes(std::ofstream& out, const char (&two)[3], int count)
+{
+    std::string mebibyte;
+    for (int pair = 0; pair < (1 << 19); ++pair)
+        mebibyte += two;
+    for (int written = 0; written < count; ++written)
+        out << mebibyte;
 }
 
 const CraftedCase kCases[] = {
@@ -70,16 +84,35 @@ const CraftedCase kCases[] = {
      },
      "shooterdata.txt: has a formation of more than 100 enemies"},
     {"a formation file of 100 MB of stars", 0,
+     [](const fs::path& game) { Write(game / kFormations, [](std::ofstream& out) { PutMebibytes(out, "* ", 100); }); },
+     "shooterdata.txt: is longer than 64 KiB"},
+    {"a puzzle's settings of 90 MB, its names made huge", 1,
      [](const fs::path& game) {
-         Write(game / kFormations, [](std::ofstream& out) {
-             std::string piece;
-             for (int star = 0; star < (1 << 19); ++star)
-                 piece += "* ";
-             for (int mebibyte = 0; mebibyte < 100; ++mebibyte)
-                 out << piece;
+         Write(game / kSquareSettings, [](std::ofstream& out) {
+             out << "<CurrentDirectory>\\tile\\data.txt\r\n60\r\n3\r\n100\r\n250\r\n150\r\n";
+             for (int piece = 1; piece <= 8; ++piece)
+                 out << 'p' << piece << "\r\n";
+             const std::string name(64 * 1024, 'q');
+             for (int line = 0; line < 1440; ++line)
+                 out << name << "\r\n";
          });
      },
-     "shooterdata.txt: is longer than 64 KiB"},
+     "squaresettings.txt: is longer than 64 KiB"},
+    {"a shooter's game settings of 100 MB on one line", 0,
+     [](const fs::path& game) {
+         Write(game / kShooterSettings, [](std::ofstream& out) { PutMebibytes(out, "xx", 100); });
+     },
+     "shooterscreen/playarea/settings.txt: is longer than 64 KiB"},
+    {"a cell list of 100 MB of blank lines", 0,
+     [](const fs::path& game) {
+         std::ifstream in(game / kCellList, std::ios::binary);
+         const std::string cells((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         Write(game / kCellList, [&cells](std::ofstream& out) {
+             out << cells;
+             PutMebibytes(out, "\r\n", 100);
+         });
+     },
+     "cells.txt: is longer than 64 KiB"},
 };
 
 class CraftedSubgames : public subgamefixture::SubgameFixtureTest {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/globals/GlobalVariables.h"
+#include "support/MemoryLimit.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -146,6 +147,39 @@ TEST_F(SettingsFiles, AFolderThatCannotBeWrittenIsToldOnceAndTheSettingsStay)
               1);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
     EXPECT_EQ(GlobalVariables::g_strDifficulty, "Hard");
+}
+
+// Files of 100 MB: each is read no further than a first line of settings
+// needs, within a few megabytes to spare, and one whose first line runs past
+// that is reported once and gives the default.
+TEST_F(SettingsFiles, HugeFilesAreReadNoFurtherThanTheirFirstLine)
+{
+    constexpr std::uintmax_t kHuge = 100u << 20;
+    const auto put = [this, kHuge](const char* name, const std::string& start) {
+        folder.Put(name, start);
+        std::filesystem::resize_file(std::filesystem::path(folder.Path()) / name, kHuge);
+    };
+    put("Personalize.txt", "On");  // and 100 MB of zero bytes on its line
+    put("DifficultyLevel.txt", "Hard\r\n");
+    put("GraphicsMode.txt", "16\n");
+    put("GameMode.txt", "Safe\r");
+    const auto read = [this] {
+        const frontend::Settings settings = frontend::ReadSettingsFiles(folder.Path());
+        return !settings.bPersonalize && settings.strDifficulty == "Hard" && settings.nColorDepth == 16 &&
+                       !settings.bSafeMode
+                   ? 0
+                   : 1;
+    };
+    EXPECT_EQ(read(), 0);
+    EXPECT_EQ(read(), 0);
+    EXPECT_TRUE(Boxes().empty());
+    const std::vector<std::string> told = {
+        "warn " + folder.Path() + "/Personalize.txt: is longer than 1 KiB; what follows is ignored",
+        "warn " + folder.Path() + "/GameMode.txt: is longer than 1 KiB; what follows is ignored"};
+    EXPECT_EQ(trace.lines, told);
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+    EXPECT_EQ(memorylimit::RunWithRoom(8u << 20, read), 0);
 }
 
 }  // namespace

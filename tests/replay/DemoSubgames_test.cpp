@@ -25,11 +25,11 @@ void ExpectSavedStates(const democopy::DemoCopy& demo, const Patients& expected)
 }
 
 struct SubgameRun {
-    std::string name;     // its script NAME.txt and its expected trace NAME.trace
-    std::string room;     // the script before it, which makes both patients of its room ready to play
-    std::string random;   // its random file, or none
-    std::string midGame;  // a snapshot NAME.bmp compared with NAME.rle, or none
-    Patients after;       // the room's patients in the saved game
+    std::string name;                 // its script NAME.txt and its expected trace NAME.trace
+    std::string room;                 // the script before it, which makes both patients of its room ready to play
+    std::string random;               // its random file, or none
+    std::vector<std::string> frames;  // snapshots NAME.bmp, each compared with NAME.rle
+    Patients after;                   // the room's patients in the saved game
 };
 
 void PrintTo(const SubgameRun& run, std::ostream* out) { *out << run.name; }
@@ -38,15 +38,23 @@ std::vector<SubgameRun> Runs()
 {
     const std::string floor1 = "path-floor1room1.txt";
     const std::string floor2 = "path-floor2room1.txt";
+    // The puppy and the monkey are ready to play at "better2" and cured at
+    // "better3"; the kitten and the calf, with a tool more, a step later.
+    // After the puzzle's solve its tiles have flown off the screen, none left
+    // at an edge ("puzzle-flown").
     return {
-        {"germs-win", floor1, "germs.random", "germs-mid", {{"puppy", "better3"}, {"kitten", "better2"}}},
-        {"germs-lose", floor1, "germs.random", "", {{"puppy", "better2"}, {"kitten", "better2"}}},
-        {"puzzle-win", floor1, "puzzle.random", "puzzle-mid", {{"puppy", "better2"}, {"kitten", "better3"}}},
-        {"puzzle-lose", floor1, "puzzle.random", "", {{"puppy", "better2"}, {"kitten", "better2"}}},
-        {"bricks-win", floor2, "", "bricks-mid", {{"calf", "better3"}, {"monkey", "better2"}}},
-        {"bricks-lose", floor2, "", "", {{"calf", "better2"}, {"monkey", "better2"}}},
-        {"shooter-win", floor2, "shooter-win.random", "shooter-mid", {{"calf", "better2"}, {"monkey", "better3"}}},
-        {"shooter-lose", floor2, "shooter-lose.random", "", {{"calf", "better2"}, {"monkey", "better2"}}},
+        {"germs-win", floor1, "germs.random", {"germs-mid"}, {{"puppy", "better3"}, {"kitten", "better3"}}},
+        {"germs-lose", floor1, "germs.random", {}, {{"puppy", "better2"}, {"kitten", "better3"}}},
+        {"puzzle-win",
+         floor1,
+         "puzzle.random",
+         {"puzzle-mid", "puzzle-flown"},
+         {{"puppy", "better2"}, {"kitten", "better4"}}},
+        {"puzzle-lose", floor1, "puzzle.random", {}, {{"puppy", "better2"}, {"kitten", "better3"}}},
+        {"bricks-win", floor2, "", {"bricks-mid"}, {{"calf", "better4"}, {"monkey", "better2"}}},
+        {"bricks-lose", floor2, "", {}, {{"calf", "better3"}, {"monkey", "better2"}}},
+        {"shooter-win", floor2, "shooter-win.random", {"shooter-mid"}, {{"calf", "better3"}, {"monkey", "better3"}}},
+        {"shooter-lose", floor2, "shooter-lose.random", {}, {{"calf", "better3"}, {"monkey", "better2"}}},
     };
 }
 
@@ -64,8 +72,8 @@ TEST_P(DemoSubgames, FromThePatientAndBack)
     const SubgameRun& run = GetParam();
     ASSERT_EQ(demo.Run({run.room, run.name + ".txt"}, run.random), 0);
     demo.ExpectTrace(run.name + ".trace");
-    if (!run.midGame.empty())
-        demo.ExpectFrame(run.midGame + ".bmp", run.midGame + ".rle");
+    for (const std::string& frame : run.frames)
+        demo.ExpectFrame(frame + ".bmp", frame + ".rle");
     ExpectSavedStates(demo, run.after);
 }
 
@@ -84,11 +92,11 @@ TEST(DemoSubgamesSavedGame, APatientLeftPlayingTakesNoOtherPatientsResult)
     democopy::DemoCopy demo("demo-subgames");
     ASSERT_EQ(demo.Run({"path-floor1room1.txt", "exit-mid-game.txt"}, "germs.random"), 0);
     demo.ExpectTrace("exit-mid-game.trace");
-    ExpectSavedStates(demo, {{"puppy", "better2-playing"}, {"kitten", "better2"}});
+    ExpectSavedStates(demo, {{"puppy", "better2-playing"}, {"kitten", "better3"}});
 
     ASSERT_EQ(demo.Run({"saved-floor1room1.txt", "puzzle-win.txt"}, "puzzle.random"), 0);
     demo.ExpectTrace("saved-puzzle-win.trace");
-    ExpectSavedStates(demo, {{"puppy", "better2"}, {"kitten", "better3"}});
+    ExpectSavedStates(demo, {{"puppy", "better2"}, {"kitten", "better4"}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "support/GoldenFrames.h"
@@ -23,8 +24,10 @@ TEST_F(DemoWalkthrough, FromTheIntroToExitGameAndBackFromTheSavedGame)
 {
     ASSERT_EQ(demo.Run({"walkthrough.txt"}), 0);
     demo.ExpectTrace("walkthrough-normal.trace");
-    demo.ExpectFrame("toolroom.bmp", "toolroom.rle");  // seven tools taken, the bar scrolled
-    demo.ExpectFrame("room.bmp", "room-normal.rle");   // the puppy ready to play, the kitten started over
+    demo.ExpectFrame("hint-toolroom.bmp", "hint-toolroom.rle");        // a tool a patient needs first, to the bar
+    demo.ExpectFrame("hint-patientroom.bmp", "hint-patientroom.rle");  // the book from the bar on a paw
+    demo.ExpectFrame("toolroom.bmp", "toolroom.rle");                  // seven tools taken, the bar scrolled
+    demo.ExpectFrame("room.bmp", "room-normal.rle");  // the puppy ready to play, the kitten started over
     demo.ExpectFrame("dialog.bmp", "dialog.rle");
     EXPECT_EQ(goldens::ReadFile(demo.Game() / "GameRunning.txt"), "Off\r\n");
     EXPECT_TRUE(fs::exists(demo.Game() / "userdata.txt"));
@@ -42,19 +45,23 @@ TEST_F(DemoWalkthrough, AtEasyAWrongToolKeepsThePatientsProgress)
     demo.ExpectFrame("room.bmp", "room-easy.rle");
 }
 
-// The tools taken in the worst order: the two no patient needs first, then
-// the rest in shelf order, fill the bar before the antibiotic and the grapes
-// are reached. Each patient's two tools leave the bar once it has had them,
-// so both fit later, and with each game won all four patients are cured.
+// The tools taken in the worst order: the bandage and the thermometer first,
+// then the rest in shelf order, fill the bar before the antibiotic and the
+// grapes are reached, and leave the kitten and the monkey short of a tool.
+// The other two patients' tools leave the bar once each has had them all, so
+// both fit later, and with each game won all four patients are cured.
 TEST_F(DemoWalkthrough, TheToolsInTheWorstOrderStillCureAllFourPatients)
 {
     ASSERT_EQ(demo.Run({"worst-order.txt"}), 0);
     demo.ExpectTrace("worst-order.trace");
-    demo.ExpectFrame("toomany.bmp", "hint-toomany.rle");       // the full bar, crossed
-    demo.ExpectFrame("hint.bmp", "hint-needantiseptant.rle");  // the book on the kitten
-    demo.ExpectFrame("all-ready.bmp", "all-ready.rle");        // only the hand, the book and the two spare tools left
-    for (const char* patient : {"puppy", "kitten", "calf", "monkey"})
-        EXPECT_EQ(demo.SavedState(patient), "better2") << patient;
+    demo.ExpectFrame("toomany.bmp", "hint-toomany.rle");                 // the full bar, crossed; the book on a paw
+    demo.ExpectFrame("hint.bmp", "hint-needantiseptant.rle");            // the book on the kitten
+    demo.ExpectFrame("hint-antibiotic.bmp", "hint-needantibiotic.rle");  // and once more, two tools later
+    demo.ExpectFrame("all-ready.bmp", "all-ready.rle");                  // only the hand and the book left
+    const std::vector<std::pair<const char*, const char*>> ready = {
+        {"puppy", "better2"}, {"kitten", "better3"}, {"calf", "better3"}, {"monkey", "better2"}};
+    for (const auto& [patient, state] : ready)
+        EXPECT_EQ(demo.SavedState(patient), state) << patient;
 
     // Each patient's game, won, from the saved game.
     const struct {
@@ -69,8 +76,10 @@ TEST_F(DemoWalkthrough, TheToolsInTheWorstOrderStillCureAllFourPatients)
     };
     for (const auto& each : games)
         ASSERT_EQ(demo.Run({each.way, each.game}, each.random), 0) << each.game;
-    for (const char* patient : {"puppy", "kitten", "calf", "monkey"})
-        EXPECT_EQ(demo.SavedState(patient), "better3") << patient;
+    const std::vector<std::pair<const char*, const char*>> cured = {
+        {"puppy", "better3"}, {"kitten", "better4"}, {"calf", "better4"}, {"monkey", "better3"}};
+    for (const auto& [patient, state] : cured)
+        EXPECT_EQ(demo.SavedState(patient), state) << patient;
 }
 
 TEST(DemoWalkthroughGoldens, RunsCodeAFrameBackExactly)

@@ -477,7 +477,7 @@ TEST_F(FrontEndReplay, CommandsOutsideTheirWindowAreScriptErrors)
     const char* const errors[] = {
         "press optHard\n",       // no such control on the launcher
         "press Picture1(15)\n",  // nor such a picture
-        "key esc\n",             // the game window is not shown
+        "close frmNoSuch\n",     // no such window
         "activate\n",
         "scroll HScroll1 1\n",
         "press Picture1(5)\nscroll Label1 0\n",

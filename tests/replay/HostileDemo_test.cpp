@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -197,6 +198,36 @@ TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)
     EXPECT_NE(trace.find("Cannot play the file"), std::string::npos);
     EXPECT_NE(trace.find("doodle.wma:"), std::string::npos);
     EXPECT_NE(trace.find("arrive.wma:"), std::string::npos);
+}
+
+// The sound played at every arrival kept to its header: it passes the check
+// made when it opens, and its decoding, later, finds no sound in it.
+TEST_F(HostileDemo, ASoundFoundUndecodableAfterItOpenedShowsItsBoxOnceAndPlaysOn)
+{
+#ifndef TW_WITH_FFMPEG
+    GTEST_SKIP() << "built without FFmpeg: no sound is played";
+#endif
+    LayDemo();
+    const std::string arrive = "Info/GlobalReferences/sounds/arrive.wma";
+    const std::string whole = Get((Game() / arrive).string());
+    ASSERT_GT(whole.size(), 24u);
+    std::uint64_t headerBytes = 0;
+    for (int i = 7; i >= 0; --i)
+        headerBytes = (headerBytes << 8) | static_cast<unsigned char>(whole[16 + static_cast<std::size_t>(i)]);
+    ASSERT_LT(headerBytes, whole.size());
+    Put(arrive, whole.substr(0, headerBytes));
+    const Ended ended = Play(std::nullopt);
+    EXPECT_EQ(ended.status, 0);
+    std::string trace = Trace();
+    const std::string box =
+        "box Tumblewick|Cannot play the file /Info/GlobalReferences/sounds/arrive.wma: "
+        "Invalid data found when processing input\n";
+    EXPECT_EQ(Count(trace, "\nbox "), 1) << trace;
+    ASSERT_EQ(Count(trace, "\n" + box), 1) << trace;
+    // Nothing else changes: the walkthrough's own trace, the sound played at
+    // every arrival, but for the box.
+    trace.erase(trace.find(box), box.size());
+    EXPECT_EQ(trace, Get((fs::path(TW_FIXTURES_DIR) / "demo-walkthrough" / "walkthrough-normal.trace").string()));
 }
 
 // The names of the top-level records of a saved game.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace replay;
 
 namespace {
@@ -66,8 +68,13 @@ TEST(ReplayScript, TheFirstBadLineStopsEverything)
         {"click 1 2 thumb", 1, "not a button"},
         {"click 1 2 left extra", 1, "expected: click"},
         {"key 40000", 1, "out of range"},
-        {"key enter", 1, "not a character code"},
-        {"close now", 1, "expected: close"},
+        {"key f1", 1, "not a key"},
+        {"key tab ctrl", 1, "not shift"},
+        {"close a b", 1, "expected: close"},
+        {"signal kill", 1, "not a signal"},
+        {"wheel Image1", 1, "expected: wheel"},
+        {"wheel Image1 1.5", 1, "not notches"},
+        {"wheel Image1 1 alt", 1, "not shift"},
         {"snapshot ../up.bmp", 1, "plain file name"},
         {"snapshot sub/a.bmp", 1, "plain file name"},
         {"snapshot a.png", 1, "plain file name"},
@@ -127,6 +134,47 @@ TEST(ReplayScript, ReadsTheFrontEndCommands)
     for (const Command& command : script.commands)
         needs.push_back(NeedsFrontEnd(command.action));
     EXPECT_EQ(needs, (std::vector<bool>{false, true, true, true, true, true, true, true, true, false}));
+}
+
+// Named keys reach the game window as their characters (the arrows have
+// none) and a front-end window as keys; a character code that names a key
+// is that key for a front-end window too.
+TEST(ReplayScript, ReadsTheKeysTheSignalsAndTheWheel)
+{
+    const Script script = ParseScript(
+        "key Tab shift\n"
+        "key left\n"
+        "key 32\n"
+        "key 65\n"
+        "signal TERM\n"
+        "signal sighup\n"
+        "wheel Image1 -2 shift\n"
+        "wheel window 3\n"
+        "close QuorrinPrompt\n");
+    ASSERT_FALSE(script.error) << script.error->message;
+    ASSERT_EQ(script.commands.size(), 9u);
+    const auto tab = std::get<Key>(script.commands[0].action);
+    EXPECT_EQ(tab.code, 9);
+    EXPECT_EQ(tab.formKey, platform::FormKey::Tab);
+    EXPECT_EQ(tab.shift, platform::KeyShift::Held);
+    const auto left = std::get<Key>(script.commands[1].action);
+    EXPECT_FALSE(left.code);
+    EXPECT_EQ(left.formKey, platform::FormKey::Left);
+    EXPECT_EQ(std::get<Key>(script.commands[2].action).formKey, platform::FormKey::Space);
+    EXPECT_FALSE(std::get<Key>(script.commands[3].action).formKey);
+    EXPECT_EQ(std::get<Signal>(script.commands[4].action).number, SIGTERM);
+    EXPECT_EQ(std::get<Signal>(script.commands[5].action).number, SIGHUP);
+    const auto across = std::get<Wheel>(script.commands[6].action);
+    EXPECT_EQ(across.control, "Image1");
+    EXPECT_EQ(across.notches, -2);
+    EXPECT_EQ(across.axis, platform::WheelAxis::Across);
+    EXPECT_EQ(std::get<Wheel>(script.commands[7].action).axis, platform::WheelAxis::Down);
+    EXPECT_EQ(std::get<Close>(script.commands[8].action).window, "QuorrinPrompt");
+
+    std::vector<bool> needs;
+    for (const Command& command : script.commands)
+        needs.push_back(NeedsFrontEnd(command.action));
+    EXPECT_EQ(needs, (std::vector<bool>{false, false, false, false, false, false, true, true, true}));
 }
 
 TEST(ReplayScript, AnEmptyScriptHasNoCommands)

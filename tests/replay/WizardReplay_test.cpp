@@ -2,7 +2,9 @@
 // game with flat-colour buttons: the course from Personalize to Done, the
 // refusals with their boxes, and the files written or not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -168,6 +170,38 @@ TEST_F(WizardReplay, RefusalsKeepTheStageAndWriteNothing)
                      "field m_nNextPoint 4"}));
     EXPECT_FALSE(Exists(std::string(kPerson) + "face.bmp"));
     EXPECT_FALSE(Exists(std::string(kPerson) + "doctor.bmp"));
+}
+
+// A file that cannot be read is told apart from one read that is no
+// picture, with the reason. Root reads any file, so the run goes without
+// that right.
+TEST_F(WizardReplay, AFileThatCannotBeReadIsToldWhy)
+{
+    folder.Put("locked.gif", Flat(4, 4, kBlue));
+    fs::permissions(fs::path(folder.Path()) / "locked.gif", fs::perms::none);
+    fs::create_directory(fs::path(folder.Path()) / "photos.jpg");
+    ASSERT_EQ(::mkfifo((folder.Path() + "/pipe.gif").c_str(), 0600), 0);
+    const std::string withoutReadingAll =
+        ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-all " : "";
+    std::string script = "press Picture1(13)\n";
+    for (const char* name : {"locked.gif", "missing.gif", "photos.jpg", "pipe.gif", "fake.jpg", "photo.bmp"})
+        script += std::string("pick ") + name + "\npress Picture1(5)\n";
+    folder.Put("script.txt", script + "inspect\n");
+    const std::string command = withoutReadingAll + "'" + TW_REPLAY_EXE + "' --front-end --game '" + Game() +
+                                "' --script '" + folder.Path() + "/script.txt' --trace '" + folder.Path() +
+                                "/trace.txt' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string choose = ". Please choose another file.";
+    EXPECT_EQ(
+        TraceOf({"box", "field m_str"}),
+        (Lines{"box Tumblewick|The file locked.gif cannot be read: you do not have permission to read it" + choose,
+               "box Tumblewick|The file missing.gif cannot be read: it does not exist" + choose,
+               "box Tumblewick|The file photos.jpg cannot be read: it is a folder" + choose,
+               "box Tumblewick|The file pipe.gif cannot be read: it is not an ordinary file" + choose,
+               "box Tumblewick|The file fake.jpg is not a picture that can be used. Please choose a JPEG, "
+               "bitmap or GIF file.",
+               "field m_strPictureFile " + folder.Path() + "/photo.bmp"}));
 }
 
 TEST_F(WizardReplay, UndoTakesTheLastPointOrBothOfTwoAndTheHundredthClickIsRefused)

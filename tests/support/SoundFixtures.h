@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,19 @@ public:
     std::vector<Box> boxes;
 };
 
-// Knows files by their name: a length in seconds, or a failure.
+// Knows files by their name: a length in seconds, or a failure. Told to
+// check headers, it lets every header pass, so that a failure is found
+// only when the sound is decoded, later.
 class ScriptedDecoder final : public platform::SoundDecoder {
 public:
     void Lasts(const std::string& fileName, double seconds) { m_seconds[fileName] = seconds; }
+    void PassEveryHeader() { m_passEveryHeader = true; }
+    std::optional<platform::SoundCheck> Check(const std::string&) override
+    {
+        if (!m_passEveryHeader)
+            return std::nullopt;
+        return platform::SoundCheck{true, {}};
+    }
     platform::DecodeResult Decode(const std::string& hostPath, int sampleRate, platform::KeepSamples) override
     {
         const std::string name = std::filesystem::path(hostPath).filename().string();
@@ -67,6 +77,7 @@ public:
 
 private:
     std::map<std::string, double> m_seconds;
+    bool m_passEveryHeader = false;
 };
 
 // value as so many bytes, least significant first.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -83,44 +84,95 @@ TEST(ArtGen, PatientSpriteHasNoHaloAndAWellFormedBmpHeader)
     EXPECT_EQ(back.pixel(600, 300), sprite.pixel(600, 300));
 }
 
-TEST(ArtGen, SnapMakesPartialAlphaOpaqueAndKeepsTheKeyFree)
+// A pixel half covered or more is drawn opaque in its own colour; one less
+// covered, the faint rim of an antialiased stroke, is left out.
+TEST(ArtGen, SnapMakesHalfCoveredPixelsOpaqueLeavesTheFaintRimOutAndKeepsTheKeyFree)
 {
-    QImage drawing(3, 1, QImage::Format_ARGB32);
+    QImage drawing(5, 1, QImage::Format_ARGB32);
     drawing.setPixel(0, 0, qRgba(0, 0, 0, 0));
-    drawing.setPixel(1, 0, qRgba(255, 0, 0, 40));       // an antialiased edge pixel
-    drawing.setPixel(2, 0, qRgba(200, 200, 200, 255));  // a drawn pixel of exactly the key colour
+    drawing.setPixel(1, 0, qRgba(255, 0, 0, 40));  // an antialiased rim pixel
+    drawing.setPixel(2, 0, qRgba(255, 0, 0, 127));
+    drawing.setPixel(3, 0, qRgba(255, 0, 0, 128));
+    drawing.setPixel(4, 0, qRgba(200, 200, 200, 255));  // a drawn pixel of exactly the key colour
     const QImage sprite = artgen::SnapToKey(drawing);
     EXPECT_EQ(sprite.pixel(0, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
-    EXPECT_EQ(sprite.pixel(1, 0) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
-    EXPECT_NE(sprite.pixel(2, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+    EXPECT_EQ(sprite.pixel(1, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+    EXPECT_EQ(sprite.pixel(2, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+    EXPECT_EQ(sprite.pixel(3, 0) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+    EXPECT_NE(sprite.pixel(4, 0) & 0xFFFFFF, kKey & 0xFFFFFF);
+}
+
+// The stray dots the faint rims left: ink at alpha 3 came back as purple
+// (85, 0, 85), at alpha 1 as black. A stroke's rim now leaves none.
+TEST(ArtGen, AnInkedOutlineLeavesNoColourOfItsOwnAlongItsRim)
+{
+    QImage drawing(40, 40, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    {
+        QPainter painter(&drawing);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(44, 40, 66), 2.3));
+        painter.setBrush(QColor(236, 196, 140));
+        painter.drawEllipse(QRectF(5.3, 4.7, 29.4, 30.2));
+    }
+    const QImage sprite = artgen::SnapToKey(drawing);
+    for (int y = 0; y < sprite.height(); ++y)
+        for (int x = 0; x < sprite.width(); ++x) {
+            const QRgb pixel = sprite.pixel(x, y) & 0xFFFFFF;
+            ASSERT_NE(pixel, qRgb(85, 0, 85) & 0xFFFFFF) << x << "," << y;
+            ASSERT_NE(pixel, 0u) << x << "," << y;
+            // every colour lies between the ink and the fill, give or take a
+            // step of rounding, channel by channel
+            ASSERT_TRUE(pixel == (kKey & 0xFFFFFF) ||
+                        (qRed(pixel) >= 42 && qRed(pixel) <= 238 && qBlue(pixel) >= 64 && qBlue(pixel) <= 142))
+                << x << "," << y << ": 0x" << std::hex << pixel;
+        }
 }
 
 // At 16 bits the engine compares the colour key as a 16-bit pixel value,
 // which the key (200, 200, 200) shares with every colour of channels 200 to
 // 207 (green 200 to 203 in 5-6-5): such a drawn pixel was a hole in a sprite
-// there. Each is moved the fewest steps out of that range, and nothing else is.
-TEST(ArtGen, NoDrawnPixelIsTakenForTheKeyAtSixteenBits)
+// there, and one a step or two beyond, as the arrow's (202, 201, 208), one
+// rounding away from a hole. Every drawn colour keeps three steps from the key
+// in every depth: each colour nearer is moved the fewest steps of one channel
+// out of that range (at 5 bits a channel, channels 184 to 223), and nothing
+// else is.
+TEST(ArtGen, NoDrawnPixelLiesWithinTwoStepsOfTheKeyInAnyDepth)
 {
-    QImage drawing(16 * 16, 16, QImage::Format_ARGB32);
-    for (int b = 0; b < 16; ++b)
-        for (int g = 0; g < 16; ++g)
-            for (int r = 0; r < 16; ++r)
-                drawing.setPixel(g * 16 + r, b, qRgb(196 + r, 196 + g, 196 + b));
+    QImage drawing(48 * 48, 48, QImage::Format_ARGB32);
+    for (int b = 0; b < 48; ++b)
+        for (int g = 0; g < 48; ++g)
+            for (int r = 0; r < 48; ++r)
+                drawing.setPixel(g * 48 + r, b, qRgb(180 + r, 180 + g, 180 + b));
     const QImage sprite = artgen::SnapToKey(drawing);
-    for (const platform::PixelFormat format : {platform::PixelFormat::Rgb565, platform::PixelFormat::Rgb555}) {
-        const std::uint32_t key = platform::EncodeXrgb(format, kKey & 0xFFFFFF);
+    const struct Depth {
+        platform::PixelFormat format;
+        int greenBits;
+    } depths[] = {{platform::PixelFormat::Rgb565, 6}, {platform::PixelFormat::Rgb555, 5}};
+    for (const Depth& depth : depths) {
+        const std::uint32_t key = platform::EncodeXrgb(depth.format, kKey & 0xFFFFFF);
         for (int y = 0; y < sprite.height(); ++y)
-            for (int x = 0; x < sprite.width(); ++x)
-                ASSERT_NE(platform::EncodeXrgb(format, sprite.pixel(x, y) & 0xFFFFFF), key) << x << "," << y;
+            for (int x = 0; x < sprite.width(); ++x) {
+                const QRgb pixel = sprite.pixel(x, y);
+                ASSERT_NE(platform::EncodeXrgb(depth.format, pixel & 0xFFFFFF), key) << x << "," << y;
+                const int steps =
+                    std::max({std::abs((qRed(pixel) >> 3) - 25),
+                              std::abs((qGreen(pixel) >> (8 - depth.greenBits)) - (200 >> (8 - depth.greenBits))),
+                              std::abs((qBlue(pixel) >> 3) - 25)});
+                ASSERT_GE(steps, 3) << x << "," << y << ": 0x" << std::hex << pixel;
+                ASSERT_FALSE(artgen::NearTheKey(pixel)) << x << "," << y;
+            }
     }
     struct Case {
         QRgb drawn;
         QRgb kept;
     };
     const Case cases[] = {
-        {qRgb(200, 200, 200), qRgb(199, 200, 200)}, {qRgb(207, 207, 207), qRgb(208, 207, 207)},
-        {qRgb(203, 201, 206), qRgb(203, 199, 206)}, {qRgb(201, 204, 202), qRgb(199, 204, 202)},
-        {qRgb(199, 200, 200), qRgb(199, 200, 200)}, {qRgb(200, 208, 200), qRgb(200, 208, 200)},
+        {qRgb(200, 200, 200), qRgb(183, 200, 200)}, {qRgb(207, 207, 207), qRgb(224, 207, 207)},
+        {qRgb(203, 201, 206), qRgb(203, 183, 206)}, {qRgb(201, 204, 202), qRgb(183, 204, 202)},
+        {qRgb(202, 201, 208), qRgb(202, 201, 224)},  // the old arrow's edge
+        {qRgb(184, 223, 223), qRgb(183, 223, 223)}, {qRgb(200, 208, 200), qRgb(200, 224, 200)},
+        {qRgb(183, 200, 200), qRgb(183, 200, 200)}, {qRgb(224, 200, 200), qRgb(224, 200, 200)},
     };
     QImage few(std::size(cases), 1, QImage::Format_ARGB32);
     for (int x = 0; x < few.width(); ++x)
@@ -140,10 +192,10 @@ TEST(ArtGen, PartlyCoveredPixelsTakeTheSameColourOnEveryMachine)
         QRgb opaque;
     };
     const Case cases[] = {
-        {qRgba(29, 27, 44, 170), qRgb(44, 41, 66)},  // 43.5, 40.5, 66
-        {qRgba(6, 6, 3, 6), qRgb(255, 255, 128)},    // 255, 255, 127.5
-        {qRgba(1, 0, 0, 1), qRgb(255, 0, 0)},
-        {qRgba(100, 50, 0, 255), qRgb(100, 50, 0)},
+        {qRgba(29, 27, 44, 170), qRgb(44, 41, 66)},       // 43.5, 40.5, 66
+        {qRgba(130, 130, 65, 130), qRgb(255, 255, 128)},  // 255, 255, 127.5
+        {qRgba(13, 0, 0, 130), qRgb(26, 0, 0)},           // 25.5
+        {qRgba(128, 0, 0, 128), qRgb(255, 0, 0)},        {qRgba(100, 50, 0, 255), qRgb(100, 50, 0)},
     };
     QImage drawing(std::size(cases), 1, QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < drawing.width(); ++x)
@@ -154,8 +206,8 @@ TEST(ArtGen, PartlyCoveredPixelsTakeTheSameColourOnEveryMachine)
     }
 }
 
-// Every channel at every partial alpha is taken back to its nearest colour,
-// never one step off.
+// Every channel at every partial alpha from half covered on is taken back to
+// its nearest colour, never one step off; below that the pixel is the key.
 TEST(ArtGen, EveryPartlyCoveredChannelGoesBackToItsNearestColour)
 {
     QImage drawing(255, 254, QImage::Format_ARGB32_Premultiplied);
@@ -167,9 +219,14 @@ TEST(ArtGen, EveryPartlyCoveredChannelGoesBackToItsNearestColour)
     const QImage sprite = artgen::SnapToKey(drawing);
     for (int alpha = 1; alpha < 255; ++alpha) {
         for (int value = 0; value <= alpha; ++value) {
-            const int colour = qRed(sprite.pixel(value, alpha - 1));
+            const QRgb pixel = sprite.pixel(value, alpha - 1);
+            if (alpha < artgen::kGameKeyRule.leastAlpha) {
+                ASSERT_EQ(pixel & 0xFFFFFF, kKey & 0xFFFFFF) << "alpha " << alpha << ", value " << value;
+                continue;
+            }
             // |colour - value * 255 / alpha| <= 1/2
-            ASSERT_LE(2 * std::abs(colour * alpha - value * 255), alpha) << "alpha " << alpha << ", value " << value;
+            ASSERT_LE(2 * std::abs(qRed(pixel) * alpha - value * 255), alpha)
+                << "alpha " << alpha << ", value " << value;
         }
     }
 }

@@ -22,7 +22,9 @@
 #include "platform/sound/MixerMedia.h"
 #include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #include "support/CheckedInList.h"
+#include "tools/soundgen/Loudness.h"
 #include "tools/soundgen/RecipeWriter.h"
+#include "tools/soundgen/Synth.h"
 #endif
 
 namespace {
@@ -250,12 +252,18 @@ std::string Folded(std::string path)
     return platform::Fold(path);
 }
 
-TEST(DemoSounds, EverySoundTheDataNamesHasARecipe)
+// The demo's sound recipes, as the build reads them.
+RecipeFile DemoRecipes()
 {
     std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
     std::stringstream text;
     text << in.rdbuf();
-    const RecipeFile recipes = ParseRecipes(text.str());
+    return ParseRecipes(text.str());
+}
+
+TEST(DemoSounds, EverySoundTheDataNamesHasARecipe)
+{
+    const RecipeFile recipes = DemoRecipes();
     ASSERT_TRUE(recipes.ok()) << soundgen::DescribeError(recipes.errors.front());
     std::set<std::string> made;
     for (const soundgen::SoundRecipe& sound : recipes.sounds)
@@ -281,10 +289,7 @@ TEST(DemoSounds, TheBuildWritesEverySoundTheDataNames)
 // of its header that opening it makes, or the game would refuse it unplayed.
 TEST(DemoSounds, EverySynthesisedSoundKeepsItsKeptLength)
 {
-    std::ifstream in(std::filesystem::path(TW_DEMO_SOURCE_DIR) / "sounds.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const RecipeFile recipes = ParseRecipes(text.str());
+    const RecipeFile recipes = DemoRecipes();
     ASSERT_TRUE(recipes.ok());
     const int rate = platform::MixerSettings{}.sampleRate;
     auto decoder = platform::MakeFfmpegSoundDecoder();
@@ -301,6 +306,71 @@ TEST(DemoSounds, EverySynthesisedSoundKeepsItsKeptLength)
         made[name] = std::to_string(decoded.sound.frameCount);
     }
     checkedlist::ExpectSameAsList(std::filesystem::path(TW_FIXTURES_DIR) / "demo-media" / "sound-frames.txt", made);
+}
+
+// The left channel of a decoded sound (the decoder doubles mono), as the
+// meter takes it.
+soundgen::Samples HeardSound(const platform::DecodedSound& decoded)
+{
+    soundgen::Samples heard{decoded.sampleRate, 1, {}};
+    for (std::size_t i = 0; i < decoded.samples.size(); i += platform::DecodedSound::kChannels)
+        heard.data.push_back(static_cast<float>(decoded.samples[i]) / 32768.0f);
+    return heard;
+}
+
+// The meter is FFmpeg's, read as EBU R128 reads a mono sound: a 1 kHz sine
+// 23 dB below full scale (its mean square) is heard at -23 LUFS; a click
+// shorter than the meter's block is heard over one block.
+TEST(SoundGenLoudness, TheMeterHearsAsTheStandardReckons)
+{
+    std::string error;
+    const std::optional<double> sine = soundgen::MeasureLoudness(soundgen::Tone(1000, 2, 0.1, kRate), error);
+    ASSERT_TRUE(sine) << error;
+    EXPECT_NEAR(*sine, -23.0, 0.1);
+    const std::optional<double> louder = soundgen::MeasureLoudness(soundgen::Tone(1000, 2, 0.2, kRate), error);
+    ASSERT_TRUE(louder) << error;
+    EXPECT_NEAR(*louder - *sine, 6.02, 0.05);
+    const std::optional<double> click =
+        soundgen::MeasureLoudness(soundgen::Tone(1000, 0.1, 0.1, kRate, soundgen::Envelope{0.001}), error);
+    ASSERT_TRUE(click) << error;
+    EXPECT_NEAR(*click, -23.0 + 10 * std::log10(0.1 / 0.4), 0.3);  // a quarter of the block's energy
+    EXPECT_FALSE(soundgen::MeasureLoudness(soundgen::Silence(1, kRate), error));
+    EXPECT_NE(error.find("hears nothing"), std::string::npos) << error;
+}
+
+// Sounds of any length and level come out at the loudness asked for; one
+// whose peaks stand too far above its loudness is refused and kept as it was.
+TEST(SoundGenLoudness, EverySoundIsSetToTheLoudnessAskedForOrRefused)
+{
+    struct Case {
+        const char* what;
+        soundgen::Samples sound;
+        bool levelled;
+    };
+    // 5 ms in two seconds of silence: its peak stands 22 dB above its loudness
+    soundgen::Samples burst = soundgen::Silence(1, kRate);
+    soundgen::Append(burst, soundgen::Tone(1000, 0.005, 0.5, kRate, soundgen::Envelope{0.001}));
+    soundgen::Append(burst, soundgen::Silence(1, kRate));
+    const Case cases[] = {
+        {"a loud tone", soundgen::Tone(440, 1, 0.7, kRate), true},
+        {"a quiet tone", soundgen::Tone(440, 1, 0.01, kRate), true},
+        {"a click", soundgen::Tone(880, 0.06, 0.5, kRate), true},
+        {"a short burst", burst, false},
+    };
+    for (const Case& c : cases) {
+        soundgen::Samples sound = c.sound;
+        const std::string error = soundgen::SetLoudness(sound, soundgen::kSoundLoudness);
+        EXPECT_EQ(error.empty(), c.levelled) << c.what << ": " << error;
+        if (!c.levelled) {
+            EXPECT_EQ(sound.data, c.sound.data) << c.what;
+            continue;
+        }
+        std::string measureError;
+        const std::optional<double> lufs = soundgen::MeasureLoudness(sound, measureError);
+        ASSERT_TRUE(lufs) << c.what << ": " << measureError;
+        EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 0.05) << c.what;
+        EXPECT_LE(Peak(sound.data), soundgen::kLevelledPeak) << c.what;
+    }
 }
 
 TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
@@ -328,15 +398,68 @@ TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
     // The longest voice sets the length; the encoder rounds up to whole frames of 2048 samples.
     EXPECT_GE(music.sound.DurationSeconds(), 1.5);
     EXPECT_LE(music.sound.DurationSeconds(), 1.5 + 2048.0 / 44100);
+    // Written at the sound tool's loudness: the peak that levelling gave it,
+    // within what the lossy encoder adds or takes, and below full scale.
+    soundgen::Samples levelled = soundgen::RenderSound(recipes.sounds.at(1), 44100);
+    ASSERT_EQ(soundgen::SetLoudness(levelled, soundgen::kSoundLoudness), "");
     std::int16_t loudest = 0;
     for (std::int16_t value : music.sound.samples)
         loudest = std::max<std::int16_t>(loudest, static_cast<std::int16_t>(std::abs(value)));
-    EXPECT_GT(loudest, 32767 * 0.5);
+    EXPECT_NEAR(loudest / 32767.0, Peak(levelled.data), 0.1 * Peak(levelled.data));
     EXPECT_LT(loudest, 32767 * 0.95);  // headroom survives the encoder
 
     const platform::DecodeResult click = decoder->Decode(press.string(), 44100, platform::KeepSamples::No);
     ASSERT_TRUE(click.ok) << click.errorText;
     EXPECT_GE(click.sound.DurationSeconds(), 0.06);
+}
+
+// A sound comes back from its file from its first sample on: the decoder
+// leaves out the first frame it is sent, which took the first 46 ms of every
+// sound with it, the whole of a short click but its fading tail.
+TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
+{
+    soundtest::TempFolder folder;
+    const RecipeFile recipes = ParseRecipes("click.wma blip A5:60\n");
+    ASSERT_TRUE(recipes.ok());
+    ASSERT_EQ(soundgen::WriteRecipeSounds(recipes, folder.Path().string()), std::vector<std::string>{});
+    soundgen::Samples written = soundgen::RenderSound(recipes.sounds.at(0), 44100);
+    ASSERT_EQ(soundgen::SetLoudness(written, soundgen::kSoundLoudness), "");
+
+    auto decoder = platform::MakeFfmpegSoundDecoder();
+    const platform::DecodeResult click =
+        decoder->Decode((folder.Path() / "click.wma").string(), 44100, platform::KeepSamples::Yes);
+    ASSERT_TRUE(click.ok) << click.errorText;
+    const soundgen::Samples heard = HeardSound(click.sound);
+    ASSERT_GE(heard.data.size(), written.data.size());
+    // Sample by sample in each stretch of 5 ms: as loud as it was written.
+    for (std::size_t start = 0; start + 220 <= written.data.size(); start += 220) {
+        const float was = Peak({written.data.begin() + static_cast<std::ptrdiff_t>(start),
+                                written.data.begin() + static_cast<std::ptrdiff_t>(start + 220)});
+        const float is = Peak({heard.data.begin() + static_cast<std::ptrdiff_t>(start),
+                               heard.data.begin() + static_cast<std::ptrdiff_t>(start + 220)});
+        EXPECT_NEAR(is, was, 0.15 * was + 0.01) << "at sample " << start;
+    }
+}
+
+// Every sound the build made, decoded from its file as the game plays it, is
+// heard at the one loudness the sound tool sets (within 1 dB, after the lossy
+// encoder): so the doctor's words are heard above the music they go on under,
+// which plays 4 dB below its file.
+TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
+{
+    const RecipeFile recipes = DemoRecipes();
+    ASSERT_TRUE(recipes.ok());
+    auto decoder = platform::MakeFfmpegSoundDecoder();
+    for (const soundgen::SoundRecipe& sound : recipes.sounds) {
+        const std::string path = soundgen::OutputHostPath(TW_DEMO_GAME_DIR, sound.outputPath);
+        const platform::DecodeResult decoded =
+            decoder->Decode(path, platform::MixerSettings{}.sampleRate, platform::KeepSamples::Yes);
+        ASSERT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
+        std::string error;
+        const std::optional<double> lufs = soundgen::MeasureLoudness(HeardSound(decoded.sound), error);
+        ASSERT_TRUE(lufs) << sound.outputPath << ": " << error;
+        EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 1.0) << sound.outputPath;
+    }
 }
 
 TEST(SoundGenWriter, AFolderThatCannotBeMadeIsNamedAndTheOtherSoundsStillWritten)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "platform/graphics/Images.h"
@@ -32,38 +33,66 @@ QRgb OpaqueColour(QRgb pixel, QImage::Format format)
                 Unpremultiplied(qBlue(pixel), alpha));
 }
 
-// In 16-bit mode (5-6-5 or 5-5-5) the colour key is compared as a 16-bit
-// pixel value, which the key shares with every colour whose channels have the
-// key's top five bits: a drawn pixel of such a colour is a hole in a sprite
-// there. It is moved to the nearest colour outside that range, the channel
-// closest to the range's edge stepped just beyond it.
-QRgb OutsideKeyRange(QRgb colour, QRgb key)
+// The depths the engine draws at, as bits of red, green and blue: a colour is
+// cut to these by dropping its low bits.
+struct Depth {
+    int bits[3];
+};
+constexpr Depth kDepths[] = {{{8, 8, 8}}, {{5, 6, 5}}, {{5, 5, 5}}};
+
+bool NearTheKeyIn(const int channels[3], const int keys[3], int margin)
 {
-    int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    for (const Depth& depth : kDepths) {
+        bool near = true;
+        for (int i = 0; i < 3 && near; ++i) {
+            const int drop = 8 - depth.bits[i];
+            near = std::abs((channels[i] >> drop) - (keys[i] >> drop)) < margin;
+        }
+        if (near)
+            return true;
+    }
+    return false;
+}
+
+// A colour near the key in some depth is moved, by the fewest steps of one
+// channel, to the nearest colour that is far enough from it in every depth.
+QRgb AwayFromTheKey(QRgb colour, QRgb key, int margin)
+{
     const int keys[] = {qRed(key), qGreen(key), qBlue(key)};
-    int nearest = 0;
-    int nearestTo = 0;
-    int distance = 256;
+    int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    if (!NearTheKeyIn(channels, keys, margin))
+        return colour;
+    int best[3] = {channels[0], channels[1], channels[2]};
+    int bestDistance = 256;
     for (int i = 0; i < 3; ++i) {
-        const int low = keys[i] & ~7;
-        if (channels[i] < low || channels[i] > low + 7)
-            return colour;
-        const int below = low - 1, above = low + 8;
-        for (const int to : {below, above}) {
-            if (to >= 0 && to <= 255 && std::abs(channels[i] - to) < distance) {
-                distance = std::abs(channels[i] - to);
-                nearest = i;
-                nearestTo = to;
+        for (const int step : {-1, 1}) {
+            int moved[] = {channels[0], channels[1], channels[2]};
+            for (int distance = 1; distance < bestDistance; ++distance) {
+                moved[i] = channels[i] + step * distance;
+                if (moved[i] < 0 || moved[i] > 255)
+                    break;
+                if (!NearTheKeyIn(moved, keys, margin)) {
+                    std::copy(std::begin(moved), std::end(moved), std::begin(best));
+                    bestDistance = distance;
+                    break;
+                }
             }
         }
     }
-    channels[nearest] = nearestTo;
-    return qRgb(channels[0], channels[1], channels[2]);
+    return qRgb(best[0], best[1], best[2]);
 }
 
 }  // namespace
 
-QImage SnapToKey(const QImage& drawing)
+bool NearTheKey(QRgb colour, int margin)
+{
+    const QRgb key = palette::Key.rgb();
+    const int keys[] = {qRed(key), qGreen(key), qBlue(key)};
+    const int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    return (colour & 0xFFFFFFu) != (key & 0xFFFFFFu) && NearTheKeyIn(channels, keys, margin);
+}
+
+QImage SnapToKey(const QImage& drawing, KeyRule rule)
 {
     // Straight or premultiplied ARGB is read as it is, so that no conversion of
     // Qt's decides a colour.
@@ -76,11 +105,11 @@ QImage SnapToKey(const QImage& drawing)
         const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(sprite.scanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(in[x]) == 0) {
+            if (qAlpha(in[x]) < rule.leastAlpha) {
                 out[x] = key;
                 continue;
             }
-            out[x] = OutsideKeyRange(OpaqueColour(in[x], argb.format()), key);
+            out[x] = AwayFromTheKey(OpaqueColour(in[x], argb.format()), key, rule.margin);
         }
     }
     return sprite;

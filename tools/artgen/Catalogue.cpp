@@ -10,6 +10,7 @@
 #include "tools/artgen/FrontEndArt.h"
 #include "tools/artgen/HintBubbles.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/PictureChecks.h"
 #include "tools/artgen/SubgameArt.h"
 
 namespace artgen {
@@ -175,10 +176,14 @@ void AddPeople(std::vector<Picture>& pictures)
              if (hint < DoctorHints().size())
                  DrawHintBubble(p, QSizeF(130, 170), DoctorHints()[hint]);
          }});
+    // The photo wizard's pictures: it puts the child's face on the suit and
+    // writes the figure over the default one, both as the wizard draws them.
     pictures.push_back(Single("Info/GlobalReferences/images/person/doctor.bmp", 64, 128,
                               [](QPainter& p) { DrawPersonPicture(p, QSizeF(64, 128)); }));
+    pictures.back().keyRule = kKeyColourOnly;
     pictures.push_back(Single("Info/GlobalReferences/images/person/doctorsuit.bmp", 64, 96,
                               [](QPainter& p) { DrawDoctorSuit(p, QSizeF(64, 96)); }));
+    pictures.back().keyRule = kKeyColourOnly;
     // The engine reads the colour key of window mode from the top-left pixel of
     // this picture, so that pixel must stay transparent.
     pictures.push_back(Single("Info/tools/tool.bmp", 32, 32,
@@ -191,16 +196,20 @@ void AddFrontEnd(std::vector<Picture>& pictures)
         pictures.push_back(std::move(picture));
 }
 
-std::vector<QString> WritePictures(const std::vector<Picture>& pictures, const QString& gameFolder)
+Generated WritePictures(const std::vector<Picture>& pictures, const QString& gameFolder)
 {
-    std::vector<QString> failed;
+    Generated generated;
+    PictureChecks checks;
     const QDir root(gameFolder);
     for (const Picture& picture : pictures) {
         const QString target = root.filePath(picture.path);
-        if (!WriteBmp24(Render(picture), target))
-            failed.push_back(target);
+        const QImage sprite = Render(picture);
+        checks.Look(picture.path, sprite, picture.keyRule);
+        if (!WriteBmp24(sprite, target))
+            generated.unwritten.push_back(target);
     }
-    return failed;
+    generated.faults = checks.Faults();
+    return generated;
 }
 
 }  // namespace
@@ -209,10 +218,12 @@ std::vector<Picture> FrontEndPictures()
 {
     std::vector<Picture> pictures;
     for (const FrontEndButton& button : FrontEndButtons()) {
-        for (bool lit : {false, true})
+        for (bool lit : {false, true}) {
             pictures.push_back(Single(QString("Info/FrontEnd/") + button.name + (lit ? "_lit.bmp" : ".bmp"),
                                       button.width, button.height,
                                       [button, lit](QPainter& p) { DrawFrontEndButton(p, button, lit); }));
+            pictures.back().keyRule = kKeyColourOnly;
+        }
     }
     return pictures;
 }
@@ -248,7 +259,7 @@ QImage Render(const Picture& picture)
             }
         }
     }
-    QImage sprite = SnapToKey(drawing);
+    QImage sprite = SnapToKey(drawing, picture.keyRule);
     for (int row = 0; row < picture.rows; ++row)
         for (int column = 0; column < picture.columns; ++column)
             FillKeyPockets(
@@ -258,11 +269,8 @@ QImage Render(const Picture& picture)
     return sprite;
 }
 
-std::vector<QString> GenerateAll(const QString& gameFolder) { return WritePictures(Catalogue(), gameFolder); }
+Generated GenerateAll(const QString& gameFolder) { return WritePictures(Catalogue(), gameFolder); }
 
-std::vector<QString> GenerateFrontEnd(const QString& gameFolder)
-{
-    return WritePictures(FrontEndPictures(), gameFolder);
-}
+Generated GenerateFrontEnd(const QString& gameFolder) { return WritePictures(FrontEndPictures(), gameFolder); }
 
 }  // namespace artgen

@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "tools/artgen/Bitmap.h"
 
 namespace artgen {
 
@@ -18,6 +21,7 @@ struct Picture {
     int columns = 1;
     int rows = 1;
     std::function<void(QPainter&, int column, int row)> drawCell;
+    KeyRule keyRule = kGameKeyRule;
 
     int Width() const { return cellWidth * columns; }
     int Height() const { return cellHeight * rows; }
@@ -33,11 +37,15 @@ QImage Render(const Picture& picture);
 // any game folder may take over as they are: the catalogue holds them too.
 std::vector<Picture> FrontEndPictures();
 
-// Renders every picture of the catalogue into the game folder. Returns the
-// paths that could not be written (empty on success).
-std::vector<QString> GenerateAll(const QString& gameFolder);
+struct Generated {
+    std::vector<QString> unwritten;   // the paths that could not be written
+    std::vector<std::string> faults;  // what the checks found (PictureChecks.h)
+};
+
+// Renders every picture of the catalogue into the game folder, checking them.
+Generated GenerateAll(const QString& gameFolder);
 
 // Renders the front end's buttons alone into the game folder, likewise.
-std::vector<QString> GenerateFrontEnd(const QString& gameFolder);
+Generated GenerateFrontEnd(const QString& gameFolder);
 
 }  // namespace artgen

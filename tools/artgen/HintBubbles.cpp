@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "tools/artgen/Drawing.h"
 #include "tools/artgen/Palette.h"
@@ -29,16 +30,21 @@ void DrawThenArrow(QPainter& painter, QPointF tail, qreal length)
     painter.drawPolygon(arrow);
 }
 
-// The tool bar, small: the blue strip with three tools' places.
-void DrawSmallToolBar(QPainter& painter, QRectF box)
+enum class Places { Free, Taken };
+
+// The tool bar, small: the blue strip with three tools' places, free (the
+// bar's own colour) or each taken by a thing of a colour of its own.
+void DrawSmallToolBar(QPainter& painter, QRectF box, Places places = Places::Free)
 {
+    const QColor taken[] = {palette::Red, palette::Yellow, palette::Green};
     FillShape(painter, palette::Blue, 3);
     painter.drawRoundedRect(box, 8, 8);
     const qreal side = box.height() - 14;
     const qreal gap = (box.width() - 3 * side) / 4;
-    FillShape(painter, palette::WallUpper, 2);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        FillShape(painter, places == Places::Taken ? taken[i] : palette::WallUpper, 2);
         painter.drawRoundedRect(QRectF(box.left() + gap + i * (side + gap), box.top() + 7, side, side), 4, 4);
+    }
 }
 
 // A tick or a cross, white on ink, as the exit dialog's answers draw it.
@@ -82,28 +88,77 @@ void DrawTool(QPainter& painter, const QString& tool, QRectF box) { DrawToolIcon
 
 QPointF Centre() { return kContent.center(); }
 
-using Content = std::function<void(QPainter&)>;
+// What a bubble shows, and the tools among it: a child takes a tool shown
+// for one to use.
+struct Content {
+    std::function<void(QPainter&)> draw;
+    std::vector<QString> tools;
+};
+struct Part {
+    std::function<void(QPainter&, QRectF)> draw;
+    std::vector<QString> tools;
+};
+
+std::vector<QString> Both(const Part& first, const Part& second)
+{
+    std::vector<QString> tools = first.tools;
+    tools.insert(tools.end(), second.tools.begin(), second.tools.end());
+    return tools;
+}
+
+Content Drawn(std::function<void(QPainter&)> draw) { return {std::move(draw), {}}; }
 
 Content NeedTool(const QString& tool)
 {
-    return [tool](QPainter& p) { DrawTool(p, tool, QRectF(Centre().x() - 42, Centre().y() - 42, 84, 84)); };
+    return {[tool](QPainter& p) { DrawTool(p, tool, QRectF(Centre().x() - 42, Centre().y() - 42, 84, 84)); }, {tool}};
 }
 
-// "This tool, then that": a small picture, the arrow and another.
-Content ThisThenThat(std::function<void(QPainter&, QRectF)> first, std::function<void(QPainter&, QRectF)> second)
+// "This, then that" on one row of the bubble, centred at height y: a small
+// picture, the arrow and another, at scale (1 fills the bubble's width).
+void DrawThisThenThat(QPainter& painter, const Part& first, const Part& second, qreal y, qreal scale)
 {
-    return [first, second](QPainter& p) {
-        first(p, QRectF(kContent.left(), Centre().y() - 20, 40, 40));
-        DrawThenArrow(p, QPointF(kContent.left() + 38, Centre().y()), 26);
-        second(p, QRectF(kContent.right() - 38, Centre().y() - 19, 38, 38));
-    };
+    const qreal left = kContent.left() + kContent.width() * (1 - scale) / 2;
+    first.draw(painter, QRectF(left, y - 20 * scale, 40 * scale, 40 * scale));
+    DrawThenArrow(painter, QPointF(left + 38 * scale, y), 26 * scale);
+    second.draw(painter, QRectF(left + (kContent.width() - 38) * scale, y - 19 * scale, 38 * scale, 38 * scale));
 }
 
-void Paw(QPainter& p, QRectF box) { DrawPawPrint(p, box.center() + QPointF(0, 3), box.width() * 0.5, palette::Brown); }
-void Bar(QPainter& p, QRectF box) { DrawSmallToolBar(p, box.adjusted(-6, 8, 4, -8)); }
-std::function<void(QPainter&, QRectF)> Icon(const QString& tool)
+Content ThisThenThat(const Part& first, const Part& second)
 {
-    return [tool](QPainter& p, QRectF box) { DrawTool(p, tool, box); };
+    return {[first, second](QPainter& p) { DrawThisThenThat(p, first, second, Centre().y(), 1); }, Both(first, second)};
+}
+
+const Part kPaw{
+    [](QPainter& p, QRectF box) { DrawPawPrint(p, box.center() + QPointF(0, 3), box.width() * 0.5, palette::Brown); },
+    {}};
+const Part kBar{[](QPainter& p, QRectF box) { DrawSmallToolBar(p, box.adjusted(-6, 8, 4, -8)); }, {}};
+Part Icon(const QString& tool)
+{
+    return {[tool](QPainter& p, QRectF box) { DrawTool(p, tool, box); }, {tool}};
+}
+// A tool in its place on the bar: a piece of the blue strip round it.
+Part OnBar(const QString& tool)
+{
+    return {[tool](QPainter& p, QRectF box) {
+                FillShape(p, palette::Blue, 2.5);
+                p.drawRoundedRect(box, 6, 6);
+                DrawTool(p, tool, box.adjusted(4, 4, -4, -4));
+            },
+            {tool}};
+}
+
+// The bar is full, crossed; below it what to do: the book from the bar on a
+// patient, which tells which of the bar's tools it needs.
+Content FullBar()
+{
+    const Part book = OnBar("medicalbook");
+    return {[book](QPainter& p) {
+                const QRectF bar(kContent.left() + 10, kContent.top() + 2, kContent.width() - 20, 30);
+                DrawSmallToolBar(p, bar, Places::Taken);
+                DrawMark(p, bar.center(), 13, false, palette::Red);
+                DrawThisThenThat(p, book, kPaw, kContent.bottom() - 20, 0.8);
+            },
+            Both(book, kPaw)};
 }
 
 const std::map<QString, Content>& Contents()
@@ -117,44 +172,40 @@ const std::map<QString, Content>& Contents()
         {"needrabiesvaccine", NeedTool("rabiesvaccine")},
         {"needantibiotic", NeedTool("antibiotic")},
         {"needgrapes", NeedTool("grapes")},
-        {"welldone", [](QPainter& p) { DrawStar(p, Centre(), 42, palette::Yellow); }},
+        {"needbandage", NeedTool("bandage")},
+        {"needthermometer", NeedTool("thermometer")},
+        {"welldone", Drawn([](QPainter& p) { DrawStar(p, Centre(), 42, palette::Yellow); })},
         // Once more, and the patient keeps what it has.
-        {"tryagain", [](QPainter& p) { DrawRoundArrow(p, Centre(), 30, palette::Green); }},
+        {"tryagain", Drawn([](QPainter& p) { DrawRoundArrow(p, Centre(), 30, palette::Green); })},
         // From the first tool again: the arrow round the number one.
-        {"startover",
-         [](QPainter& p) {
+        {"startover", Drawn([](QPainter& p) {
              DrawRoundArrow(p, Centre(), 32, palette::Orange);
              DrawDigit(p, 1, QRectF(Centre().x() - 14, Centre().y() - 18, 28, 36), palette::Orange);
-         }},
-        // The bar is full.
-        {"toomany",
-         [](QPainter& p) {
-             DrawSmallToolBar(p, QRectF(kContent.left(), Centre().y() - 20, kContent.width(), 40));
-             DrawMark(p, Centre(), 24, false, palette::Red);
-         }},
+         })},
+        {"toomany", FullBar()},
         // That tool is on the bar already.
-        {"alreadyhaveone",
-         [](QPainter& p) {
+        {"alreadyhaveone", Drawn([](QPainter& p) {
              DrawSmallToolBar(p, QRectF(kContent.left(), Centre().y() - 20, kContent.width(), 40));
              DrawMark(p, Centre(), 22, true, palette::Green);
-         }},
+         })},
         // The book, used on a patient, tells what it needs.
-        {"helpmedicalbook", ThisThenThat(Icon("medicalbook"), Paw)},
-        // A tool from the bar goes on the patient.
-        {"helppatientroom", ThisThenThat(Icon("thermometer"), Paw)},
-        // A tool from the shelves goes on the bar.
-        {"helptoolroom", ThisThenThat(Icon("bandage"), Bar)},
-        {"helpelevator",
-         [](QPainter& p) {
+        {"helpmedicalbook", ThisThenThat(Icon("medicalbook"), kPaw)},
+        // A tool from the bar goes on the patient: the book, which never
+        // hurts and tells the tool the patient needs.
+        {"helppatientroom", ThisThenThat(OnBar("medicalbook"), kPaw)},
+        // A tool from the shelves goes on the bar: one that a patient needs
+        // first.
+        {"helptoolroom", ThisThenThat(Icon("antiseptant"), kBar)},
+        {"helpelevator", Drawn([](QPainter& p) {
              for (int floor : {1, 2}) {
                  const QRectF disc(kContent.left() + 4 + (floor - 1) * 50, Centre().y() - 22, 44, 44);
                  FillShape(p, floor == 1 ? palette::Orange : palette::Purple, 3);
                  p.drawEllipse(disc);
                  DrawDigit(p, floor, disc.adjusted(9, 7, -9, -7), palette::White);
              }
-         }},
+         })},
         // The tool just taken is on the bar: use it on a patient.
-        {"helptoolitem", ThisThenThat(Bar, Paw)},
+        {"helptoolitem", ThisThenThat(kBar, kPaw)},
     };
     return contents;
 }
@@ -168,7 +219,8 @@ const std::vector<QString>& DoctorHints()
                                             "needantibiotic",  "needgrapes",      "welldone",
                                             "tryagain",        "startover",       "toomany",
                                             "alreadyhaveone",  "helpmedicalbook", "helppatientroom",
-                                            "helptoolroom",    "helpelevator",    "helptoolitem"};
+                                            "helptoolroom",    "helpelevator",    "helptoolitem",
+                                            "needbandage",     "needthermometer"};
     return hints;
 }
 
@@ -186,7 +238,13 @@ void DrawHintBubble(QPainter& painter, QSizeF size, const QString& hint)
     painter.drawPath(bubble.simplified());
     const auto found = Contents().find(hint);
     if (found != Contents().end())
-        found->second(painter);
+        found->second.draw(painter);
+}
+
+std::vector<QString> ToolsShownBy(const QString& hint)
+{
+    const auto found = Contents().find(hint);
+    return found != Contents().end() ? found->second.tools : std::vector<QString>{};
 }
 
 }  // namespace artgen

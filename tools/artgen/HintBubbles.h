@@ -20,4 +20,8 @@ const std::vector<QString>& DoctorHints();
 // where the doctor's head is.
 void DrawHintBubble(QPainter& painter, QSizeF size, const QString& hint);
 
+// The tools a hint's bubble shows (by their base names, as "antiseptant"):
+// what a child who copies the picture takes.
+std::vector<QString> ToolsShownBy(const QString& hint);
+
 }  // namespace artgen

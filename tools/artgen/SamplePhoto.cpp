@@ -1,6 +1,7 @@
 #include "tools/artgen/SamplePhoto.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -87,11 +88,17 @@ void DrawFace(QPainter& p)
 
 QImage SamplePhoto()
 {
-    const Picture photo{"sample-photo.bmp", kSamplePhotoWidth, kSamplePhotoHeight, 1, 1, [](QPainter& p, int, int) {
+    const Picture photo{"sample-photo.bmp",
+                        kSamplePhotoWidth,
+                        kSamplePhotoHeight,
+                        1,
+                        1,
+                        [](QPainter& p, int, int) {
                             DrawBackground(p);
                             DrawShirt(p);
                             DrawFace(p);
-                        }};
+                        },
+                        kKeyColourOnly};
     return Render(photo);
 }
 
@@ -109,7 +116,7 @@ std::vector<QString> WriteSamplePhoto(const QString& folder)
     return failed;
 }
 
-bool WriteLargePhoto(const QString& path, int width, int height)
+bool WriteLargePhoto(const QString& path, int width, int height, JpegLayout layout)
 {
     if (width <= 0 || height <= 0)
         return false;
@@ -134,7 +141,10 @@ bool WriteLargePhoto(const QString& path, int width, int height)
             row[x] = qRgb(shift(qRed(row[x])), shift(qGreen(row[x])), shift(qBlue(row[x])));
         }
     }
-    return photo.save(path, "JPEG", kJpegQuality);
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(kJpegQuality);
+    writer.setProgressiveScanWrite(layout == JpegLayout::Progressive);
+    return writer.write(photo);
 }
 
 }  // namespace artgen

@@ -19,8 +19,13 @@ QImage SamplePhoto();
 // Returns the paths that could not be written (empty on success).
 std::vector<QString> WriteSamplePhoto(const QString& folder);
 
+// How the JPEG encoder lays out the picture: in one scan, or in the ten
+// scans of a progressive file, as many cameras and programs write them.
+enum class JpegLayout { Baseline, Progressive };
+
 // The same picture drawn at width by height with a camera's grain, as a JPEG
-// (for the benchmarks' photo wizard). Returns false when it was not written.
-bool WriteLargePhoto(const QString& path, int width, int height);
+// (for the benchmarks' photo wizard and the photo reader's tests). Returns
+// false when it was not written.
+bool WriteLargePhoto(const QString& path, int width, int height, JpegLayout layout = JpegLayout::Baseline);
 
 }  // namespace artgen

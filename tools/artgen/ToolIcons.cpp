@@ -1,8 +1,10 @@
+#include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
 
 #include <map>
 
+#include "tools/artgen/CursorOutline.h"
 #include "tools/artgen/Drawing.h"
 #include "tools/artgen/Palette.h"
 
@@ -187,20 +189,27 @@ void DrawToolIcon(QPainter& painter, QRectF box, const QString& tool)
 
 void DrawToolCursor(QPainter& painter, QSizeF size, const QString& tool)
 {
-    // The engine puts the pointer on pixel (16, 8) of the cursor picture.
+    QImage cursor(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    cursor.fill(Qt::transparent);
+    QPainter figure(&cursor);
+    figure.setRenderHint(QPainter::Antialiasing, true);
+    // The engine puts the pointer on pixel (16, 8) of the cursor picture. The
+    // figure leaves room for the rings round it inside the frame.
     if (tool == "hand") {
-        // The finger tip, (42, 8) of the design box, lands on the hot spot, and
-        // the thumb and the palm stay clear of the frame's edges.
-        constexpr qreal kScale = 0.52;
-        DrawToolIcon(painter, QRectF(16 - 42 * kScale, 8 - 8 * kScale, 100 * kScale, 100 * kScale), tool);
-        return;
+        // The finger tip, (42, 8) of the design box, lands on the hot spot.
+        constexpr qreal kScale = 0.44;
+        DrawToolIcon(figure, QRectF(16 - 42 * kScale, 8 - 8 * kScale, 100 * kScale, 100 * kScale), tool);
+    } else {
+        DrawToolIcon(figure, QRectF(12, 8, size.width() - 16, size.height() - 12), tool);
+        QPolygonF arrow;
+        arrow << QPointF(16, 8) << QPointF(16, 30) << QPointF(22, 24) << QPointF(30, 30) << QPointF(32, 26)
+              << QPointF(26, 20) << QPointF(34, 18);
+        FillShape(figure, palette::White, 2.5);
+        figure.drawPolygon(arrow);
     }
-    DrawToolIcon(painter, QRectF(12, 8, size.width() - 12, size.height() - 8), tool);
-    QPolygonF arrow;
-    arrow << QPointF(16, 8) << QPointF(16, 30) << QPointF(22, 24) << QPointF(30, 30) << QPointF(32, 26)
-          << QPointF(26, 20) << QPointF(34, 18);
-    FillShape(painter, palette::White, 2.5);
-    painter.drawPolygon(arrow);
+    figure.end();
+    RingForAnyBackground(cursor);
+    painter.drawImage(QPointF(0, 0), cursor);
 }
 
 }  // namespace artgen

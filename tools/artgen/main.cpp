@@ -1,4 +1,6 @@
-// tumblewick-artgen: draws every picture of the demo game into a game folder.
+// tumblewick-artgen: draws every picture of the demo game into a game folder,
+// and fails when a picture has a colour near the key or a cursor does not
+// stand out from the game's pictures (PictureChecks.h).
 //   tumblewick-artgen <game folder>
 // or paints the pictures of a recipe file (PictureRecipes.h) into one,
 //   tumblewick-artgen --recipes <recipe file> <game folder>
@@ -48,6 +50,15 @@ int Written(const std::vector<QString>& failed)
     for (const QString& path : failed)
         std::fprintf(stderr, "tumblewick-artgen: cannot write %s\n", qPrintable(path));
     return failed.empty() ? 0 : 1;
+}
+
+// The pictures are written even with faults, so that they can be looked at.
+int Checked(const artgen::Generated& generated)
+{
+    for (const std::string& fault : generated.faults)
+        std::fprintf(stderr, "tumblewick-artgen: %s\n", fault.c_str());
+    const int written = Written(generated.unwritten);
+    return generated.faults.empty() ? written : 1;
 }
 
 int PaintRecipes(const std::string& recipePath, const QString& gameFolder)
@@ -109,6 +120,6 @@ int main(int argc, char** argv)
     if (!recipes.empty())
         return PaintRecipes(recipes, gameFolder);
     if (frontEndOnly)
-        return Written(artgen::GenerateFrontEnd(gameFolder));
-    return Written(artgen::GenerateAll(gameFolder));
+        return Checked(artgen::GenerateFrontEnd(gameFolder));
+    return Checked(artgen::GenerateAll(gameFolder));
 }

@@ -10,6 +10,7 @@
 #include "engine/globals/Text.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/FrontEndForm.h"
+#include "platform/EndRequest.h"
 #include "platform/forms/Desktop.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
@@ -180,15 +181,7 @@ struct FrontEndDriver::Parts {
     void Do(const Hover& hover)
     {
         platform::Form& window = UsableTop().Window();
-        platform::FormPoint point;
-        if (Text::EqualsNoCase(hover.control, kHoverWindow)) {
-            const auto free = window.FreePoint();
-            if (!free)
-                Error("no point of the window lies over no control");
-            point = *free;
-        } else {
-            point = PointOver(window, hover.control);
-        }
+        const platform::FormPoint point = HoverPoint(window, hover.control);
         window.PointerMove(static_cast<float>(point.x), static_cast<float>(point.y));
     }
     void Do(const Scroll& scroll)
@@ -208,7 +201,41 @@ struct FrontEndDriver::Parts {
     }
     void Do(const Pick& pick) { QueuePick(pick); }
     void Do(const Inspect&) { InspectTop(); }
-    void Do(const Close&) { Top().Window().RequestClose(); }
+    void Do(const Close& close)
+    {
+        if (close.window.empty()) {
+            Top().Window().RequestClose();
+            return;
+        }
+        for (frontend::FrontEndForm* window : frontEnd.Windows()) {
+            if (Text::EqualsNoCase(window->Name(), close.window)) {
+                if (!window->IsLoaded())
+                    Error(close.window + " was never shown");
+                window->Window().RequestClose();
+                return;
+            }
+        }
+        Error("no window " + close.window);
+    }
+    void Do(const Key& key)
+    {
+        if (!key.formKey)
+            return;  // no key of a front-end window
+        platform::Form& window = UsableTop().Window();
+        window.KeyDown(*key.formKey, key.shift);
+        window.KeyUp(*key.formKey, key.shift);
+    }
+    void Do(const Wheel& wheel)
+    {
+        platform::Form& window = UsableTop().Window();
+        const platform::FormPoint point = HoverPoint(window, wheel.control);
+        const auto x = static_cast<float>(point.x);
+        const auto y = static_cast<float>(point.y);
+        window.PointerMove(x, y);
+        window.TurnWheel(x, y, wheel.axis, wheel.notches * platform::kWheelLinesPerNotch);
+    }
+    // Played by the caller, which hears whether the front end ended.
+    void Do(const Signal&) {}
     void Do(const Snapshot& snapshot)
     {
         const auto picture = Top().Window().Grab();
@@ -219,7 +246,6 @@ struct FrontEndDriver::Parts {
         if (!picture || !file.flush())
             Error("cannot write " + path);
     }
-    void Do(const Key&) { Error("key needs the game window"); }
     void Do(const Activate&) { Error("activate needs the game window"); }
     void Do(const Deactivate&) { Error("deactivate needs the game window"); }
 
@@ -238,6 +264,17 @@ struct FrontEndDriver::Parts {
         if (!control)
             Error("no control " + name + " in " + window.Window().name);
         return *control;
+    }
+
+    // Where hover puts the pointer: over the control, or (window) over none.
+    platform::FormPoint HoverPoint(platform::Form& window, const std::string& name)
+    {
+        if (!Text::EqualsNoCase(name, kHoverWindow))
+            return PointOver(window, name);
+        const auto free = window.FreePoint();
+        if (!free)
+            Error("no point of the window lies over no control");
+        return *free;
     }
 
     // Where a press on the control goes: for a picture pair, the member
@@ -267,6 +304,8 @@ struct FrontEndDriver::Parts {
         frontend::FrontEndForm& top = Top();
         platform::Form& window = top.Window();
         trace.Line("inspect", window.Window().name + (window.Window().enabled ? " enabled" : " disabled"));
+        if (const auto focus = top.Focus())
+            trace.Line("focus", window.Control(*focus).spec.name);
         for (const int index : top.PictureIndexes()) {
             if (index < 1)
                 continue;
@@ -353,6 +392,10 @@ bool FrontEndDriver::Play(const Command& command)
     parts.RestoreMinimised();
     if (anywhere || std::holds_alternative<Wait>(action))
         return false;
+    // The front end ends here unless the game is shown: then the game
+    // window's close, as the game-only player plays it.
+    if (std::holds_alternative<Signal>(action))
+        return platform::HandleEndRequest();
     if (parts.frontEnd.IsGameShown()) {
         if (const Pick* pick = std::get_if<Pick>(&action)) {
             parts.QueuePick(*pick);

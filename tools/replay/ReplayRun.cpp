@@ -152,7 +152,12 @@ private:
         m_headless.MouseDown(click.button, click.x, click.y);
     }
     void Do(const Answer& answer) { m_headless.QueueInputAnswer(answer.text); }
-    void Do(const Key& key) { m_headless.KeyPress(key.code); }
+    // The game window hears characters only.
+    void Do(const Key& key)
+    {
+        if (key.code)
+            m_headless.KeyPress(*key.code);
+    }
     void Do(const Deactivate&) { m_headless.ActivateApp(false); }
     void Do(const Activate&) { m_headless.ActivateApp(true); }
     void Do(const Snapshot& snapshot)
@@ -167,6 +172,8 @@ private:
         m_headless.CloseWindow();
         Finish(kScriptDone);
     }
+    // As the real program on a signal: the game window's close.
+    void Do(const Signal&) { Do(Close{}); }
     void Do(const Reply& reply) { m_headless.Dialogs().QueueReply(reply.answer); }
     // The front end's commands never reach the game window.
     template <class FrontEndOnly>

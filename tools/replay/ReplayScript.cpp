@@ -1,6 +1,7 @@
 #include "tools/replay/ReplayScript.h"
 
 #include <charconv>
+#include <csignal>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,6 +20,9 @@ struct LineError {
 };
 
 using Words = std::vector<std::string>;
+
+// A turn of the wheel in one step, at most.
+constexpr std::int64_t kMostWheelNotches = 1000;
 
 std::string_view Trim(std::string_view text)
 {
@@ -117,13 +121,78 @@ Action ParseAnswer(const Words&, std::string_view line)
     return Answer{std::string(rest)};
 }
 
+// The keys by name: the character the game window hears (none for an
+// arrow) and the key a front-end window takes.
+struct NamedKey {
+    const char* name;
+    std::optional<std::int16_t> code;
+    platform::FormKey formKey;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"esc", platform::WindowEventHandler::kEscapeKey, platform::FormKey::Escape},
+    {"enter", 13, platform::FormKey::Enter},
+    {"tab", 9, platform::FormKey::Tab},
+    {"space", 32, platform::FormKey::Space},
+    {"left", std::nullopt, platform::FormKey::Left},
+    {"right", std::nullopt, platform::FormKey::Right},
+    {"up", std::nullopt, platform::FormKey::Up},
+    {"down", std::nullopt, platform::FormKey::Down},
+};
+
 Action ParseKey(const Words& w, std::string_view)
 {
-    ExpectArguments(w, 1, 1, "key esc | key CODE");
-    if (Text::EqualsNoCase(w[1], "esc"))
-        return Key{platform::WindowEventHandler::kEscapeKey};
-    return Key{
-        static_cast<std::int16_t>(WholeNumber(w[1], 0, std::numeric_limits<std::int16_t>::max(), "a character code"))};
+    ExpectArguments(w, 1, 2, "key KEY [shift] | key CODE");
+    Key key;
+    if (w.size() == 3) {
+        if (!Text::EqualsNoCase(w[2], "shift"))
+            throw LineError{"not shift: '" + w[2] + "'"};
+        key.shift = platform::KeyShift::Held;
+    }
+    for (const NamedKey& named : kNamedKeys) {
+        if (Text::EqualsNoCase(w[1], named.name)) {
+            key.code = named.code;
+            key.formKey = named.formKey;
+            return key;
+        }
+    }
+    if (w[1].empty() || w[1].find_first_not_of("0123456789") != std::string::npos)
+        throw LineError{"not a key (esc, enter, tab, space, left, right, up, down) or a character code: '" + w[1] +
+                        "'"};
+    key.code =
+        static_cast<std::int16_t>(WholeNumber(w[1], 0, std::numeric_limits<std::int16_t>::max(), "a character code"));
+    // A front-end window takes the characters that name its keys.
+    for (const NamedKey& named : kNamedKeys)
+        if (named.code == key.code)
+            key.formKey = named.formKey;
+    return key;
+}
+
+Action ParseSignal(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 1, 1, "signal term|int|hup");
+    const std::pair<const char*, int> signals[] = {{"term", SIGTERM}, {"int", SIGINT}, {"hup", SIGHUP}};
+    for (const auto& [name, number] : signals)
+        if (Text::EqualsNoCase(w[1], name) || Text::EqualsNoCase(w[1], std::string("sig") + name))
+            return Signal{number};
+    throw LineError{"not a signal (term, int or hup): '" + w[1] + "'"};
+}
+
+Action ParseClose(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 0, 1, "close [WINDOW]");
+    return Close{w.size() == 2 ? w[1] : std::string()};
+}
+
+Action ParseWheel(const Words& w, std::string_view)
+{
+    ExpectArguments(w, 2, 3, "wheel CONTROL|window NOTCHES [shift]");
+    Wheel wheel{w[1], static_cast<int>(WholeNumber(w[2], -kMostWheelNotches, kMostWheelNotches, "notches"))};
+    if (w.size() == 4) {
+        if (!Text::EqualsNoCase(w[3], "shift"))
+            throw LineError{"not shift: '" + w[3] + "'"};
+        wheel.axis = platform::WheelAxis::Across;
+    }
+    return wheel;
 }
 
 template <class Bare>
@@ -203,11 +272,13 @@ const std::map<std::string, Parser>& Parsers()
         {"deactivate", [](const Words& w, std::string_view) { return ParseBare<Deactivate>(w, "deactivate"); }},
         {"activate", [](const Words& w, std::string_view) { return ParseBare<Activate>(w, "activate"); }},
         {"snapshot", ParseSnapshot},
-        {"close", [](const Words& w, std::string_view) { return ParseBare<Close>(w, "close"); }},
+        {"close", ParseClose},
+        {"signal", ParseSignal},
         {"reply", ParseReply},
         {"press", ParsePress},
         {"hover", ParseHover},
         {"scroll", ParseScroll},
+        {"wheel", ParseWheel},
         {"pick", ParsePick},
         {"inspect", [](const Words& w, std::string_view) { return ParseBare<Inspect>(w, "inspect"); }},
     };
@@ -227,9 +298,11 @@ Action ParseLine(std::string_view line)
 
 bool NeedsFrontEnd(const Action& action)
 {
+    if (const Close* close = std::get_if<Close>(&action))
+        return !close->window.empty();
     return std::holds_alternative<Press>(action) || std::holds_alternative<Hover>(action) ||
-           std::holds_alternative<Scroll>(action) || std::holds_alternative<Pick>(action) ||
-           std::holds_alternative<Inspect>(action);
+           std::holds_alternative<Scroll>(action) || std::holds_alternative<Wheel>(action) ||
+           std::holds_alternative<Pick>(action) || std::holds_alternative<Inspect>(action);
 }
 
 void ForEachScriptLine(std::string_view text, const std::function<bool(int, std::string_view)>& take)

@@ -6,10 +6,19 @@
 //   move X Y                the pointer moves (numbers may have fractions)
 //   click X Y [BUTTON]      a move to the point, then a press (left, right, middle)
 //   answer TEXT             the answer of the next input box
-//   key esc | key CODE      a key press
+//   key KEY [shift] | key CODE
+//                           a key pressed and let go (KEY: esc, enter, tab,
+//                           space, left, right, up or down; shift: with Shift
+//                           held); the game window hears its character (CODE,
+//                           esc 27, enter 13, tab 9, space 32; none for the
+//                           arrows), a front-end window the key
 //   deactivate | activate   the application loses or gains the focus
 //   snapshot NAME.bmp       the last frame shown, as a 24-bit BMP
 //   close                   closes the game window: the orderly shutdown
+//   signal term|int|hup     the program is asked to end as that signal asks
+//                           it (a logout, Ctrl-C, a closed terminal): the game
+//                           as close ends it, the front end as its launcher's
+//                           close does, answering no window's question
 //   reply ok|yes|no|cancel  the answer of the next message box (none queued:
 //                           its default button; not one of its buttons: an error)
 //
@@ -17,9 +26,12 @@
 // first command other than reply, pick and answer (or at the script's end).
 // The top window is the front-end window shown last, or the game window once
 // it is shown; a minimised window stays on top and the next command restores
-// it. move, click (a move, a press and a release there) and snapshot (the
-// window at its size) act on the top window; key, activate and deactivate
+// it. move, click (a move, a press and a release there), key and snapshot
+// (the window at its size) act on the top window; activate and deactivate
 // need the game window; close is the window system's close of the top window.
+//   close WINDOW            the window system's close of that front-end window
+//                           (QuorrinPrompt, frmSafeMode...), shown or hidden
+//                           behind the top one
 //   press CONTROL [left|right|middle|double]
 //                           a move over the control (by its name: Picture1(5),
 //                           Label2, optHard), a press and a release; double
@@ -31,11 +43,17 @@
 //   hover CONTROL | hover window
 //                           the move alone (window: a point over no control)
 //   scroll BAR VALUE        the bar's thumb let go at VALUE
+//   wheel CONTROL|window N [shift]
+//                           the pointer over the control (as hover), the
+//                           mouse wheel turned N notches toward the user
+//                           (down; N < 0: up), each 3 lines; shift: across
 //   pick PATH | pick cancel the next open-file dialog's answer (PATH the rest
 //                           of the line, relative to the script's folder, made
 //                           absolute); none queued: cancelled
 //   inspect                 the top front-end window into the trace:
 //                           inspect NAME enabled|disabled
+//                           focus CONTROL (where the keyboard's focus is, once
+//                           a Tab moved it; a button by its normal picture)
 //                           control Picture1(N) shown|hidden X Y   (from 1)
 //                           then by name, in byte order:
 //                           control NAME on|off                     (option buttons, check boxes)
@@ -51,8 +69,8 @@
 // never shown gives none; "window Figmont_Game_Screen shown" after the
 // game's load), "open URL" (recorded, not opened), "beep", "pick
 // TITLE|FILTER" when an open-file dialog opens, and "end" for every orderly
-// end of the front end too (its close, a second start, No to the version
-// question), which exits 0. Its options: --runtime-dir DIR locks
+// end of the front end too (its close, a signal, a second start, No to the
+// version question), which exits 0. Its options: --runtime-dir DIR locks
 // DIR/tumblewick.lock (no lock without it); --os-major N is the system's
 // version; --fail-files NAME,NAME or * makes writes, renames onto and
 // deletes of files of those names (the last part, any case) fail, * every
@@ -69,6 +87,7 @@
 #include <vector>
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Window.h"
 
 namespace replay {
@@ -87,14 +106,21 @@ struct Answer {
     std::string text;
 };
 struct Key {
-    std::int16_t code = 0;
+    std::optional<std::int16_t> code;          // the character, for the game window
+    std::optional<platform::FormKey> formKey;  // for a front-end window
+    platform::KeyShift shift = platform::KeyShift::None;
 };
 struct Deactivate {};
 struct Activate {};
 struct Snapshot {
     std::string fileName;
 };
-struct Close {};
+struct Close {
+    std::string window;  // empty: the top window
+};
+struct Signal {
+    int number = 0;
+};
 struct Reply {
     platform::MessageBoxResult answer = platform::MessageBoxResult::Ok;
 };
@@ -112,15 +138,21 @@ struct Scroll {
     std::string bar;
     int value = 0;
 };
+struct Wheel {
+    std::string control;  // or kHoverWindow
+    int notches = 0;
+    platform::WheelAxis axis = platform::WheelAxis::Down;
+};
 struct Pick {
     std::optional<std::string> path;  // nothing: cancel
 };
 struct Inspect {};
 
-using Action = std::variant<Wait, Move, Click, Answer, Key, Deactivate, Activate, Snapshot, Close, Reply, Press, Hover,
-                            Scroll, Pick, Inspect>;
+using Action = std::variant<Wait, Move, Click, Answer, Key, Deactivate, Activate, Snapshot, Close, Signal, Reply, Press,
+                            Hover, Scroll, Wheel, Pick, Inspect>;
 
-// Whether the command needs the front end (press, hover, scroll, pick, inspect).
+// Whether the command needs the front end (press, hover, scroll, wheel,
+// pick, inspect, close WINDOW).
 bool NeedsFrontEnd(const Action& action);
 
 struct Command {

@@ -41,7 +41,10 @@ std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std:
         std::string error = MakeFolderFor(hostPath);
         if (error.empty()) {
             try {
-                error = WriteWma(hostPath, RenderSound(recipe, output.sampleRate), output.bitRate);
+                Samples sound = RenderSound(recipe, output.sampleRate);
+                error = SetLoudness(sound, output.loudness);
+                if (error.empty())
+                    error = WriteWma(hostPath, sound, output.bitRate);
             } catch (const std::runtime_error& failure) {
                 error = failure.what();
             }

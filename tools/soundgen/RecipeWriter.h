@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/soundgen/Loudness.h"
 #include "tools/soundgen/RecipeFile.h"
 #include "tools/soundgen/WmaFile.h"
 
@@ -13,14 +14,16 @@ namespace soundgen {
 struct RecipeOutput {
     int sampleRate = 44100;
     int bitRate = kDefaultBitRate;
+    double loudness = kSoundLoudness;  // LUFS, every sound alike
 };
 
 // The host path a recipe's output file gets inside the game folder: its "\"
 // or "/" separated path resolved without regard to case, so that existing
 // folders keep their spelling.
 std::string OutputHostPath(const std::string& gameFolder, const std::string& outputPath);
-// Writes every sound, making folders as needed; answers one error text for
-// each sound that could not be written (naming its file), empty on success.
+// Writes every sound at the output's loudness, making folders as needed;
+// answers one error text for each sound that could not be written or levelled
+// (naming its file), empty on success.
 std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,
                                            const RecipeOutput& output = {});
 

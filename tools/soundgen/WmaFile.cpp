@@ -76,12 +76,16 @@ private:
             return ErrorText(AVERROR(ENOMEM));
         const std::size_t total = m_samples.data.size() / static_cast<std::size_t>(m_samples.channels);
         const auto frameSize = static_cast<std::size_t>(m_codec->frame_size);
-        // The decoder gives out one frame less than it was sent (its overlap),
-        // so one frame of silence more carries the end of the sound.
-        const std::size_t padded = total + frameSize;
-        for (std::size_t start = 0; start < padded; start += frameSize) {
-            const std::size_t count = start < total ? std::min(frameSize, total - start) : 0;
-            if (std::string error = FillFrame(frame.get(), start, count); !error.empty())
+        // The decoder gives out one frame less than it was sent, leaving out
+        // the first (its overlap): a frame of silence in front carries the
+        // start of the sound, whose first frame was lost without it.
+        if (std::string error = FillFrame(frame.get(), 0, 0, 0); !error.empty())
+            return error;
+        if (std::string error = Send(frame.get()); !error.empty())
+            return error;
+        for (std::size_t start = 0; start < total; start += frameSize) {
+            const std::size_t count = std::min(frameSize, total - start);
+            if (std::string error = FillFrame(frame.get(), start, count, start + frameSize); !error.empty())
                 return error;
             if (std::string error = Send(frame.get()); !error.empty())
                 return error;
@@ -89,8 +93,9 @@ private:
         return Send(nullptr);
     }
 
-    // One encoder frame; the last one is padded with silence.
-    std::string FillFrame(AVFrame* frame, std::size_t start, std::size_t count)
+    // One encoder frame of count samples from start, at position at of the
+    // file; the rest is silence.
+    std::string FillFrame(AVFrame* frame, std::size_t start, std::size_t count, std::size_t at)
     {
         av_frame_unref(frame);
         frame->format = m_codec->sample_fmt;
@@ -106,7 +111,7 @@ private:
             for (std::size_t i = 0; i < static_cast<std::size_t>(frame->nb_samples); ++i)
                 plane[i] = i < count ? std::clamp(m_samples.data[(start + i) * channels + channel], -1.0f, 1.0f) : 0.0f;
         }
-        frame->pts = static_cast<std::int64_t>(start);
+        frame->pts = static_cast<std::int64_t>(at);
         return {};
     }
 

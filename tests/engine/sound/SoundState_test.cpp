@@ -249,6 +249,30 @@ TEST_F(SoundStateTest, UndecodableFileShowsABoxAtEachFailingInitializeAndCountsA
     EXPECT_EQ(owner->player->GetDuration(), 0.0);
 }
 
+// A file whose header passes may turn out not to play only when its sound
+// is decoded: the poll that finds it out shows the same box, once, and the
+// graph counts as playing from then on as any that cannot play.
+TEST_F(SoundStateTest, AFileFoundUndecodableAfterItsHeaderPassedShowsTheBoxOnceAndCountsAsPlaying)
+{
+    m_decoder.PassEveryHeader();
+    auto owner = std::make_shared<SoundOwner>();
+    auto broken = ObjectSound(owner, "\\info\\broken.wav");
+    broken->PlaySound();
+    EXPECT_TRUE(m_dialogs.boxes.empty()) << "its header passed";
+    m_clock.Advance(50);
+    EXPECT_TRUE(broken->IsPlaying()) << "a state waiting for this sound runs on";
+    ASSERT_EQ(m_dialogs.boxes.size(), 1u);
+    EXPECT_EQ(m_dialogs.boxes[0].title, "Clinic");
+    EXPECT_EQ(m_dialogs.boxes[0].text, "Cannot play the file " + (m_folder.Path() / "info/broken.wma").string() +
+                                           ": Invalid data found when processing input");
+    m_clock.Advance(60000);
+    EXPECT_TRUE(broken->IsPlaying());
+    broken->PlaySound();
+    m_clock.Advance(50);
+    EXPECT_TRUE(broken->IsPlaying());
+    EXPECT_EQ(m_dialogs.boxes.size(), 1u) << "once for the player";
+}
+
 TEST_F(SoundStateTest, GlobalSoundLoadsAtOnceAndLocalOnFirstPlay)
 {
     auto global = OwnSound("\\info\\bark.wav", SoundScope::Global);

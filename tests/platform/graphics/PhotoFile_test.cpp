@@ -1,22 +1,30 @@
 // The photo reader refuses what is not a picture file it may use, by type
-// of file, by size and by content, without hanging on a FIFO.
+// of file (telling why one cannot be read), by size and by content, without
+// hanging on a FIFO.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "platform/graphics/PhotoFile.h"
+#include "platform/graphics/PictureDecoding.h"
 #include "tests/platform/BmpFixtures.h"
 #include "tests/platform/JpegFixtures.h"
 #include "tests/platform/TempFolder.h"
+#include "tools/artgen/SamplePhoto.h"
 
 namespace {
 
+using platform::FileTrouble;
 using platform::PhotoProblem;
 
 TEST(PhotoFile, ReadsABitmapByContentWhateverItsName)
@@ -51,16 +59,23 @@ TEST(PhotoFile, RefusesWhatIsNotAUsablePicture)
     struct Case {
         const char* name;
         PhotoProblem expected;
+        FileTrouble trouble;  // why a file could not be read
     };
     const Case cases[] = {
-        {"folder.jpg", PhotoProblem::NotAPicture},  {"pipe.jpg", PhotoProblem::NotAPicture},
-        {"huge.bmp", PhotoProblem::TooLarge},       {"declared.bmp", PhotoProblem::TooLarge},
-        {"photo.jpg", PhotoProblem::NotAPicture},   {"text.bmp", PhotoProblem::NotAPicture},
-        {"missing.bmp", PhotoProblem::NotAPicture},
+        {"folder.jpg", PhotoProblem::CannotRead, FileTrouble::Folder},
+        {"pipe.jpg", PhotoProblem::CannotRead, FileTrouble::NotAFile},
+        {"missing.bmp", PhotoProblem::CannotRead, FileTrouble::Missing},
+        {"missing/photo.bmp", PhotoProblem::CannotRead, FileTrouble::Missing},
+        {"text.bmp/photo.bmp", PhotoProblem::CannotRead, FileTrouble::Missing},
+        {"huge.bmp", PhotoProblem::TooLarge, FileTrouble::None},
+        {"declared.bmp", PhotoProblem::TooLarge, FileTrouble::None},
+        {"photo.jpg", PhotoProblem::NotAPicture, FileTrouble::None},
+        {"text.bmp", PhotoProblem::NotAPicture, FileTrouble::None},
     };
     for (const Case& c : cases) {
         const platform::PhotoRead read = platform::ReadPhotoFile(base + c.name);
         EXPECT_EQ(read.problem, c.expected) << c.name;
+        EXPECT_EQ(read.trouble, c.trouble) << c.name;
         EXPECT_FALSE(read.image) << c.name;
     }
 }
@@ -94,6 +109,52 @@ TEST(PhotoFile, RefusesAJpegOfMoreScansThanCamerasWriteBeforeDecodingIt)
     }
 }
 
+TEST(PhotoFile, RefusesAJpegWhoseScansOverItsPixelsAreMoreWorkThanTenScansOfTheLargestPhoto)
+{
+    platform::testing::TempFolder folder;
+    ASSERT_EQ(platform::kPhotoLimits.mostJpegScanPixels, 400'000'000);
+    struct Case {
+        const char* name;
+        jpegfixtures::Jpeg jpeg;  // its scans: the DC scan and acScans more
+        PhotoProblem expected;
+    };
+    const Case cases[] = {
+        {"2000 by 2000 in 100 scans, at the bound", {.width = 2000, .height = 2000, .acScans = 99}, PhotoProblem::None},
+        {"a row less", {.width = 2000, .height = 1999, .acScans = 99}, PhotoProblem::None},
+        {"a row more", {.width = 2000, .height = 2001, .acScans = 99}, PhotoProblem::NotAPicture},
+        {"40 megapixels in 10 scans", {.width = 8000, .height = 5000, .acScans = 9}, PhotoProblem::None},
+        {"40 megapixels in 11 scans", {.width = 8000, .height = 5000, .acScans = 10}, PhotoProblem::NotAPicture},
+        // As crafted: 98 KB that took seconds to decode and 217 MB to preview.
+        {"38 megapixels in 300 scans",
+         {.width = 7296, .height = 5472, .acScans = 299, .scansCut = true},
+         PhotoProblem::NotAPicture},
+    };
+    for (const Case& c : cases) {
+        folder.Put("photo.jpg", jpegfixtures::MakeJpeg(c.jpeg));
+        const platform::PhotoRead read = platform::ReadPhotoFile(folder.Path() + "/photo.jpg");
+        ASSERT_EQ(read.problem, c.expected) << c.name;
+        if (read.image) {
+            EXPECT_EQ(read.image->height, c.jpeg.height) << c.name;
+            EXPECT_EQ(read.image->At(c.jpeg.width - 1, c.jpeg.height - 1), 0x808080u) << c.name;
+        }
+    }
+}
+
+TEST(PhotoFile, ReadsACamerasProgressivePhotoOfTwelveMegapixels)
+{
+    platform::testing::TempFolder folder;
+    const std::string path = folder.Path() + "/camera.jpg";
+    ASSERT_TRUE(artgen::WriteLargePhoto(QString::fromStdString(path), 4000, 3000, artgen::JpegLayout::Progressive));
+    const std::string bytes = folder.Get("camera.jpg");
+    const int scans = platform::decoding::CountJpegScans(bytes, 100);
+    EXPECT_GE(scans, 6) << "not a progressive file";
+    EXPECT_LE(scans, 12);
+    const platform::PhotoRead read = platform::ReadPhotoFile(path);
+    ASSERT_EQ(read.problem, PhotoProblem::None);
+    EXPECT_EQ(read.image->width, 4000);
+    EXPECT_EQ(read.image->height, 3000);
+}
+
 TEST(PhotoFile, TurnsAJpegAsTheCameraRecorded)
 {
     platform::testing::TempFolder folder;
@@ -115,6 +176,50 @@ TEST(PhotoFile, AReadAskedToStopGivesUp)
         EXPECT_EQ(read.problem, PhotoProblem::Abandoned) << name;
         EXPECT_FALSE(read.image) << name;
     }
+}
+
+// Asks the decode to stop once it has read the header and makes the
+// picture's memory, as a termination signal may.
+class StoppingTarget final : public platform::decoding::DecodeTarget {
+public:
+    explicit StoppingTarget(std::atomic<bool>& stop) : m_stop(stop) {}
+    bool Make(int width, int height) override
+    {
+        m_stop = true;
+        return m_image.Make(width, height);
+    }
+    platform::PixelFormat Format() const override { return m_image.Format(); }
+    int Width() const override { return m_image.Width(); }
+    int Height() const override { return m_image.Height(); }
+    std::uint8_t* Row(int y) override { return m_image.Row(y); }
+    int PitchBytes() const override { return m_image.PitchBytes(); }
+
+private:
+    std::atomic<bool>& m_stop;
+    platform::decoding::ImageTarget m_image;
+};
+
+TEST(PhotoFile, AJpegStoppedMidwaySaysNothing)
+{
+    platform::testing::TempFolder folder;
+    // Its scan runs past what the reader takes in with the header.
+    const std::string jpeg =
+        jpegfixtures::MakeJpeg({.width = 1024, .height = 1024, .components = 3, .progressive = false});
+    ASSERT_GT(jpeg.size(), 8192u);
+    std::atomic<bool> stop{false};
+    StoppingTarget target(stop);
+    const std::string said = folder.Path() + "/stderr.txt";
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    const platform::PictureProblem problem =
+        platform::decoding::DecodeInto(jpeg, platform::kPhotoLimits, target, &stop);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_EQ(problem, platform::PictureProblem::Abandoned);
+    EXPECT_EQ(folder.Get("stderr.txt"), "");
 }
 
 }  // namespace

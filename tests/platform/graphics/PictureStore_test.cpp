@@ -3,6 +3,7 @@
 // them; the pixels held together stay under their total.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,32 @@ TEST(PictureStore, AFileIsDecodedOnceForEachFormatWhileAnythingHoldsIt)
     ASSERT_TRUE(rewritten);
     EXPECT_EQ(rewritten->Width(), 3);
     EXPECT_EQ(first->Width(), 2);
+}
+
+TEST(PictureStore, EveryNameOfOneFileSharesOneCopy)
+{
+    bmpfixtures::TempFolder folder("store_names");
+    const std::string path = folder.Write("Info/door/picture.bmp", bmpfixtures::Bmp24(2, 1, kTwo));
+    folder.Write("Info/hall/s440/data.txt", "");
+    const std::string base = folder.Path() + "/";
+    std::filesystem::create_symlink(path, base + "Info/hall/linked.bmp");
+    std::filesystem::create_hard_link(path, base + "Info/hall/hard.bmp");
+    std::filesystem::create_directory_symlink(base + "Info/door", base + "Info/hall/door");
+    const std::int64_t before = PicturePixelsHeld();
+    const auto first = SharedPicture(path, PixelFormat::Xrgb8888);
+    ASSERT_TRUE(first);
+    const char* const names[] = {
+        "Info\\hall\\s440\\..\\..\\door\\picture.bmp",  // an object's own folder, then ".."
+        "Info\\door\\.\\picture.bmp",
+        "Info\\\\door\\picture.bmp",
+        "INFO\\Door\\PICTURE.BMP",
+        "Info\\hall\\linked.bmp",
+        "Info\\hall\\hard.bmp",
+        "Info\\hall\\door\\picture.bmp",
+    };
+    for (const char* name : names)
+        EXPECT_EQ(SharedPicture(base + name, PixelFormat::Xrgb8888), first) << name;
+    EXPECT_EQ(PicturePixelsHeld(), before + 2);
 }
 
 TEST(PictureStore, PicturesPastTheTotalAreNotLoadedAndTheFirstRefusalIsReported)

@@ -216,6 +216,41 @@ TEST_F(QtFormsTest, EachWayOfMovingAScrollBarMovesItOneUnit)
     }
 }
 
+// The thumb drags; the owner hears where it was let go, once.
+TEST_F(QtFormsTest, AScrollBarsThumbDragsAndTellsWhereItWasLetGo)
+{
+    Form form("frmBars", 300, 300);
+    const ControlId id = form.Add(Spec(ControlKind::HorizontalScrollBar, "HScroll1", {0, 280, 280, 17}));
+    form.SetScrollRange(id, 0, 100);
+    int changes = 0;
+    class Changes final : public FormEvents {
+    public:
+        explicit Changes(int& count) : m_count(count) {}
+        void Changed(ControlId) override { ++m_count; }
+
+    private:
+        int& m_count;
+    } events(changes);
+    form.SetEvents(&events);
+    form.Show();
+    QApplication::processEvents();
+    QScrollBar* bar = ScrollBarOf(form);
+    ASSERT_NE(bar, nullptr);
+    const QPoint from = Centre(bar, QStyle::SC_ScrollBarSlider);
+    const QPoint to = from + QPoint(bar->width() / 2, 0);
+    const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, bar->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(form.Control(id).value, 0);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_GT(form.Control(id).value, 30);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(QtFormsTest, TheWindowTakesThePointerOfTheControlUnderIt)
 {
     Form form("frmLinks", 200, 50);
@@ -284,6 +319,107 @@ TEST_F(QtFormsTest, AWindowMinimisedAndRestoredComesBackNormal)
             EXPECT_EQ(events.presses, before + 1) << toldOfTheRestore << " round " << round;
         }
     }
+}
+
+class KeyEvents final : public FormEvents {
+public:
+    void KeyDown(FormKey key, KeyShift shift) override { heard.push_back(Word("down", key, shift)); }
+    void KeyUp(FormKey key, KeyShift shift) override { heard.push_back(Word("up", key, shift)); }
+    void WheelTurned(ControlId control, WheelAxis axis, int lines) override
+    {
+        heard.push_back("wheel " + std::to_string(control) + (axis == WheelAxis::Across ? " across " : " down ") +
+                        std::to_string(lines));
+    }
+    std::vector<std::string> heard;
+
+private:
+    static std::string Word(const char* what, FormKey key, KeyShift shift)
+    {
+        const char* const names[] = {"esc", "enter", "tab", "space", "left", "right", "up", "down"};
+        return std::string(what) + " " + names[static_cast<int>(key)] + (shift == KeyShift::Held ? " shift" : "");
+    }
+};
+
+// The window takes the keys the front end uses (Tab and Shift+Tab too,
+// which Qt would spend on its own focus), each held key repeating but
+// Escape, Enter and Space, and none with Control or Alt held.
+TEST_F(QtFormsTest, TheWindowHearsItsKeysOnce)
+{
+    Form form("frmKeys", 100, 100);
+    KeyEvents events;
+    form.SetEvents(&events);
+    form.Show();
+    QWidget* window = FormWindowOf(form);
+    ASSERT_NE(window, nullptr);
+    const auto send = [window](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool repeat = false) {
+        QKeyEvent event(type, key, modifiers, QString(), repeat);
+        QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    send(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, true);
+    send(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Escape, Qt::ControlModifier);
+    send(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, true);
+    send(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"down tab", "down tab shift", "down space", "up space",
+                                                      "down enter", "down down", "down down"}));
+}
+
+// A notch away from the user turns the content up by the desktop's lines;
+// Shift turns it across; parts of a notch add up.
+TEST_F(QtFormsTest, TheWheelTurnsByNotchesOverTheControlUnderIt)
+{
+    Form form("frmWheel", 200, 100);
+    const ControlId photo = form.Add(Spec(ControlKind::PictureDisplay, "Image1", {0, 0, 100, 100}));
+    KeyEvents events;
+    form.SetEvents(&events);
+    form.Show();
+    QWidget* window = FormWindowOf(form);
+    ASSERT_NE(window, nullptr);
+    const auto turn = [window](QPoint at, QPoint delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(window, &wheel);
+    };
+    const int lines = QApplication::wheelScrollLines();
+    turn({50, 50}, {0, 120}, Qt::NoModifier);
+    turn({50, 50}, {0, -240}, Qt::ShiftModifier);
+    turn({150, 50}, {-120, 0}, Qt::NoModifier);
+    turn({50, 50}, {0, -60}, Qt::NoModifier);
+    turn({50, 50}, {0, -60}, Qt::NoModifier);
+    const std::string over = std::to_string(photo);
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"wheel " + over + " down " + std::to_string(-lines),
+                                                      "wheel " + over + " across " + std::to_string(2 * lines),
+                                                      "wheel -1 across " + std::to_string(lines),
+                                                      "wheel " + over + " down " + std::to_string(lines)}));
+}
+
+// The focus mark shows over the controls as dots of its colour with black
+// between them, and goes when the form takes it away.
+TEST_F(QtFormsTest, TheFocusMarkIsDrawnOverTheControls)
+{
+    Form form("frmFocus", 100, 60);
+    const ControlId box = form.Add(Spec(ControlKind::PictureBox, "Picture1(1)", {10, 10, 60, 30}));
+    form.SetBackColour(box, 0x00404040u);
+    form.Show();
+    const Image before = Grabbed(form);
+    const ControlRect mark{13, 13, 54, 24};
+    form.SetFocusMark(FocusMark{mark, kPaleOrange});
+    const Image marked = Grabbed(form);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool edge =
+                mark.Contains(x, y) &&
+                (x == mark.left || y == mark.top || x == mark.left + mark.width - 1 || y == mark.top + mark.height - 1);
+            const std::uint32_t dot = (x - mark.left + y - mark.top) % 2 == 0 ? kPaleOrange : 0u;
+            ASSERT_EQ(marked.At(x, y), edge ? dot : before.At(x, y)) << x << "," << y;
+        }
+    form.SetFocusMark(std::nullopt);
+    EXPECT_EQ(Grabbed(form).pixels, before.pixels);
 }
 
 // How thick the strokes of the text in the picture are: the mean length of

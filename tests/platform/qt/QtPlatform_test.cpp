@@ -1,6 +1,9 @@
 // Smoke tests of the Qt backend; ctest runs them on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/EndRequest.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Forms.h"
 #include "platform/graphics/FrameBuffer.h"
 #include "platform/graphics/Surface.h"
 #include "platform/time/Timers.h"
@@ -124,6 +129,39 @@ TEST_F(QtPlatformTest, ASignalClosesAnOpenQuestionAndLeavesNoneAnswerable)
     ASSERT_TRUE(answer);
     EXPECT_FALSE(*answer);
     EXPECT_FALSE(answerableAfter);
+}
+
+class ClosingEvents final : public FormEvents {
+public:
+    void CloseRequested() override { ++closes; }
+    int closes = 0;
+};
+
+// The desktop's session ending (its Quit) asks the program to end as a
+// signal does; no window hears a close, which would answer its question.
+TEST_F(QtPlatformTest, TheSessionsEndIsARequestToEndAndClosesNoWindow)
+{
+    QtPlatform platform(m_argc, m_argv);
+    Form question("frmSafeMode", 100, 100);
+    ClosingEvents events;
+    question.SetEvents(&events);
+    question.Show();
+    int requests = 0;
+    SetEndRequestHandler([&requests] {
+        ++requests;
+        GetEventLoop().Quit(7);
+        return true;
+    });
+    GetTimers().SetTimer(1, [](int id, std::int64_t) {
+        GetTimers().KillTimer(id);
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    GetTimers().SetTimer(5000, [](int, std::int64_t) { GetEventLoop().Quit(-1); });
+    EXPECT_EQ(platform.Run(), 7);
+    SetEndRequestHandler(nullptr);
+    EXPECT_GE(requests, 1);
+    EXPECT_EQ(events.closes, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sound/AsfHeader.h"
+#include "support/MemoryLimit.h"
 #include "support/SoundFixtures.h"
 
 namespace platform {
@@ -129,6 +130,21 @@ TEST(AsfHeader, AHeaderDeclaredHugeIsNotRead)
     soundtest::TempFolder folder;
     const std::string huge = kHeaderGuid + LittleEndian(std::uint64_t{1} << 40, 8) + std::string(6, '\0');
     EXPECT_EQ(WhyAsfFileCannotPlay(folder.Write("huge.wma", huge).string()), "the file's header is too large");
+}
+
+TEST(AsfHeader, AHeaderDeclaredLongerThanItsFileIsReadNoFurtherThanTheFile)
+{
+    soundtest::TempFolder folder;
+    // 30 bytes that declare a header of 16 MB, just within the bound.
+    const std::string path =
+        folder.Write("short.wma", kHeaderGuid + LittleEndian(0x00FB001E, 8) + std::string(6, '\0')).string();
+    ASSERT_LT(0x00FB001E, kMaxAsfHeaderBytes);
+    const auto check = [&path] { return WhyAsfFileCannotPlay(path).find("cut short") != std::string::npos ? 0 : 1; };
+    EXPECT_EQ(check(), 0);
+    if (!memorylimit::kAvailable)
+        GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+    // Room for a step of the reading, not for what the header declares.
+    EXPECT_EQ(memorylimit::RunWithRoom(4 << 20, check), 0);
 }
 
 }  // namespace

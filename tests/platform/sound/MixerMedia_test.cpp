@@ -302,20 +302,46 @@ TEST_F(LaterDecodingTest, DecodingStartsWithTheFirstSoundPlayed)
     EXPECT_EQ(m_decoder.Decoded(), (std::vector<std::string>{"c.wma", "d.wma", "a.wma", "b.wma"}));
 }
 
-TEST_F(LaterDecodingTest, AFileThatOpenedButCannotBeDecodedIsReportedOnceAndEndsAtOnce)
+// Each player holding it finds out once, at a poll of its end (on the clock
+// only once the clock has moved, whenever the decode ended), and from then
+// holds nothing: it never ends, and the file no longer opens.
+TEST_F(LaterDecodingTest, AFileThatOpenedButCannotBeDecodedLeavesEachPlayerHoldingNothingWithTheReasonOnce)
 {
-    Use(platform::MixerTime::FollowClock, platform::KeepSamples::No);
-    auto player = Opened("damaged.wma");
-    m_decoder.Open();
-    player->Run();
-    m_clock.Advance(10);
-    EXPECT_TRUE(player->HasEnded());
-    EXPECT_TRUE(player->HasEnded());
-    EXPECT_TRUE(Opened("damaged.wma")) << "it still opens; the report said it stays silent";
-    ASSERT_EQ(m_trace.lines.size(), 1u);
-    EXPECT_NE(m_trace.lines[0].find("damaged.wma: cannot be played (Invalid data found when processing input)"),
-              std::string::npos)
-        << m_trace.lines[0];
+    const std::string reason = "Cannot play the file " + (m_folder.Path() / "damaged.wma").string() +
+                               ": Invalid data found when processing input";
+    for (const platform::MixerTime time : {platform::MixerTime::FollowClock, platform::MixerTime::FollowOutput}) {
+        Use(time, platform::KeepSamples::No);
+        auto player = Opened("damaged.wma");
+        auto other = Opened("damaged.wma");
+        player->Run();
+        other->Run();
+        m_decoder.Open();
+        m_decoder.AwaitStarted(1);
+        if (time == platform::MixerTime::FollowClock) {
+            EXPECT_FALSE(player->HasEnded());
+            EXPECT_EQ(player->TakeFailure(), "") << "not before the clock moved";
+            m_clock.Advance(10);
+        } else {
+            EXPECT_DOUBLE_EQ(other->GetDuration(), 0.0) << "waits for the decode";
+        }
+        EXPECT_FALSE(player->HasEnded());
+        EXPECT_EQ(player->TakeFailure(), reason);
+        EXPECT_EQ(player->TakeFailure(), "") << "once";
+        m_clock.Advance(10);
+        EXPECT_FALSE(player->HasEnded()) << "a player holding nothing never ends";
+        EXPECT_DOUBLE_EQ(player->GetDuration(), 0.0);
+        EXPECT_FALSE(other->HasEnded());
+        EXPECT_EQ(other->TakeFailure(), reason);
+
+        const platform::MediaOpenResult again =
+            m_mixer->CreatePlayer()->Open((m_folder.Path() / "damaged.wma").string());
+        EXPECT_FALSE(again.ok);
+        EXPECT_EQ(again.errorText, reason);
+        EXPECT_TRUE(m_trace.lines.empty()) << "the player's owner tells it";
+        player.reset();
+        other.reset();
+        m_mixer.reset();
+    }
 }
 
 }  // namespace

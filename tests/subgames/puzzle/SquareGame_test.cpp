@@ -171,18 +171,26 @@ TEST_F(SquareGame, ClicksWhileBusyAfterTheSolveOrOnANameBeyondTheLastPieceMoveNo
     EXPECT_EQ(screen->messages, Lines{"tilescript"});  // the tile's own script still runs
 }
 
+// A tile sent left lands with its right side up to 100 pixels past the left
+// edge: wider than that span, it would otherwise stay on the screen, piled
+// up at the edge with the others. (These tiles have no frames: each is as
+// wide as the screen.)
 TEST_F(SquareGame, AtTheSolveTheTilesFlyOffTheScreenInTenTicks)
 {
     std::vector<float> draws = kInOrder;
-    draws.insert(draws.end(), {0.3F, 0.5F, 0.5F, 0.7F, 0.25F, 0.125F});
+    // left by half the span; right by a quarter; left by none of it
+    draws.insert(draws.end(), {0.3F, 0.5F, 0.5F, 0.7F, 0.25F, 0.125F, 0.1F, 0.0F, 1.0F / 6});
     auto area = Dealt(draws);
+    const int width = area->Tiles().front()->Getwidth();
+    ASSERT_GT(width, 100);
     Solve(area);
     Ticks(area, 10);
-    EXPECT_NE(At(area->Tiles(), 0, 1), (Points{{-50, 300}}));
+    EXPECT_NE(At(area->Tiles(), 0, 1), (Points{{-50 - width, 300}}));
     Ticks(area, 1);
-    EXPECT_EQ(At(area->Tiles(), 0, 2), (Points{{-50, 300}, {825, 75}}));
-    for (const Points::value_type& point : At(area->Tiles(), 2, 6)) {
-        EXPECT_TRUE((point.first >= -100 && point.first <= 0) || (point.first >= 800 && point.first <= 900));
+    EXPECT_EQ(At(area->Tiles(), 0, 3), (Points{{-50 - width, 300}, {825, 75}, {-width, 100}}));
+    for (const Points::value_type& point : At(area->Tiles(), 0, 8)) {
+        const bool left = point.first + width <= 0 && point.first >= -100 - width;
+        EXPECT_TRUE(left || (point.first >= 800 && point.first <= 900)) << point.first;
         EXPECT_TRUE(point.second >= 0 && point.second <= 600);
     }
 }

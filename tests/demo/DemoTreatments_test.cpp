@@ -1,0 +1,253 @@
+// The demo's treatments, read from its data: every tool a child can take
+// from the shelves is one some patient needs, the bar never fills with tools
+// that leave no patient curable, and the doctor's bubbles show the tool the
+// patient needs and never a tool that hurts the patient a child copies them on.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/HintBubbles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = fs::path(TW_DEMO_SOURCE_DIR) / "data";
+const fs::path kScreens = kData / "Info" / "screens";
+
+std::vector<std::string> Lines(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A data path with the demo's two macros, from an object's folder.
+fs::path DataPath(std::string path, const fs::path& folder)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    for (const auto& [macro, base] : {std::pair<std::string, fs::path>{"<CurrentDirectory>/", folder},
+                                      {"<GlobalDirectory>/", kData / "Info" / "GlobalReferences"}})
+        if (path.starts_with(macro))
+            return base / path.substr(macro.size());
+    return kData / path.substr(path.starts_with("/") ? 1 : 0);
+}
+
+// The children of a screen that lie in its own folder.
+std::vector<fs::path> ChildFolders(const std::string& screen)
+{
+    std::vector<fs::path> folders;
+    for (const std::string& line : Lines(kScreens / screen / "children.txt"))
+        if (line.starts_with("<CurrentDirectory>"))
+            folders.push_back(DataPath(line.substr(0, line.find(' ')), kScreens / screen).parent_path());
+    return folders;
+}
+
+std::string TypeWord(const fs::path& folder) { return Lines(folder / "desc.txt").at(0); }
+std::string ObjectName(const fs::path& folder) { return Lines(folder / "desc.txt").at(1); }
+
+// The word before "mouseclick" in the first condition of a script: the tool
+// that makes this step of a treatment; empty for a script no tool moves on.
+std::string ToolOfStep(const std::vector<std::string>& script)
+{
+    const std::string head = "if action = *";
+    const std::string tail = "mouseclick";
+    if (script.empty() || !script[0].starts_with(head) || !script[0].ends_with(tail))
+        return {};
+    return script[0].substr(head.size(), script[0].size() - head.size() - tail.size());
+}
+
+// What the book on the patient in this step makes the doctor say.
+std::string BookHint(const std::vector<std::string>& script)
+{
+    const auto book = std::find(script.begin(), script.end(), "elseif action = *medicalbookmouseclick");
+    const std::string say = "mtp toobj_doctor_runstate_";
+    if (book == script.end() || book + 1 == script.end() || !(book + 1)->starts_with(say))
+        return {};
+    return (book + 1)->substr(say.size());
+}
+
+struct Step {
+    std::string tool;
+    std::string bookHint;
+};
+
+struct Patient {
+    std::string name;
+    std::vector<Step> steps;  // its tools in the order it needs them
+};
+
+// A patient's steps: its states "default", "better1", ... whose scripts
+// name a tool, in that order.
+Patient ReadPatient(const fs::path& folder)
+{
+    std::map<std::string, fs::path> scripts;
+    const std::vector<std::string> list = Lines(folder / "scripts.txt");
+    for (std::size_t i = 0; i + 1 < list.size(); i += 3)
+        scripts[list[i]] = DataPath(list[i + 1], folder);
+    std::map<std::string, std::string> scriptOfState;
+    const std::vector<std::string> states = Lines(folder / "states.txt");
+    for (std::size_t i = 0; i + 3 < states.size(); i += 6)
+        scriptOfState[states[i]] = states[i + 3];
+    Patient patient{ObjectName(folder), {}};
+    for (int n = 0;; ++n) {
+        const auto state = scriptOfState.find(n == 0 ? "default" : "better" + std::to_string(n));
+        if (state == scriptOfState.end() || !scripts.contains(state->second))
+            break;
+        const std::vector<std::string> script = Lines(scripts[state->second]);
+        const std::string tool = ToolOfStep(script);
+        if (tool.empty())
+            break;
+        patient.steps.push_back({tool, BookHint(script)});
+    }
+    return patient;
+}
+
+std::vector<Patient> Patients()
+{
+    std::vector<Patient> patients;
+    for (const char* room : {"floor1room1", "floor2room1"})
+        for (const fs::path& folder : ChildFolders(room))
+            if (TypeWord(folder) == "patient")
+                patients.push_back(ReadPatient(folder));
+    return patients;
+}
+
+// The tools on the tool room's shelves: each shelf item asks for the tool of
+// its own name (the global script "toolitem").
+std::set<std::string> ShelfTools()
+{
+    std::set<std::string> tools;
+    for (const fs::path& folder : ChildFolders("floor1emptyroom")) {
+        const std::vector<std::string> states = Lines(folder / "states.txt");
+        if (states.size() > 3 && states[3] == "toolitem")
+            tools.insert(ObjectName(folder));
+    }
+    return tools;
+}
+
+// The tool bar holds twelve children: its two arrows, the hand, the book and
+// this many tools.
+constexpr std::size_t kToolPlaces = 8;
+
+// Whether every patient can still be cured, whatever tools are taken first:
+// a full bar must hold all the tools of some patient still to treat, whose
+// cure takes them off the bar again.
+bool CurableInAnyOrder(const std::vector<std::set<std::string>>& patients)
+{
+    std::set<std::string> needed;
+    for (const std::set<std::string>& tools : patients)
+        needed.insert(tools.begin(), tools.end());
+    if (needed.size() <= kToolPlaces)
+        return true;
+    const std::vector<std::string> all(needed.begin(), needed.end());
+    // Every choice of kToolPlaces of the tools, as a mask over them.
+    std::vector<bool> taken(all.size(), false);
+    std::fill(taken.begin(), taken.begin() + kToolPlaces, true);
+    do {
+        std::set<std::string> bar;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (taken[i])
+                bar.insert(all[i]);
+        bool someoneCurable = false;
+        for (std::size_t p = 0; p < patients.size() && !someoneCurable; ++p) {
+            if (!std::includes(bar.begin(), bar.end(), patients[p].begin(), patients[p].end()))
+                continue;
+            std::vector<std::set<std::string>> rest = patients;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(p));
+            someoneCurable = CurableInAnyOrder(rest);
+        }
+        if (!someoneCurable)
+            return false;
+    } while (std::prev_permutation(taken.begin(), taken.end()));
+    return true;
+}
+
+TEST(DemoTreatments, EveryToolOnTheShelvesIsOneSomePatientNeeds)
+{
+    const std::vector<Patient> patients = Patients();
+    ASSERT_EQ(patients.size(), 4u);
+    std::set<std::string> needed;
+    for (const Patient& patient : patients) {
+        EXPECT_GE(patient.steps.size(), 2u) << patient.name;
+        for (const Step& step : patient.steps)
+            EXPECT_TRUE(needed.insert(step.tool).second) << step.tool << " is needed twice";
+    }
+    const std::set<std::string> shelves = ShelfTools();
+    EXPECT_EQ(shelves.size(), 10u);
+    EXPECT_EQ(shelves, needed);
+}
+
+TEST(DemoTreatments, EveryPatientCanBeCuredWhateverOrderTheToolsAreTakenIn)
+{
+    std::vector<std::set<std::string>> patients;
+    for (const Patient& patient : Patients()) {
+        std::set<std::string> tools;
+        for (const Step& step : patient.steps)
+            tools.insert(step.tool);
+        patients.push_back(tools);
+    }
+    EXPECT_TRUE(CurableInAnyOrder(patients));
+    // Four patients of three tools each: a full bar can hold two tools of
+    // each and cure none, and the check finds it.
+    EXPECT_FALSE(CurableInAnyOrder({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}));
+}
+
+// The book on a patient makes the doctor say what it needs now, and his
+// bubble shows that tool.
+TEST(DemoTreatments, TheBookOnAPatientShowsTheToolItNeedsNow)
+{
+    const std::vector<QString>& hints = artgen::DoctorHints();
+    for (const Patient& patient : Patients()) {
+        for (const Step& step : patient.steps) {
+            EXPECT_EQ(step.bookHint, "need" + step.tool) << patient.name;
+            const QString hint = QString::fromStdString(step.bookHint);
+            EXPECT_NE(std::find(hints.begin(), hints.end(), hint), hints.end()) << step.bookHint;
+            EXPECT_EQ(artgen::ToolsShownBy(hint), std::vector<QString>{QString::fromStdString(step.tool)})
+                << step.bookHint;
+        }
+    }
+}
+
+// A child copies what a bubble shows. Where the doctor says it in a patient
+// room, or anywhere, a shelf tool in it is one that hurts some patient, so
+// those bubbles show none (the book never hurts and tells the tool needed);
+// the tool room's shows putting on the bar a tool that some patient needs
+// first.
+TEST(DemoTreatments, NoBubbleShowsTheChildAToolThatHurts)
+{
+    std::set<std::string> firstTools;
+    for (const Patient& patient : Patients())
+        firstTools.insert(patient.steps.front().tool);
+    const std::set<std::string> shelves = ShelfTools();
+    for (const QString& hint : artgen::DoctorHints()) {
+        if (hint.startsWith("need"))
+            continue;
+        std::vector<std::string> shown;
+        for (const QString& tool : artgen::ToolsShownBy(hint))
+            if (shelves.contains(tool.toStdString()))
+                shown.push_back(tool.toStdString());
+        if (hint != "helptoolroom") {
+            EXPECT_EQ(shown, std::vector<std::string>{}) << hint.toStdString();
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << hint.toStdString();
+        EXPECT_TRUE(firstTools.contains(shown[0])) << shown[0];
+    }
+    EXPECT_EQ(artgen::ToolsShownBy("helppatientroom"), std::vector<QString>{"medicalbook"});
+}
+
+}  // namespace
