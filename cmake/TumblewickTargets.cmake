@@ -20,15 +20,29 @@ function(tw_warnings target)
 endfunction()
 
 # tw_library(NAME <target> SOURCES <files...> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# Beside each library, <target>_link_check links all of it, every object
+# file, with nothing but what it names: a call into a library it does not
+# name (a layer above it, say) is an undefined reference there, whether or
+# not a program happens to pull that object in.
+set(tw_link_check_main ${PROJECT_BINARY_DIR}/link-check-main.cpp)
+file(WRITE ${tw_link_check_main} "int main() { return 0; }\n")
 function(tw_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tw_warnings(${ARG_NAME})
+  add_executable(${ARG_NAME}_link_check ${tw_link_check_main})
+  target_link_libraries(${ARG_NAME}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ARG_NAME}>")
 endfunction()
 
 # Collects the sources of one folder (and its subfolders unless NO_RECURSE).
+# Most folders are built whole this way rather than from a list of their
+# files: the folder's map (the README.md at its door, checked by
+# scripts/check-maps.sh) is the one list of what it holds, and a file added
+# on any branch is built and tested by lying in its folder. Folders that list
+# their files, and files beside a main program, are held by
+# cmake/CheckEverySourceBuilt.cmake.
 function(tw_sources out dir)
   cmake_parse_arguments(ARG "NO_RECURSE" "" "" ${ARGN})
   if(ARG_NO_RECURSE)

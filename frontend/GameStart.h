@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 #include "frontend/Settings.h"
 #include "platform/forms/Window.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/globals/Text.h"
-#include "engine/diagnostics/UserActionObj.h"
+#include "engine/recorder/UserActionObj.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/files/GatheringTextStream.h"
 

@@ -6,15 +6,21 @@
 # The layers, lowest first. A file may include headers of its own layer and
 # of the layers below it; folders on one line are one layer and may include
 # each other. The longest matching folder decides a file's layer; a path in
-# no folder here (documents, data) is in no layer.
+# no folder here (documents, data) is in no layer. The engine's folders are
+# libraries of their own, linked in this order (engine/CMakeLists.txt).
 set -euo pipefail
 
 layers='
 platform
 platform/qt platform/headless platform/sound/ffmpeg
 engine/globals
-engine/model engine/scripts engine/sound engine/diagnostics
-engine/logic engine/startup
+engine/diagnostics
+engine/sound
+engine/scripts
+engine/model
+engine/recorder
+engine/logic
+engine/startup
 objects
 subgames
 frontend

@@ -10,12 +10,21 @@
 namespace {
 
 // The folder of tests/ a test's file lies in: its layer, ctest's label for it.
+// The file is named as the compiler was given it: absolute, or relative to
+// the build folder when ccache rewrites the paths under its base folder.
 std::string_view LayerOf(std::string_view file)
 {
     constexpr std::string_view root = TW_TESTS_DIR "/";
-    if (!file.starts_with(root))
-        return "other";
-    file.remove_prefix(root.size());
+    constexpr std::string_view relativeRoot = "tests/";
+    if (file.starts_with(root)) {
+        file.remove_prefix(root.size());
+    } else {
+        while (file.starts_with("../") || file.starts_with("./"))
+            file.remove_prefix(file.find('/') + 1);
+        if (!file.starts_with(relativeRoot))
+            return "other";
+        file.remove_prefix(relativeRoot.size());
+    }
     const std::size_t slash = file.find('/');
     return slash == std::string_view::npos ? "other" : file.substr(0, slash);
 }

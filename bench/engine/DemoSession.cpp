@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "bench/Scratch.h"
-#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
 #include "engine/model/MessageCalls.h"

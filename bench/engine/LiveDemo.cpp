@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "bench/engine/DemoSession.h"
-#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
 #include "engine/model/MessageCalls.h"

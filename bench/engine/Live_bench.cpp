@@ -10,7 +10,7 @@
 
 #include "bench/Goals.h"
 #include "bench/engine/LiveDemo.h"
-#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
 
 namespace {

@@ -33,9 +33,12 @@ std::int16_t Offset(std::int16_t value, int by) { return static_cast<std::int16_
 
 }  // namespace
 
-GameLogicLayer::GameLogicLayer() = default;
+GameLogicLayer::GameLogicLayer(GameEnd endGame) : m_endGame(endGame) {}
 
-GameLogicLayer::GameLogicLayer(ScreenKeeper::ScreenBuilder builder) : m_buildScreen(std::move(builder)) {}
+GameLogicLayer::GameLogicLayer(GameEnd endGame, ScreenKeeper::ScreenBuilder builder)
+    : m_endGame(endGame), m_buildScreen(std::move(builder))
+{
+}
 
 GameLogicLayer::~GameLogicLayer() { ReleaseEverything(); }
 

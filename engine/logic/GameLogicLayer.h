@@ -21,10 +21,14 @@ class GameLogicLayer : public ParentObject,
                        public ScreenKeeper::ShownScreens,
                        public std::enable_shared_from_this<GameLogicLayer> {
 public:
+    // What "exitgame" runs: the game's shutdown, which turns this layer off
+    // and ends the program. It lies above the layer, so the layer's maker
+    // (start-up) hands it in.
+    using GameEnd = void (*)();
     // Screens are built with the object factory.
-    GameLogicLayer();
+    explicit GameLogicLayer(GameEnd endGame);
     // Screens are built with builder (tests).
-    explicit GameLogicLayer(ScreenKeeper::ScreenBuilder builder);
+    GameLogicLayer(GameEnd endGame, ScreenKeeper::ScreenBuilder builder);
     ~GameLogicLayer() override;
     GameLogicLayer(const GameLogicLayer&) = delete;
     GameLogicLayer& operator=(const GameLogicLayer&) = delete;
@@ -144,6 +148,7 @@ private:
     bool ScreenExists(const Words& words);
     bool AlwaysValid(const Words& words);
 
+    GameEnd m_endGame;
     ScreenKeeper::ScreenBuilder m_buildScreen;
     std::string m_strObjectType = "GameLogic";
     GameObjectPtr m_ptrCurrentScreen;

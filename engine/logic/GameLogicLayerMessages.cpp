@@ -12,7 +12,6 @@
 #include "engine/globals/Numbers.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/sound/SoundState.h"
-#include "engine/startup/StartupShutdown.h"
 #include "engine/globals/Text.h"
 #include "platform/Trace.h"
 
@@ -393,5 +392,5 @@ void GameLogicLayer::ExitGame(const Words&, const std::string&, const GameObject
         m_ptrMusic->StopSound();
     // Shutdown drops the layer while this call still runs in it.
     const std::shared_ptr<GameLogicLayer> keepAlive = weak_from_this().lock();
-    ShutdownGame();
+    m_endGame();
 }

@@ -4,7 +4,7 @@
 // from the event loop; the code that starts a timer keeps its id and kills it.
 // The animation tick, AnimationTimerProc, is the object model's own
 // (engine/model/AnimationTimer.h); the tester's, TesterTimerProc, is in
-// engine/diagnostics/TesterTimer.h.
+// engine/recorder/TesterTimer.h.
 
 #include <cstdint>
 

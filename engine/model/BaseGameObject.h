@@ -7,16 +7,9 @@
 // scripts' object. Everything else it does to itself, so that its calls to
 // itself never reach a kind's own handling.
 //
-// The implementation is split by subject:
-//   BaseGameObject.cpp          construction, accessors, tree, on/off, release, mementos
-//   BaseGameObjectLoading.cpp   loading from the data files
-//   BaseGameObjectStates.cpp    object states, sounds and animation ticks
-//   AnimationFiles.cpp          the animation, frames and regions files
-//   BaseGameObjectPicture.cpp   the picture: GDI bitmap or DirectDraw surface
-//   BaseGameObjectDrawing.cpp   drawing and hit tests
-//   BaseGameObjectMessages.cpp  messages, script statements and starting scripts
-//   BaseGameObjectVerify.cpp    the self-check
-//   BaseGameObjectReports.cpp   reports of names the object is asked for and lacks
+// The implementation is split by subject over the files BaseGameObject*.cpp
+// (and AnimationFiles.cpp for the animation files); the folder's map,
+// engine/model/README.md, says which holds what.
 //
 // Ownership: children are held strongly in Children; Parent and the kind are
 // weak, so no strong cycle exists. Walks over children that can run scripts

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/globals/KeyedCollection.h"
+#include "engine/scripts/ScriptObject.h"
+#include "engine/sound/SoundParent.h"
 
 class GameObject;
 class DShowObj;
@@ -43,11 +45,12 @@ public:
                                bool& isValid) = 0;
 };
 
-class GameObject : public ParentObject {
+// ScriptObject and SoundParent are what a script and a sound see of it.
+class GameObject : public ParentObject, public ScriptObject, public SoundParent {
 public:
     ~GameObject() override = default;
 
-    virtual std::shared_ptr<DShowObj> GetDShowObj() = 0;
+    std::shared_ptr<DShowObj> GetDShowObj() override = 0;
     virtual std::shared_ptr<GameObjectCollection> GetChildren() = 0;
     virtual void SetChildren(const std::shared_ptr<GameObjectCollection>& objs) = 0;
     virtual std::shared_ptr<platform::DirectDrawSurface7> GetDirectDrawingSurface() = 0;
@@ -107,7 +110,7 @@ public:
     virtual void NotifyChild(const std::string& message, const std::string& className) = 0;
     virtual void NotifyParent(const std::string& message, bool verifyMode, bool& isValid) = 0;
     // HandleMessage comes from ParentObject and keeps its place here.
-    virtual void Interpret(const std::string& statement, bool verifyMode, bool& isValid) = 0;
+    void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override = 0;
     virtual std::string LoadCurrentDirectory(const std::string& fileName) = 0;
     virtual void Release(bool finalRelease) = 0;
     virtual void RemoveChild(const std::string& Name) = 0;

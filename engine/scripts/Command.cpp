@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "engine/model/GameObject.h"
-#include "engine/model/MessageCalls.h"
+#include "engine/scripts/ScriptObject.h"
 #include "engine/globals/Module1.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/globals/Text.h"
@@ -236,12 +235,12 @@ Command::ParseEnd Command::ParseBranch(ParseState& state, std::int32_t& pos)
 
 // --- Execute ---
 
-std::string Command::Execute(const ScriptVariables& variables, const std::shared_ptr<GameObject>& obj) const
+std::string Command::Execute(const ScriptVariables& variables, const std::shared_ptr<ScriptObject>& obj) const
 {
     // An action may release the script's object and with it the script (a
     // screen change): the run keeps both until it is over.
     const std::shared_ptr<const Command> heldTree = weak_from_this().lock();
-    const std::shared_ptr<GameObject> heldObject = obj;
+    const std::shared_ptr<ScriptObject> heldObject = obj;
     switch (Run(variables, heldObject.get())) {
     case Outcome::Ran:
         return "true";
@@ -253,7 +252,7 @@ std::string Command::Execute(const ScriptVariables& variables, const std::shared
     return "";
 }
 
-Command::Outcome Command::Run(const ScriptVariables& variables, GameObject* obj) const
+Command::Outcome Command::Run(const ScriptVariables& variables, ScriptObject* obj) const
 {
     switch (m_kind) {
     case CommandKind::Begin:
@@ -275,8 +274,11 @@ Command::Outcome Command::Run(const ScriptVariables& variables, GameObject* obj)
         RunChildren(variables, obj);
         return Outcome::Ran;
     case CommandKind::Action:
-        if (obj)
-            MessageCalls::Interpret(*obj, m_strStatement, VerifyMode::Off);
+        if (obj) {
+            // In play: carried out, its answer not looked at.
+            bool isValid = false;
+            obj->Interpret(m_strStatement, false, isValid);
+        }
         return Outcome::None;
     case CommandKind::Empty:
         break;
@@ -284,7 +286,7 @@ Command::Outcome Command::Run(const ScriptVariables& variables, GameObject* obj)
     return Outcome::None;
 }
 
-void Command::RunChildren(const ScriptVariables& variables, GameObject* obj) const
+void Command::RunChildren(const ScriptVariables& variables, ScriptObject* obj) const
 {
     for (const CommandPtr& child : m_cChildren)
         child->Run(variables, obj);

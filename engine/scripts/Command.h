@@ -13,7 +13,7 @@
 
 #include "engine/scripts/ScriptVariable.h"
 
-class GameObject;
+class ScriptObject;
 class Command;
 
 // A script's lines in file order; positions into it are 1-based.
@@ -68,7 +68,7 @@ public:
     // Returns "true" or "false" for a branch, "true" for a condition and
     // the empty text otherwise. Re-entrant; the run holds this node's tree
     // (when it is shared) and obj until it returns.
-    std::string Execute(const ScriptVariables& variables, const std::shared_ptr<GameObject>& obj) const;
+    std::string Execute(const ScriptVariables& variables, const std::shared_ptr<ScriptObject>& obj) const;
 
     // Appends the node's lines, rebuilt from the tree.
     void PrintCommand(ScriptLines& script) const;
@@ -91,8 +91,8 @@ private:
     ParseEnd ParseBranch(ParseState& state, std::int32_t& pos);
     ParseEnd ParseChild(ParseState& state, std::int32_t& pos);
 
-    Outcome Run(const ScriptVariables& variables, GameObject* obj) const;
-    void RunChildren(const ScriptVariables& variables, GameObject* obj) const;
+    Outcome Run(const ScriptVariables& variables, ScriptObject* obj) const;
+    void RunChildren(const ScriptVariables& variables, ScriptObject* obj) const;
     bool ConditionHolds(const ScriptVariables& variables) const;
 
     std::vector<CommandPtr> m_cChildren;

@@ -14,7 +14,7 @@ std::optional<std::int32_t> ScriptState::Parse(const ScriptLines& script)
     return tooDeepAt;
 }
 
-void ScriptState::Execute(const ScriptVariables& variables, const std::shared_ptr<GameObject>& obj) const
+void ScriptState::Execute(const ScriptVariables& variables, const std::shared_ptr<ScriptObject>& obj) const
 {
     // The run owns its tree: this script may be gone before it returns.
     const CommandPtr root = m_ptrRootCommand;

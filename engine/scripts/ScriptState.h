@@ -9,9 +9,8 @@
 #include <string>
 
 #include "engine/scripts/Command.h"
+#include "engine/scripts/ScriptObject.h"
 #include "engine/scripts/ScriptVariable.h"
-
-class GameObject;
 
 class ScriptState {
 public:
@@ -28,7 +27,7 @@ public:
     // Runs the script for obj, the object kind whose script it is: each
     // action line reached goes to its Interpret. Safe when an action
     // releases obj or this script.
-    void Execute(const ScriptVariables& variables, const std::shared_ptr<GameObject>& obj) const;
+    void Execute(const ScriptVariables& variables, const std::shared_ptr<ScriptObject>& obj) const;
 
     // Appends the script's lines, rebuilt from the tree.
     void PrintScript(ScriptLines& script) const;

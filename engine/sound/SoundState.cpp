@@ -1,7 +1,6 @@
 #include "engine/sound/SoundState.h"
 
 #include "engine/sound/DShowObj.h"
-#include "engine/model/GameObject.h"
 #include "engine/globals/PathUtilities.h"
 #include "engine/globals/Text.h"
 #include "platform/files/Files.h"
@@ -16,7 +15,7 @@ SoundState::~SoundState()
         m_ptrPlayer->Remove();
 }
 
-void SoundState::SetParent(const std::shared_ptr<GameObject>& parent)
+void SoundState::SetParent(const std::shared_ptr<SoundParent>& parent)
 {
     m_ptrParentObject = parent;
     m_bHasParent = parent != nullptr;
@@ -49,7 +48,7 @@ std::shared_ptr<DShowObj> SoundState::PlayerUsed() const
 {
     if (!m_bHasParent)
         return m_ptrPlayer;
-    const std::shared_ptr<GameObject> parent = m_ptrParentObject.lock();
+    const std::shared_ptr<SoundParent> parent = m_ptrParentObject.lock();
     return parent ? parent->GetDShowObj() : nullptr;
 }
 

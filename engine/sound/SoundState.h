@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/sound/SoundParent.h"
+
 class DShowObj;
-class GameObject;
 
 // Where a sound comes from: a sound of the global sound table is loaded into
 // its player at once; the others on first play.
@@ -34,7 +35,7 @@ public:
     bool GetFileExists() const { return m_bFileExists; }
 
     // The object whose player the sound uses; kept as a weak back reference.
-    void SetParent(const std::shared_ptr<GameObject>& parent);
+    void SetParent(const std::shared_ptr<SoundParent>& parent);
     // Decides once whether the sound is usable. The caller's soundfile is
     // rewritten with the ".wma" name that is played.
     void Initialize(std::string& soundfile, SoundScope scope);
@@ -68,6 +69,6 @@ private:
     bool m_bFileExists = false;
     bool m_bLoaded = false;
     std::shared_ptr<DShowObj> m_ptrPlayer;
-    std::weak_ptr<GameObject> m_ptrParentObject;
+    std::weak_ptr<SoundParent> m_ptrParentObject;
     bool m_bHasParent = false;
 };

@@ -137,7 +137,7 @@ void InitializeGame(platform::GameWindow* window, GdiHandle surface, std::string
     InitializeDirectX(window);
 
     LoadGlobalSoundStates();
-    g_ptrGameLogicLayer = std::make_shared<GameLogicLayer>();
+    g_ptrGameLogicLayer = std::make_shared<GameLogicLayer>(&ShutdownGame);
     LoadGlobalScriptStates();
     LoadGlobalGameObjects(surface, g_ptrGameLogicLayer);
 

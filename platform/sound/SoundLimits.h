@@ -3,7 +3,7 @@
 // them is told. No game sound comes near them; a few kilobytes declaring a
 // rate of 1 Hz or hours of sound would otherwise be resampled into
 // gigabytes. Both the check of a file's header when it is opened
-// (AsfHeader.h) and the decoder (platform/ffmpeg) hold files to them.
+// (AsfHeader.h) and the decoder (platform/sound/ffmpeg) hold files to them.
 
 #include <cstdint>
 #include <string>

@@ -11,6 +11,7 @@
 
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/startup/StartupShutdown.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 #include "tests/platform/TempFolder.h"
@@ -34,6 +35,7 @@ public:
 // A logic layer that writes down what reaches it.
 class RecordingLayer final : public GameLogicLayer {
 public:
+    RecordingLayer() : GameLogicLayer(&GlobalVariables::ShutdownGame) {}
     void MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle) override
     {
         calls.push_back("click " + std::to_string(x) + " " + std::to_string(y));

@@ -13,6 +13,7 @@
 
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/startup/StartupShutdown.h"
 #include "platform/graphics/DirectDraw.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/sound/Media.h"
@@ -138,7 +139,7 @@ protected:
     // Start-up's two calls, on the layer as the global.
     GameLogicLayer& Start()
     {
-        layer = std::make_shared<GameLogicLayer>(Builder());
+        layer = std::make_shared<GameLogicLayer>(&GlobalVariables::ShutdownGame, Builder());
         GlobalVariables::g_ptrGameLogicLayer = layer;
         layer->Initialize(0);
         layer->TurnOn();

@@ -44,6 +44,10 @@ expect_refused() {
 expect_refused platform/time/Clock.h '#include "engine/globals/Text.h"' engine/globals/Text.h
 expect_refused engine/globals/Text.h '#include "engine/model/GameObject.h"' engine/model/GameObject.h
 expect_refused engine/model/Region.h '#include "engine/logic/GameLogicLayer.h"' engine/logic/GameLogicLayer.h
+expect_refused engine/sound/SoundState.cpp '#include "engine/model/GameObject.h"' engine/model/GameObject.h
+expect_refused engine/scripts/Command.cpp '#include "engine/model/MessageCalls.h"' engine/model/MessageCalls.h
+expect_refused engine/model/BaseGameObject.cpp '#include "engine/recorder/IntelliTesterObj.h"' engine/recorder/IntelliTesterObj.h
+expect_refused engine/logic/GameLogicLayerMessages.cpp '#include "engine/startup/StartupShutdown.h"' engine/startup/StartupShutdown.h
 expect_refused objects/ButtonObject.h '#include "subgames/common/CellObject.h"' subgames/common/CellObject.h
 expect_refused subgames/common/CellObject.h '#include "frontend/Settings.h"' frontend/Settings.h
 expect_refused frontend/Settings.h '#include "tools/replay/ReplayScript.h"' tools/replay/ReplayScript.h

@@ -24,7 +24,7 @@ protected:
 TEST_F(LogicLayer, TurnOnShowsTheIntroWithTheToolBarOffAndTheHandCursor)
 {
     g_bPersonalize = true;
-    layer = std::make_shared<GameLogicLayer>(Builder());
+    layer = std::make_shared<GameLogicLayer>(&GlobalVariables::ShutdownGame, Builder());
     g_ptrGameLogicLayer = layer;
     layer->Initialize(0);
     EXPECT_FALSE(headless.Window().IsSystemCursorShown());
@@ -62,7 +62,7 @@ TEST_F(LogicLayer, TheDrawTimerDrawsTheScreensInOrderWhileActive)
 TEST_F(LogicLayer, WindowModeShowsTheBackBufferOnTheWindow)
 {
     g_bUseDirectX = false;
-    layer = std::make_shared<GameLogicLayer>(Builder());
+    layer = std::make_shared<GameLogicLayer>(&GlobalVariables::ShutdownGame, Builder());
     g_ptrGameLogicLayer = layer;
     layer->Initialize(platform::GetWindowDC(&headless.Window()));
     layer->TurnOn();

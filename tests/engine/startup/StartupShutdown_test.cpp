@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 #include "engine/diagnostics/TestingObject.h"
 #include "tests/engine/EngineTestSupport.h"
 

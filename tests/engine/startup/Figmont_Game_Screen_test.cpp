@@ -1,4 +1,4 @@
-#include "engine/logic/Figmont_Game_Screen.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 
 #include "engine/startup/StartupShutdown.h"
 #include "tests/engine/EngineTestSupport.h"

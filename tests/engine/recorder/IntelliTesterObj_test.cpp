@@ -7,8 +7,8 @@
 
 #include "engine/logic/GameLogicLayer.h"
 #include "engine/globals/GlobalVariables.h"
-#include "engine/diagnostics/IntelliTesterObj.h"
-#include "engine/diagnostics/UserActionObj.h"
+#include "engine/recorder/IntelliTesterObj.h"
+#include "engine/recorder/UserActionObj.h"
 #include "platform/files/Files.h"
 #include "platform/files/GatheringTextStream.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -21,6 +21,7 @@ constexpr std::int16_t kInterval = 100;
 // it came in.
 class SpyLayer final : public GameLogicLayer {
 public:
+    SpyLayer() : GameLogicLayer(&GlobalVariables::ShutdownGame) {}
     void HandleMessage(const std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override
     {
         EXPECT_EQ(child, nullptr);

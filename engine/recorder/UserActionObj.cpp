@@ -1,4 +1,4 @@
-#include "engine/diagnostics/UserActionObj.h"
+#include "engine/recorder/UserActionObj.h"
 
 #include "engine/globals/Numbers.h"
 #include "engine/globals/Text.h"

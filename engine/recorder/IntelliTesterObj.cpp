@@ -1,4 +1,4 @@
-#include "engine/diagnostics/IntelliTesterObj.h"
+#include "engine/recorder/IntelliTesterObj.h"
 
 #include <limits>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "engine/model/MessageCalls.h"
 #include "engine/globals/Numbers.h"
 #include "engine/globals/PathUtilities.h"
-#include "engine/diagnostics/TesterTimer.h"
+#include "engine/recorder/TesterTimer.h"
 #include "engine/globals/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/files/Files.h"

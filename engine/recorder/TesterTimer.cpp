@@ -1,7 +1,7 @@
-#include "engine/diagnostics/TesterTimer.h"
+#include "engine/recorder/TesterTimer.h"
 
 #include "engine/globals/GlobalVariables.h"
-#include "engine/diagnostics/IntelliTesterObj.h"
+#include "engine/recorder/IntelliTesterObj.h"
 
 namespace GlobalVariables {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/diagnostics/UserActionObj.h"
+#include "engine/recorder/UserActionObj.h"
 
 class ParentObject;
 
