@@ -7,57 +7,17 @@
 #include <QString>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/demo/DemoDataFiles.h"
 #include "tools/artgen/HintBubbles.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = fs::path(TW_DEMO_SOURCE_DIR) / "data";
-const fs::path kScreens = kData / "Info" / "screens";
-
-std::vector<std::string> Lines(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// A data path with the demo's two macros, from an object's folder.
-fs::path DataPath(std::string path, const fs::path& folder)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    for (const auto& [macro, base] : {std::pair<std::string, fs::path>{"<CurrentDirectory>/", folder},
-                                      {"<GlobalDirectory>/", kData / "Info" / "GlobalReferences"}})
-        if (path.starts_with(macro))
-            return base / path.substr(macro.size());
-    return kData / path.substr(path.starts_with("/") ? 1 : 0);
-}
-
-// The children of a screen that lie in its own folder.
-std::vector<fs::path> ChildFolders(const std::string& screen)
-{
-    std::vector<fs::path> folders;
-    for (const std::string& line : Lines(kScreens / screen / "children.txt"))
-        if (line.starts_with("<CurrentDirectory>"))
-            folders.push_back(DataPath(line.substr(0, line.find(' ')), kScreens / screen).parent_path());
-    return folders;
-}
-
-std::string TypeWord(const fs::path& folder) { return Lines(folder / "desc.txt").at(0); }
-std::string ObjectName(const fs::path& folder) { return Lines(folder / "desc.txt").at(1); }
+using namespace demodata;
 
 // The word before "mouseclick" in the first condition of a script: the tool
 // that makes this step of a treatment; empty for a script no tool moves on.
@@ -94,20 +54,16 @@ struct Patient {
 // name a tool, in that order.
 Patient ReadPatient(const fs::path& folder)
 {
-    std::map<std::string, fs::path> scripts;
-    const std::vector<std::string> list = Lines(folder / "scripts.txt");
-    for (std::size_t i = 0; i + 1 < list.size(); i += 3)
-        scripts[list[i]] = DataPath(list[i + 1], folder);
+    const std::map<std::string, fs::path> scripts = ScriptFiles(folder);
     std::map<std::string, std::string> scriptOfState;
-    const std::vector<std::string> states = Lines(folder / "states.txt");
-    for (std::size_t i = 0; i + 3 < states.size(); i += 6)
-        scriptOfState[states[i]] = states[i + 3];
+    for (const StateRow& row : StateTable(folder))
+        scriptOfState[row.name] = row.script;
     Patient patient{ObjectName(folder), {}};
     for (int n = 0;; ++n) {
         const auto state = scriptOfState.find(n == 0 ? "default" : "better" + std::to_string(n));
         if (state == scriptOfState.end() || !scripts.contains(state->second))
             break;
-        const std::vector<std::string> script = Lines(scripts[state->second]);
+        const std::vector<std::string> script = Lines(scripts.at(state->second));
         const std::string tool = ToolOfStep(script);
         if (tool.empty())
             break;
@@ -119,24 +75,9 @@ Patient ReadPatient(const fs::path& folder)
 std::vector<Patient> Patients()
 {
     std::vector<Patient> patients;
-    for (const char* room : {"floor1room1", "floor2room1"})
-        for (const fs::path& folder : ChildFolders(room))
-            if (TypeWord(folder) == "patient")
-                patients.push_back(ReadPatient(folder));
+    for (const auto& [room, folder] : PatientFolders())
+        patients.push_back(ReadPatient(folder));
     return patients;
-}
-
-// The tools on the tool room's shelves: each shelf item asks for the tool of
-// its own name (the global script "toolitem").
-std::set<std::string> ShelfTools()
-{
-    std::set<std::string> tools;
-    for (const fs::path& folder : ChildFolders("floor1emptyroom")) {
-        const std::vector<std::string> states = Lines(folder / "states.txt");
-        if (states.size() > 3 && states[3] == "toolitem")
-            tools.insert(ObjectName(folder));
-    }
-    return tools;
 }
 
 // The tool bar holds twelve children: its two arrows, the hand, the book and

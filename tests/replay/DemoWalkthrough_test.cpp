@@ -48,15 +48,15 @@ TEST_F(DemoWalkthrough, AtEasyAWrongToolKeepsThePatientsProgress)
 // The tools taken in the worst order: the bandage and the thermometer first,
 // then the rest in shelf order, fill the bar before the antibiotic and the
 // grapes are reached, and leave the kitten and the monkey short of a tool.
-// The other two patients' tools leave the bar once each has had them all, so
-// both fit later, and with each game won all four patients are cured.
+// The other two patients' tools leave the bar as each is treated, so both
+// fit later, and with each game won all four patients are cured.
 TEST_F(DemoWalkthrough, TheToolsInTheWorstOrderStillCureAllFourPatients)
 {
     ASSERT_EQ(demo.Run({"worst-order.txt"}), 0);
     demo.ExpectTrace("worst-order.trace");
     demo.ExpectFrame("toomany.bmp", "hint-toomany.rle");                 // the full bar, crossed; the book on a paw
     demo.ExpectFrame("hint.bmp", "hint-needantiseptant.rle");            // the book on the kitten
-    demo.ExpectFrame("hint-antibiotic.bmp", "hint-needantibiotic.rle");  // and once more, two tools later
+    demo.ExpectFrame("hint-antibiotic.bmp", "hint-needantibiotic.rle");  // and once more, a tool later
     demo.ExpectFrame("all-ready.bmp", "all-ready.rle");                  // only the hand and the book left
     const std::vector<std::pair<const char*, const char*>> ready = {
         {"puppy", "better2"}, {"kitten", "better3"}, {"calf", "better3"}, {"monkey", "better2"}};
