@@ -29,8 +29,10 @@ double ProcessCpuSeconds()
 
 }  // namespace
 
-LiveDemo::LiveDemo(int colorDepth) : m_folder(FreshCopyOfDemo())
+LiveDemo::LiveDemo(int colorDepth, const DemoPreparation& prepare) : m_folder(FreshCopyOfDemo())
 {
+    if (prepare)
+        prepare(m_folder);
     m_qt = std::make_unique<platform::QtPlatform>(m_argc, m_argv);
     m_play = PrepareDemoPlay(m_folder, colorDepth, m_media);
 }

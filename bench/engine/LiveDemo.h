@@ -23,7 +23,7 @@ namespace bench {
 
 class LiveDemo {
 public:
-    explicit LiveDemo(int colorDepth);
+    explicit LiveDemo(int colorDepth, const DemoPreparation& prepare = {});
     ~LiveDemo();
     LiveDemo(const LiveDemo&) = delete;
     LiveDemo& operator=(const LiveDemo&) = delete;
