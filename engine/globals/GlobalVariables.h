@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/globals/GameObjectCollection.h"
 #include "engine/globals/KeyedCollection.h"
 
 class GameObject;
@@ -65,7 +66,7 @@ extern std::shared_ptr<platform::DirectDrawSurface7> g_ptrBackSurface;
 extern std::shared_ptr<platform::DDSurfaceDesc2> g_ddsdSurfaceDesc;
 
 extern std::shared_ptr<TestingObject> g_ptrEventLog;
-extern std::unique_ptr<KeyedCollection<std::shared_ptr<GameObject>>> g_cGlobalGameObjects;
+extern std::unique_ptr<GameObjectCollection> g_cGlobalGameObjects;
 extern std::unique_ptr<KeyedCollection<std::shared_ptr<SoundState>>> g_cGlobalSoundStates;
 extern std::unique_ptr<KeyedCollection<std::shared_ptr<ScriptState>>> g_cGlobalScriptStates;
 extern std::unique_ptr<KeyedCollection<std::shared_ptr<PictureReference>>> g_cGlobalPictures;
@@ -74,7 +75,7 @@ extern std::shared_ptr<GameLogicLayer> g_ptrGameLogicLayer;
 extern std::shared_ptr<IntelliTesterObj> g_ptrIntelliTester;
 extern bool g_bReleasingGlobals;
 // Objects whose animation timer runs, keyed by the timer id as decimal text.
-extern std::unique_ptr<KeyedCollection<std::shared_ptr<GameObject>>> g_cAnimatedObjects;
+extern std::unique_ptr<GameObjectCollection> g_cAnimatedObjects;
 
 extern std::shared_ptr<PlayArea> g_ptrCurrentShooterPlayArea;
 extern std::shared_ptr<PlayArea> g_ptrCurrentSquarePlayArea;

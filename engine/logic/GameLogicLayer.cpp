@@ -9,6 +9,7 @@
 #include "engine/globals/Text.h"
 #include "engine/logic/TimerCallbacks.h"
 #include "platform/graphics/DirectDraw.h"
+#include "platform/graphics/DrawnRevision.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/time/Timers.h"
 #include "platform/Trace.h"
@@ -141,8 +142,31 @@ void GameLogicLayer::draw()
         DrawWindowMode();
 }
 
+bool GameLogicLayer::DrawnFrom::Same(const DrawnFrom& other) const
+{
+    const auto same = [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); };
+    return revision == other.revision && same(current, other.current) && same(tools, other.tools) &&
+           same(cursors, other.cursors) && same(back, other.back) && same(primary, other.primary);
+}
+
+GameLogicLayer::DrawnFrom GameLogicLayer::WhatIsDrawn() const
+{
+    DrawnFrom from;
+    from.revision = platform::DrawnRevision();
+    from.current = m_ptrCurrentScreen;
+    if (Text::EqualsNoCase(m_strToolsState, "on"))
+        from.tools = m_ptrToolsScreen;
+    from.cursors = m_ptrCursorsScreen;
+    from.back = g_ptrBackSurface;
+    from.primary = g_ptrPrimarySurface;
+    return from;
+}
+
 void GameLogicLayer::DrawDirectX()
 {
+    if (m_lastDrawnFrom && m_lastDrawnFrom->Same(WhatIsDrawn()))
+        return;
+    m_lastDrawnFrom.reset();
     const std::shared_ptr<platform::DirectDrawSurface7> back = g_ptrBackSurface;
     if (!back)
         return;
@@ -165,7 +189,9 @@ void GameLogicLayer::DrawDirectX()
         // The frame is lost; the next tick draws on the restored surfaces.
         back->Restore();
         primary->Restore();
+        return;
     }
+    m_lastDrawnFrom = WhatIsDrawn();
 }
 
 void GameLogicLayer::DrawWindowMode()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +99,21 @@ private:
     // of its own, so that the player never plays without a pointer.
     void ShowSystemPointerUnlessCursorDrawn();
     void StartMusic();
+    // What a DirectDraw frame is drawn from: the count of changes to what is
+    // drawn (DrawnRevision.h), the screens drawn and the surfaces. A frame
+    // drawn from the same as the last one would draw the same pixels, so a
+    // tick on a screen where nothing moves is only this check.
+    struct DrawnFrom {
+        std::uint64_t revision = 0;
+        std::weak_ptr<GameObject> current;
+        std::weak_ptr<GameObject> tools;  // none while the tool bar is not drawn
+        std::weak_ptr<GameObject> cursors;
+        std::weak_ptr<platform::DirectDrawSurface7> back;
+        std::weak_ptr<platform::DirectDrawSurface7> primary;
+
+        bool Same(const DrawnFrom& other) const;
+    };
+    DrawnFrom WhatIsDrawn() const;
     void DrawDirectX();
     void DrawWindowMode();
     // Tells the trace which screen now shows.
@@ -166,6 +182,7 @@ private:
     bool m_bExitDialogShown = false;
     bool m_bCursorChanged = false;
     HelpFlags m_HelpFlags;
+    std::optional<DrawnFrom> m_lastDrawnFrom;
     // Set by Initialize and TurnOn, cleared by the release.
     bool m_bHoldsAnything = false;
     // The dropped messages told so far, folded.

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/globals/KeyedCollection.h"
+#include "engine/globals/GameObjectCollection.h"
 
 class GameObject;
 class DShowObj;
@@ -28,7 +28,6 @@ class TextStream;
 }  // namespace platform
 
 using GameObjectPtr = std::shared_ptr<GameObject>;
-using GameObjectCollection = KeyedCollection<GameObjectPtr>;
 
 // A GDI handle (device context or bitmap) as a 32-bit number; 0 is none.
 using GdiHandle = std::int32_t;
