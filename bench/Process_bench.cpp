@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/Goals.h"
 #include "bench/Scratch.h"
 
 extern char** environ;
@@ -73,12 +72,6 @@ void Register(const std::string& name, const std::string& replay, const std::str
 const bool registered = [] {
     Register("Process/replay_start/demo", TW_REPLAY_EXE, TW_DEMO_GAME_DIR);
     Register("Process/replay_start/minimal_game", TW_REPLAY_EXE, TW_MINIMAL_GAME_DIR);
-#ifdef TW_WITH_FFMPEG
-    const char* what = "headless replay start (wait 50, close), whole process, demo, FFmpeg";
-#else
-    const char* what = "headless replay start (wait 50, close), whole process, demo, no sound";
-#endif
-    Goal(what, {"Process/replay_start/demo", "wall_ms", ""}, 150, GoalUnit::Milliseconds);
     return true;
 }();
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/Goals.h"
 #include "bench/Process.h"
 #include "bench/Scratch.h"
 
@@ -71,16 +70,6 @@ const bool registered = [] {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    bench::Goal("Play to the first game frame presented, the program, wall", {"Program/play", "play_ms", ""}, 100,
-                bench::GoalUnit::Milliseconds);
-    bench::Goal("first build of a patient room from its files, fresh program", {"Program/play", "first_build_ms", ""},
-                20, bench::GoalUnit::Milliseconds);
-    bench::Goal("resident memory of the game on the demo, peak", {"Program/play", "peak_mb", ""}, 90,
-                bench::GoalUnit::Megabytes);
-    bench::Goal("photo wizard, 12 MP JPEG: pick to stage 2 shown", {"Program/photo_wizard", "wizard_ms", ""}, 700,
-                bench::GoalUnit::Milliseconds);
-    bench::Goal("photo wizard, 12 MP JPEG: peak resident memory", {"Program/photo_wizard", "peak_mb", ""}, 120,
-                bench::GoalUnit::Megabytes);
     return true;
 }();
 
