@@ -17,8 +17,10 @@
 // times and the process's CPU as counters.
 //
 // Options besides Google Benchmark's: --rounds=N, the rounds of each
-// interleaved group (default 7); --other-build=DIR also times the start of
-// another build folder's tumblewick-replay.
+// interleaved group (default 7); --x-display=:N, the X server of 1920 by
+// 1080 to watch the program on (by default one the program starts:
+// bench/play/Servers.h); --other-build=DIR also times the start of another
+// build folder's tumblewick-replay.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +39,7 @@
 #include "bench/Interleaved.h"
 #include "bench/Process.h"
 #include "bench/Ratios.h"
+#include "bench/play/Servers.h"
 
 namespace bench {
 
@@ -370,6 +373,10 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument.rfind("--other-build=", 0) == 0) {
             bench::TimeAnotherBuild(argument.substr(14));
+            continue;
+        }
+        if (argument.rfind("--x-display=", 0) == 0) {
+            bench::UseXDisplay(argument.substr(12));
             continue;
         }
         if (argument.rfind("--rounds=", 0) == 0) {
