@@ -2,14 +2,14 @@
 // (full screen on a 1920 by 1080 screen), whole, each way the processor
 // has, and the anchor, the plain bilinear loop built for AVX2
 // (ScaleAnchor.h), into memory beyond the caches as the window's picture is.
-// The whole full-screen frame (Window_bench.cpp) is held to the anchor.
+// The whole full-screen frame (Window_bench.cpp) is held to the anchor
+// (Goals.cpp).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "bench/Goals.h"
 #include "bench/ScaleAnchor.h"
 #include "platform/graphics/SmoothScale.h"
 
@@ -67,8 +67,6 @@ const bool registered = [] {
     benchmark::RegisterBenchmark("Scale/whole/avx2", Ours, platform::ScalePath::Avx2)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Scale/whole/sse2", Ours, platform::ScalePath::Sse2)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Scale/whole/plain", Ours, platform::ScalePath::Plain)->Unit(benchmark::kMicrosecond);
-    bench::Goal("whole full-screen frame (Present/full_screen/32) vs the plain AVX2 loop",
-                {"Present/full_screen/32", "", "Scale/anchor_plain_avx2"}, 1.5, bench::GoalUnit::Ratio);
     return true;
 }();
 

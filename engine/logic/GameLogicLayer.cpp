@@ -21,7 +21,6 @@ namespace {
 
 // Hundredths of a decibel under full volume.
 constexpr std::int32_t kMusicVolume = -400;
-constexpr const char* kIntroScreen = "introscreen";
 constexpr const char* kMusicFile = "\\info\\doodle.wma";
 
 // Where the cursor sprites sit against the pointer.
@@ -87,13 +86,13 @@ void GameLogicLayer::TurnOn()
 
     // The tool bar is on but neither drawn nor clicked until a room or a
     // hall is entered.
-    m_ptrToolsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("tools") : nullptr;
+    m_ptrToolsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen(kToolsScreen) : nullptr;
     if (m_ptrToolsScreen)
         m_ptrToolsScreen->TurnOn();
     m_strToolsState = "off";
 
     m_strCurrentCursor = "hand";
-    m_ptrCursorsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("cursors") : nullptr;
+    m_ptrCursorsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen(kCursorsScreen) : nullptr;
     if (m_ptrCursorsScreen)
         m_ptrCursorsScreen->TurnOn();
 
@@ -134,6 +133,11 @@ void GameLogicLayer::draw()
             m_ptrMusic->PlaySound();
         m_nFrameCount = 0;
     }
+    DrawFrameNow();
+}
+
+void GameLogicLayer::DrawFrameNow()
+{
     if (!m_ptrCurrentScreen)
         return;
     if (g_bUseDirectX)

@@ -44,6 +44,10 @@ public:
     // One frame: the current screen, the tool bar when shown, the cursor
     // screen, then the back surface onto the window.
     void draw();
+    // The frame draw would draw, at once and outside the count of frames
+    // drawn (the music's restarts), so that the window shows the game as it
+    // is shown rather than at the draw timer's first tick.
+    void DrawFrameNow();
     // Drops the screens, the keeper, the timer and the back buffer; a second
     // call does nothing.
     virtual void Release();
@@ -84,6 +88,10 @@ public:
     static constexpr int kDrawIntervalMs = 50;
     // The screen list, after the program folder.
     static constexpr const char* kScreenListFile = "\\Info\\screens.txt";
+    // The screens TurnOn shows: the first one, the tool bar, the cursor screen.
+    static constexpr const char* kIntroScreen = "introscreen";
+    static constexpr const char* kToolsScreen = "tools";
+    static constexpr const char* kCursorsScreen = "cursors";
 
 private:
     using Words = std::vector<std::string>;

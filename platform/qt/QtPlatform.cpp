@@ -1,15 +1,18 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/time/ClockRandom.h"
@@ -45,6 +48,23 @@ struct QtPlatform::Parts {
     int endSignal = 0;
     // The stop of the work running aside, if any.
     std::atomic<bool>* asideStop = nullptr;
+    // Work waiting for the loop to be idle, every shown window painted.
+    std::vector<std::function<void()>> idleWork;
+    QMetaObject::Connection idleWatch;
+
+    void RunIdleWorkOnceShown()
+    {
+        if (idleWork.empty())
+            return;
+        for (const QWindow* shown : QGuiApplication::topLevelWindows())
+            if (shown->isVisible() && !shown->isExposed())
+                return;
+        // From a timer of its own, not from within the dispatcher's signal.
+        QTimer::singleShot(0, &application, [works = std::exchange(idleWork, {})] {
+            for (const std::function<void()>& work : works)
+                work();
+        });
+    }
 
     void ArmWakeUp()
     {
@@ -175,6 +195,16 @@ void QtPlatform::RunAside(const AsideWork& work)
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     parts.asideStop = outer;
+}
+
+void QtPlatform::WhenIdle(std::function<void()> work)
+{
+    Parts& parts = *m_parts;
+    parts.idleWork.push_back(std::move(work));
+    if (!parts.idleWatch)
+        parts.idleWatch =
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                             &parts.application, [&parts] { parts.RunIdleWorkOnceShown(); });
 }
 
 GameWindow& QtPlatform::Window() { return m_parts->window; }
