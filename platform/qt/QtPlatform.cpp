@@ -38,8 +38,14 @@ struct QtPlatform::Parts {
     QtDesktop desktop;
     QtFormBackend forms;
     QtGameWindow window;
-    // One wake-up for the whole queue, armed for the earliest due timer.
+    // One wake-up for the whole queue, armed for the earliest due timer. It
+    // repeats at the interval it was last started with: while the earliest
+    // timer comes round at that interval (the draw timer alone, on a still
+    // screen) it is never started again, and a wake-up costs what any
+    // program's repeating timer costs.
     QTimer wakeUp;
+    // When the wake-up fires next (the clock's time), while it runs.
+    std::int64_t wakeUpDueMs = 0;
     std::optional<int> quitBeforeRun;
     bool running = false;
     // A termination signal ends the game as closing its window does.
@@ -73,8 +79,20 @@ struct QtPlatform::Parts {
             wakeUp.stop();
             return;
         }
-        const std::int64_t wait = std::max<std::int64_t>(0, *next - clock.NowMs());
+        if (wakeUp.isActive() && wakeUpDueMs == *next)
+            return;
+        const std::int64_t now = clock.NowMs();
+        const std::int64_t wait = std::max<std::int64_t>(0, *next - now);
         wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+        wakeUpDueMs = now + wait;
+    }
+
+    void WokenUp()
+    {
+        // A precise repeating timer comes round at whole intervals from its
+        // start, late shots skipped, as the queue's timers do.
+        wakeUpDueMs = std::max(wakeUpDueMs + wakeUp.interval(), clock.NowMs() + 1);
+        timers.RunDuePass();
     }
 
     void EndOnSignal(int signal)
@@ -121,9 +139,8 @@ QtPlatform::QtPlatform(int& argc, char** argv) : m_parts(std::make_unique<Parts>
 {
     KeepFreedBlocksForReuse();
     Parts& parts = *m_parts;
-    parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });
+    QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.WokenUp(); });
     parts.endAfterSignal.setSingleShot(true);
     QObject::connect(&parts.endAfterSignal, &QTimer::timeout, [&parts] { parts.TryToEnd(); });
     parts.timers.SetScheduleListener([&parts] { parts.ArmWakeUp(); });
