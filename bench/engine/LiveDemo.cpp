@@ -17,8 +17,6 @@
 
 namespace bench {
 
-namespace {
-
 double ProcessCpuSeconds()
 {
     rusage usage{};
@@ -26,8 +24,6 @@ double ProcessCpuSeconds()
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-}  // namespace
 
 LiveDemo::LiveDemo(int colorDepth, const DemoPreparation& prepare) : m_folder(FreshCopyOfDemo())
 {

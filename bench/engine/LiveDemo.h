@@ -21,6 +21,9 @@ class Media;
 
 namespace bench {
 
+// The CPU time the whole process has spent, every thread, in seconds.
+double ProcessCpuSeconds();
+
 class LiveDemo {
 public:
     explicit LiveDemo(int colorDepth, const DemoPreparation& prepare = {});

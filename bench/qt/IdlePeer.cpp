@@ -1,24 +1,16 @@
 #include "bench/qt/IdlePeer.h"
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 
+#include "bench/engine/LiveDemo.h"
+
 namespace bench {
 
 namespace {
-
-double ProcessCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // A black window that paints itself when asked and does nothing else.
 class BlackWindow final : public QWidget {

@@ -6,6 +6,7 @@
 // type's Changed.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ public:
         m_entries.push_back(Entry{std::nullopt, std::move(value)});
         if (m_entries.size() == kSearchedInOrderUpTo + 1)
             RebuildIndex();
-        Changes::Changed();
+        Changed();
     }
 
     // Appends an item under a key. A key already present (in any case) is
@@ -48,7 +49,7 @@ public:
             RebuildIndex();
         else if (IsIndexed())
             m_index.emplace(Text::Fold(key), m_entries.size() - 1);
-        Changes::Changed();
+        Changed();
         return true;
     }
 
@@ -81,6 +82,8 @@ public:
     }
 
     std::size_t Count() const { return m_entries.size(); }
+    // A number that moves on at every item added or removed.
+    std::uint64_t ChangeCount() const { return m_nChanges; }
     bool IsEmpty() const { return m_entries.empty(); }
 
     T& At(std::size_t index) { return m_entries.at(index).value; }
@@ -93,7 +96,7 @@ public:
             return;
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
         RebuildIndex();
-        Changes::Changed();
+        Changed();
     }
     bool Remove(std::string_view key)
     {
@@ -107,7 +110,7 @@ public:
     {
         m_entries.clear();
         m_index.clear();
-        Changes::Changed();
+        Changed();
     }
 
     // A copy of the items, for walks whose steps may change the collection.
@@ -166,6 +169,12 @@ private:
     static constexpr std::size_t kSearchedInOrderUpTo = 8;
     bool IsIndexed() const { return m_entries.size() > kSearchedInOrderUpTo; }
 
+    void Changed()
+    {
+        ++m_nChanges;
+        Changes::Changed();
+    }
+
     void RebuildIndex()
     {
         m_index.clear();
@@ -178,4 +187,5 @@ private:
 
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, std::size_t> m_index;
+    std::uint64_t m_nChanges = 0;
 };

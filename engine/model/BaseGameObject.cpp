@@ -3,6 +3,8 @@
 #include "engine/model/BaseGameObject.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/model/GameObjectMemento.h"
 #include "engine/model/GlobalTables.h"
@@ -12,6 +14,39 @@
 #include "engine/globals/Text.h"
 #include "platform/time/Timers.h"
 #include "platform/Trace.h"
+
+namespace {
+
+// The children of an object by their names folded, each name's in their
+// order, as the list held them at one moment.
+class ChildrenByName {
+public:
+    bool IsOf(const std::shared_ptr<GameObjectCollection>& children) const
+    {
+        return m_list == children && m_nChangeCount == children->ChangeCount();
+    }
+    void Take(const std::shared_ptr<GameObjectCollection>& children)
+    {
+        m_list = children;
+        m_nChangeCount = children->ChangeCount();
+        m_byName.clear();
+        for (const GameObjectPtr& child : children->Snapshot())
+            m_byName[Text::Fold(child->GetObjectName())].push_back(child);
+    }
+    const std::vector<GameObjectPtr>& Named(const std::string& name) const
+    {
+        static const std::vector<GameObjectPtr> none;
+        const auto found = m_byName.find(Text::Fold(name));
+        return found == m_byName.end() ? none : found->second;
+    }
+
+private:
+    std::shared_ptr<GameObjectCollection> m_list;
+    std::uint64_t m_nChangeCount = 0;
+    std::unordered_map<std::string, std::vector<GameObjectPtr>> m_byName;
+};
+
+}  // namespace
 
 BaseGameObject::BaseGameObject() : m_cChildren(std::make_shared<GameObjectCollection>()) {}
 
@@ -263,13 +298,18 @@ void BaseGameObject::LoadMemento(GameObjectMemento& memento)
     SetDrawn(m_nXPos, memento.m_nCurrentX);
     SetDrawn(m_nYPos, memento.m_nCurrentY);
     SetDrawn(m_bVisible, memento.m_bIsVisible);
+    // The children as they are before each memento, by name: taken again
+    // only when the list changed (a global object came back, a child's state
+    // change sent a message), so a screen of many children is matched in
+    // one pass.
+    ChildrenByName children;
     for (const std::shared_ptr<GameObjectMemento>& childMemento : memento.m_ptrMementoChildren.Snapshot()) {
+        if (!children.IsOf(m_cChildren))
+            children.Take(m_cChildren);
         bool matched = false;
-        for (const GameObjectPtr& child : m_cChildren->Snapshot()) {
-            if (Text::EqualsNoCase(child->GetObjectName(), childMemento->m_strObjectName)) {
-                child->LoadMemento(*childMemento);
-                matched = true;
-            }
+        for (const GameObjectPtr& child : children.Named(childMemento->m_strObjectName)) {
+            child->LoadMemento(*childMemento);
+            matched = true;
         }
         if (matched || !GlobalVariables::g_cGlobalGameObjects)
             continue;
