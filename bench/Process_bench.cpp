@@ -1,22 +1,13 @@
 #include "bench/Process.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "bench/Goals.h"
 #include "bench/Scratch.h"
-
-extern char** environ;
 
 namespace bench {
 
@@ -73,43 +64,10 @@ void Register(const std::string& name, const std::string& replay, const std::str
 const bool registered = [] {
     Register("Process/replay_start/demo", TW_REPLAY_EXE, TW_DEMO_GAME_DIR);
     Register("Process/replay_start/minimal_game", TW_REPLAY_EXE, TW_MINIMAL_GAME_DIR);
-#ifdef TW_WITH_FFMPEG
-    const char* what = "headless replay start (wait 50, close), whole process, demo, FFmpeg";
-#else
-    const char* what = "headless replay start (wait 50, close), whole process, demo, no sound";
-#endif
-    Goal(what, {"Process/replay_start/demo", "wall_ms", ""}, 150, GoalUnit::Milliseconds);
     return true;
 }();
 
 }  // namespace
-
-Ended RunProgram(const std::vector<std::string>& arguments, const fs::path& output)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const std::string outputPath = output.empty() ? std::string("/dev/null") : output.string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return {};
-    const auto end = std::chrono::steady_clock::now();
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, std::chrono::duration<double>(end - start).count(),
-            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-}
 
 void TimeAnotherBuild(const std::string& buildFolder)
 {

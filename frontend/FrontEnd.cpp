@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/startup/StartPictures.h"
 #include "engine/startup/StartupShutdown.h"
 #include "frontend/FrontEndForm.h"
 #include "frontend/QuorrinPrompt.h"
@@ -13,10 +14,21 @@
 #include "platform/EndRequest.h"
 #include "platform/files/Files.h"
 #include "platform/files/InstanceLock.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/MemoryReuse.h"
+#include "platform/graphics/PictureStore.h"
+#include "platform/sound/Media.h"
+#include "platform/time/EventLoop.h"
 #include "platform/ProgramExit.h"
 #include "platform/Trace.h"
 
 namespace frontend {
+
+namespace {
+
+constexpr std::size_t kStartMemoryBytes = 16 << 20;
+
+}  // namespace
 
 FrontEnd::FrontEnd(std::string programFolder, platform::GameWindow& gameWindow)
     : m_programFolder(std::move(programFolder)), m_gameWindow(gameWindow)
@@ -46,7 +58,27 @@ void FrontEnd::Start()
         m_launcher->Form_Terminate();
     });
     m_launcher->Start();
+    platform::GetEventLoop().WhenIdle([this] { PrepareGame(); });
 }
+
+void FrontEnd::PrepareGame()
+{
+    if (m_gameScreen)
+        return;
+    platform::GetMedia().Prepare();
+    // About what the game's start takes from the heap besides its pictures:
+    // the back surfaces, the scaled picture, a backing store.
+    platform::FaultInMemoryForReuse(kStartMemoryBytes);
+    const std::optional<platform::PixelFormat> format = platform::PixelFormatOfDepth(m_settings.nColorDepth);
+    if (!format)
+        return;
+    m_preparedFormat = *format;
+    for (const std::string& path : GlobalVariables::StartPictures(m_programFolder))
+        if (std::shared_ptr<const platform::Surface> picture = platform::SharedPicture(path, *format))
+            m_preparedPictures.push_back(std::move(picture));
+}
+
+void FrontEnd::ForgetPreparedGame() { m_preparedPictures.clear(); }
 
 void FrontEnd::ChangeSettings(const Settings& settings)
 {
@@ -56,7 +88,12 @@ void FrontEnd::ChangeSettings(const Settings& settings)
 
 void FrontEnd::ShowGameWindow()
 {
+    // Pictures of another depth than the game's would only count against
+    // the total the game's own pictures may take.
+    if (platform::PixelFormatOfDepth(m_settings.nColorDepth) != m_preparedFormat)
+        ForgetPreparedGame();
     m_gameScreen = StartGame(m_gameWindow, m_programFolder, m_settings);
+    ForgetPreparedGame();
     platform::TraceWindow("Figmont_Game_Screen", "shown");
 }
 

@@ -4,6 +4,11 @@
 // game, started in the game window as every start of it is (StartGame), and
 // the photo wizard, entered through WizardEntry. The program makes one
 // FrontEnd and calls Start.
+//
+// While the launcher is shown and nothing else happens, the front end
+// readies what the game's start would otherwise wait for (the event loop's
+// WhenIdle): the sound decoder, and the pictures the start decodes
+// (StartPictures.h), held until the game has taken them.
 
 #include <memory>
 #include <string>
@@ -48,6 +53,9 @@ public:
     // outside (a signal, a logout) ends the front end as the launcher's
     // close does, whatever window asks what.
     void Start();
+    // Lets go of the pictures readied for the game (the photo wizard needs
+    // the memory more).
+    void ForgetPreparedGame();
 
     const std::string& ProgramFolder() const { return m_programFolder; }
     const Links& links() const { return m_links; }
@@ -101,6 +109,11 @@ private:
     std::unique_ptr<frmDifficultyMenu> m_difficulty;
     std::unique_ptr<frmSafeMode> m_safeMode;
     std::unique_ptr<PhotoWizard> m_photoWizard;
+    // The game's start pictures, readied in this format.
+    std::vector<std::shared_ptr<const platform::Surface>> m_preparedPictures;
+    platform::PixelFormat m_preparedFormat = platform::PixelFormat::Xrgb8888;
+
+    void PrepareGame();
 };
 
 }  // namespace frontend

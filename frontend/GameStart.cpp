@@ -1,5 +1,8 @@
 #include "frontend/GameStart.h"
 
+#include "engine/globals/GlobalVariables.h"
+#include "engine/logic/GameLogicLayer.h"
+
 namespace frontend {
 
 GameScreen StartGame(platform::GameWindow& window, const std::string& programFolder, const Settings& settings)
@@ -10,6 +13,9 @@ GameScreen StartGame(platform::GameWindow& window, const std::string& programFol
     try {
         window.Load();
         window.Show();
+        // The game's picture with the window, not 50 ms after it.
+        if (GlobalVariables::g_ptrGameLogicLayer)
+            GlobalVariables::g_ptrGameLogicLayer->DrawFrameNow();
     } catch (...) {
         // An exit handler that unwinds (tests, benchmarks) must not leave the
         // window calling a handler that is gone.

@@ -18,7 +18,7 @@ using GameScreen = std::unique_ptr<Figmont_Game_Screen>;
 
 // What the launcher's Play does once its settings files are saved: the
 // globals for play set from settings, then the game window loaded (the
-// engine's whole start-up) and shown.
+// engine's whole start-up) and shown with its first frame.
 GameScreen StartGame(platform::GameWindow& window, const std::string& programFolder, const Settings& settings);
 
 // Plays programFolder with no launcher window in front: the launcher's

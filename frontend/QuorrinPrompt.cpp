@@ -206,6 +206,7 @@ void QuorrinPrompt::ShowPersonalizeWizard()
     if (!wizard)
         return;
     Hide();
+    App().ForgetPreparedGame();
     wizard->ShowFirstStage();
 }
 

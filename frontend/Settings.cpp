@@ -7,6 +7,7 @@
 #include "engine/startup/StartupShutdown.h"
 #include "engine/globals/Text.h"
 #include "platform/Trace.h"
+#include "platform/files/Files.h"
 
 namespace frontend {
 
@@ -127,9 +128,16 @@ bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName
 
 void SaveSettingsFiles(std::string_view programFolder, const Settings& settings)
 {
-    WriteSettingsFile(programFolder, PersonalizeFileToWrite(programFolder), PersonalizeWord(settings.bPersonalize));
-    WriteSettingsFile(programFolder, kGraphicsFile, ColorDepthWord(settings.nColorDepth));
-    WriteSettingsFile(programFolder, kDifficultyFile, DifficultyWord(settings.strDifficulty));
+    const auto save = [programFolder](std::string_view fileName, std::string_view word) {
+        const std::string line = std::string(word) + std::string(platform::kLineEnd);
+        // One byte more than the line: a longer file is no match.
+        if (platform::ReadFileStart(ProgramFile(programFolder, fileName), line.size() + 1) == line)
+            return;
+        WriteSettingsFile(programFolder, fileName, word);
+    };
+    save(PersonalizeFileToWrite(programFolder), PersonalizeWord(settings.bPersonalize));
+    save(kGraphicsFile, ColorDepthWord(settings.nColorDepth));
+    save(kDifficultyFile, DifficultyWord(settings.strDifficulty));
 }
 
 void SetLauncherGlobals()

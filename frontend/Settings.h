@@ -59,7 +59,9 @@ Settings ReadSettingsFiles(std::string_view programFolder);
 // is reported, the player is told once per run, and false comes back; the
 // setting lives on in memory.
 bool WriteSettingsFile(std::string_view programFolder, std::string_view fileName, std::string_view word);
-// The launcher's SaveOptions: the three files from the settings.
+// The launcher's SaveOptions: the three files from the settings. A file
+// that holds its line already is left as it is: Play saves them every time,
+// and each replacement waits for the disk on the way to the game.
 void SaveSettingsFiles(std::string_view programFolder, const Settings& settings);
 
 // What the launcher sets when it starts: the title and the product number.

@@ -2,8 +2,6 @@
 
 namespace platform {
 
-char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string Fold(std::string_view text)
 {
     std::string folded(text);
@@ -12,22 +10,17 @@ std::string Fold(std::string_view text)
     return folded;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldChar(a[i]) != FoldChar(b[i]))
-            return false;
-    return true;
-}
-
 std::size_t FindNoCase(std::string_view text, std::string_view sought, std::size_t from)
 {
     if (sought.size() > text.size())
         return std::string_view::npos;
+    if (sought.empty())
+        return from <= text.size() ? from : std::string_view::npos;
+    // Only where the first letter matches is the rest compared.
+    const char head = FoldChar(sought.front());
+    const std::string_view rest = sought.substr(1);
     for (std::size_t start = from; start + sought.size() <= text.size(); ++start)
-        if (EqualsNoCase(text.substr(start, sought.size()), sought))
+        if (FoldChar(text[start]) == head && EqualsNoCase(text.substr(start + 1, rest.size()), rest))
             return start;
     return std::string_view::npos;
 }

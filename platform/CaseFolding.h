@@ -10,9 +10,19 @@
 
 namespace platform {
 
-char FoldChar(char c);
+// Inline: every script line, message and table look-up of the game
+// compares words so.
+inline char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string Fold(std::string_view text);
-bool EqualsNoCase(std::string_view a, std::string_view b);
+inline bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldChar(a[i]) != FoldChar(b[i]))
+            return false;
+    return true;
+}
 // 0-based position of the first occurrence at or after from, or npos. An
 // empty sought is found at from.
 std::size_t FindNoCase(std::string_view text, std::string_view sought, std::size_t from = 0);

@@ -22,7 +22,9 @@ run_pkgs=(qt6-qpa-plugins "${font_pkgs[@]}")
 # manual pages, and make and check the Debian packages.
 test_pkgs=(libgtest-dev libgmock-dev clang-format "${font_pkgs[@]}"
   desktop-file-utils appstream man-db dpkg-dev lintian)
-bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind)
+# The program's own benchmarks watch it on an X server of their own through
+# XTEST, and hear it on a sound server's sink that plays into nothing.
+bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind libxcb-xtest0-dev xvfb pulseaudio)
 fuzz_pkgs=(clang libclang-rt-14-dev)
 
 dpkg_status=${TW_DPKG_STATUS:-/var/lib/dpkg/status}

@@ -64,8 +64,10 @@ fs::path BuiltDemoFolder()
     return folder;
 }
 
-DemoSession::DemoSession(int colorDepth) : m_folder(FreshCopyOfDemo())
+DemoSession::DemoSession(int colorDepth, const DemoPreparation& prepare) : m_folder(FreshCopyOfDemo())
 {
+    if (prepare)
+        prepare(m_folder);
     m_play = PrepareDemoPlay(m_folder, colorDepth, m_media);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,10 +29,13 @@ struct DemoPlay {
     frontend::Settings settings;
 };
 
+using DemoPreparation = std::function<void(const std::filesystem::path& demoFolder)>;
+
 class DemoSession {
 public:
-    // colorDepth: 32 or 16, the graphics mode asked for.
-    explicit DemoSession(int colorDepth);
+    // colorDepth: 32 or 16, the graphics mode asked for; prepare, when
+    // given, changes the fresh copy of the demo before the game reads it.
+    explicit DemoSession(int colorDepth, const DemoPreparation& prepare = {});
     ~DemoSession();
     DemoSession(const DemoSession&) = delete;
     DemoSession& operator=(const DemoSession&) = delete;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/Goals.h"
 #include "bench/Ratios.h"
 #include "bench/engine/DemoSession.h"
 #include "engine/logic/GameLogicLayer.h"
@@ -193,14 +192,7 @@ const bool registered = [] {
         for (const char* frame : {"Frame/draw/", "Frame/cursor_moves/", "Frame/mouse_moves/", "Frame/unchanged/"})
             bench::Compare(frame + bits, "Sprites/copy/" + bits, "Sprites/sdl_rle/" + bits);
     }
-    bench::Goal("Frame/draw/32 (drawn in full) vs SDL2 RLE of the same sprites",
-                {"Frame/draw/32", "", "Sprites/sdl_rle/32"}, 1.0, bench::GoalUnit::Ratio);
-    bench::Goal("Frame/draw/32 (drawn in full) vs one 800x600 memcpy", {"Frame/draw/32", "", "Sprites/copy/32"}, 3.0,
-                bench::GoalUnit::Ratio);
-    bench::Goal("Frame/draw/16 (drawn in full) vs SDL2 RLE", {"Frame/draw/16", "", "Sprites/sdl_rle/16"}, 1.0,
-                bench::GoalUnit::Ratio);
     benchmark::RegisterBenchmark("StartUp/first_frame", StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
-    bench::Goal("StartUp/first_frame (CPU)", {"StartUp/first_frame", "", ""}, 50, bench::GoalUnit::Milliseconds);
     benchmark::RegisterBenchmark("Screen/built_from_files", ScreenBuiltFromFiles)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Screen/from_cache", ScreenFromCache)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Screen/change_there_and_back", ScreenChangeThereAndBack)

@@ -17,8 +17,6 @@
 
 namespace bench {
 
-namespace {
-
 double ProcessCpuSeconds()
 {
     rusage usage{};
@@ -27,10 +25,10 @@ double ProcessCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-}  // namespace
-
-LiveDemo::LiveDemo(int colorDepth) : m_folder(FreshCopyOfDemo())
+LiveDemo::LiveDemo(int colorDepth, const DemoPreparation& prepare) : m_folder(FreshCopyOfDemo())
 {
+    if (prepare)
+        prepare(m_folder);
     m_qt = std::make_unique<platform::QtPlatform>(m_argc, m_argv);
     m_play = PrepareDemoPlay(m_folder, colorDepth, m_media);
 }

@@ -21,9 +21,12 @@ class Media;
 
 namespace bench {
 
+// The CPU time the whole process has spent, every thread, in seconds.
+double ProcessCpuSeconds();
+
 class LiveDemo {
 public:
-    explicit LiveDemo(int colorDepth);
+    explicit LiveDemo(int colorDepth, const DemoPreparation& prepare = {});
     ~LiveDemo();
     LiveDemo(const LiveDemo&) = delete;
     LiveDemo& operator=(const LiveDemo&) = delete;

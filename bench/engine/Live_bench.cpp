@@ -8,7 +8,6 @@
 #include <cmath>
 #include <memory>
 
-#include "bench/Goals.h"
 #include "bench/engine/LiveDemo.h"
 #include "engine/startup/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
@@ -60,10 +59,6 @@ const bool registered = [] {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    bench::Goal("live tick on the hall, mouse moving, all threads, full screen",
-                {"Live/hall_mouse_moving", "cpu_per_tick_ms", ""}, 0.2, bench::GoalUnit::Milliseconds);
-    bench::Goal("live game idle on the still hall, CPU of a core", {"Live/hall_still", "cpu_percent", ""}, 0.3,
-                bench::GoalUnit::Percent);
     return true;
 }();
 

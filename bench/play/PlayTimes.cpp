@@ -3,16 +3,24 @@
 // copy of a game the caller made, driven from inside and timed.
 //
 //   tumblewick-playtimes GAME_FOLDER                 Play (the age group chosen
-//       before), then the time to the first game frame presented; two seconds
-//       of the intro, the first build of a patient room, a second there.
+//       before) once the launcher has been up for 300 ms, then the time to the
+//       first game frame presented; two seconds of the intro, the first build
+//       of a patient room, a second there, three seconds of the click game
+//       and a second back in the room.
 //   tumblewick-playtimes GAME_FOLDER --wizard PHOTO  the photo wizard: PHOTO
 //       picked, then Next, timed until stage 2 is shown.
 //
-// Prints "name=value" lines: play_ms, own_pixels (1 when the window paints
-// from the frames' own pixels), first_build_ms, first_build_cpu_ms, rss_mb
-// and peak_mb, or wizard_ms, rss_mb and peak_mb. Exits with 1 when the
-// game showed no frame (or the wizard no stage 2), 2 on wrong arguments.
+// Prints "name=value" lines: launcher_shown_ns (the steady clock's time when
+// the launcher's first paint was done, to set against the time the program
+// was started), play_ms, own_pixels (1 when the window paints from the
+// frames' own pixels), first_build_ms, first_build_cpu_ms, click_game_rss_mb
+// (in the click game), rss_mb (back in the room) and peak_mb, or wizard_ms,
+// rss_mb and peak_mb. Exits with 1 when the game showed no frame (or the
+// wizard no stage 2), 2 on wrong arguments.
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <time.h>
 #include <unistd.h>
 
@@ -46,6 +54,10 @@
 namespace {
 
 constexpr const char* kPatientRoom = "floor1room1";
+constexpr const char* kClickGame = "germscreen";
+// The middle of the click game's Play button.
+constexpr std::int16_t kClickGamePlayX = 400;
+constexpr std::int16_t kClickGamePlayY = 300;
 
 using Clock = std::chrono::steady_clock;
 
@@ -90,6 +102,32 @@ public:
 private:
     std::string m_lockFolder;
     std::string m_photo;
+};
+
+// Prints the time the first paint of a window was done, once: the first
+// paint event of a window is followed, in the same pass of the event loop,
+// by the paints of its children and the flush to the screen, before the
+// zero timer started here fires.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint() { QApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("launcher_shown_ns=%lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
 };
 
 class Run {
@@ -155,6 +193,14 @@ public:
         std::printf("first_build_ms=%.2f\nfirst_build_cpu_ms=%.2f\n", MsSince(built), ThreadCpuMs() - cpu);
         MessageCalls::Send(*layer, std::string("cs_") + kPatientRoom, nullptr, VerifyMode::Off);
         RunFor(1000);
+
+        MessageCalls::Send(*layer, std::string("subgame_") + kClickGame, nullptr, VerifyMode::Off);
+        RunFor(500);
+        layer->MapMouseClick(kClickGamePlayX, kClickGamePlayY, 0);
+        RunFor(3000);
+        std::printf("click_game_rss_mb=%.1f\n", StatusMb("VmRSS"));
+        MessageCalls::Send(*layer, "subgamedone", nullptr, VerifyMode::Off);
+        RunFor(1000);
         return 0;
     }
 
@@ -204,6 +250,7 @@ int main(int argc, char** argv)
     platform::QtAudioMedia media;
     platform::SetMedia(&media);
     RegisterAllObjectKinds();
+    const FirstPaint launcherPainted;
     frontend::FrontEnd frontEnd(folder, qt.Window());
     frontEnd.Start();
 

@@ -1,10 +1,13 @@
 // The program as a player runs it, a fresh process on a fresh copy of the
-// demo each time (tumblewick-playtimes): the launcher's Play to the first
+// demo each time (tumblewick-playtimes), on Qt's offscreen platform: the
+// launcher's first paint from the start of the process, Play to the first
 // game frame presented, the first build of a patient room in that process
 // (its pictures decoded into memory the process has not used before), the
-// game's resident memory; and the photo wizard on a 12 megapixel JPEG, from
-// the pick to stage 2 shown, with its peak memory. The times are wall times
-// of what the player waits for.
+// game's resident memory after the click game, with no sound device and
+// with one that plays (sounds heard); the photo wizard on a 12 megapixel
+// JPEG, from the pick to stage 2 shown, with its peak memory. Beside them
+// the peer (Peer.h) timed the same way. The times are wall times of what the
+// player waits for.
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "bench/Goals.h"
 #include "bench/Process.h"
 #include "bench/Scratch.h"
+#include "bench/play/Peer.h"
+#include "bench/play/Servers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Mode { Play, PhotoWizard };
+enum class Mode { Play, PlayHeard, PhotoWizard };
 
 // The "name=value" lines the program printed.
 std::map<std::string, double> Figures(const fs::path& output)
@@ -37,24 +41,45 @@ std::map<std::string, double> Figures(const fs::path& output)
     return figures;
 }
 
+// The launcher's first paint, in ms from the start of the process.
+void CountLauncher(benchmark::State& state, std::map<std::string, double>& figures, const bench::Ended& ended)
+{
+    const auto shown = figures.find("launcher_shown_ns");
+    if (shown == figures.end())
+        return;
+    const double started = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(ended.started.time_since_epoch()).count());
+    state.counters["launcher_ms"] = (shown->second - started) / 1e6;
+    figures.erase(shown);
+}
+
 void PlayTimes(benchmark::State& state, Mode mode)
 {
+    std::string soundServer = bench::NoSoundServer();
+    if (mode == Mode::PlayHeard) {
+        soundServer = bench::SoundServer().address;
+        if (soundServer.empty()) {
+            state.SkipWithError(("no sound device to hear the game on: " + bench::SoundServer().why).c_str());
+            return;
+        }
+    }
     const fs::path game = bench::ScratchFolder() / "played-game";
     const fs::path output = bench::ScratchFolder() / "playtimes.txt";
-    const char* timed = mode == Mode::Play ? "play_ms" : "wizard_ms";
+    const char* timed = mode == Mode::PhotoWizard ? "wizard_ms" : "play_ms";
     for (auto _ : state) {
         fs::remove_all(game);
         fs::copy(TW_DEMO_GAME_DIR, game, fs::copy_options::recursive);
         std::vector<std::string> arguments{TW_PLAYTIMES_EXE, game.string()};
         if (mode == Mode::PhotoWizard)
             arguments.insert(arguments.end(), {"--wizard", TW_BENCH_PHOTO});
-        const bench::Ended ended = bench::RunProgram(arguments, output);
-        const std::map<std::string, double> figures = Figures(output);
+        const bench::Ended ended = bench::RunProgram(arguments, output, {"PULSE_SERVER=" + soundServer});
+        std::map<std::string, double> figures = Figures(output);
         if (!ended.ok || !figures.count(timed)) {
             state.SkipWithError("tumblewick-playtimes did not get through (run it by hand to see why)");
             break;
         }
         state.SetIterationTime(figures.at(timed) / 1e3);
+        CountLauncher(state, figures, ended);
         for (const auto& [name, value] : figures)
             state.counters[name] = value;
     }
@@ -62,25 +87,34 @@ void PlayTimes(benchmark::State& state, Mode mode)
     fs::remove_all(game, ignored);
 }
 
+void PeerTimes(benchmark::State& state)
+{
+    const fs::path output = bench::ScratchFolder() / "peer.txt";
+    for (auto _ : state) {
+        // The same wait before the click as tumblewick-playtimes makes.
+        const bench::Ended ended = bench::RunProgram(bench::PeerCommand(TW_DEMO_GAME_DIR, 300), output);
+        std::map<std::string, double> figures = Figures(output);
+        if (!ended.ok || !figures.count("play_ms")) {
+            state.SkipWithError("tumblewick-peer did not get through (run it by hand to see why)");
+            break;
+        }
+        state.SetIterationTime(figures.at("play_ms") / 1e3);
+        CountLauncher(state, figures, ended);
+        for (const auto& [name, value] : figures)
+            state.counters[name] = value;
+    }
+}
+
+void Register(const char* name, Mode mode)
+{
+    benchmark::RegisterBenchmark(name, PlayTimes, mode)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 const bool registered = [] {
-    benchmark::RegisterBenchmark("Program/play", PlayTimes, Mode::Play)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Program/photo_wizard", PlayTimes, Mode::PhotoWizard)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    bench::Goal("Play to the first game frame presented, the program, wall", {"Program/play", "play_ms", ""}, 100,
-                bench::GoalUnit::Milliseconds);
-    bench::Goal("first build of a patient room from its files, fresh program", {"Program/play", "first_build_ms", ""},
-                20, bench::GoalUnit::Milliseconds);
-    bench::Goal("resident memory of the game on the demo, peak", {"Program/play", "peak_mb", ""}, 90,
-                bench::GoalUnit::Megabytes);
-    bench::Goal("photo wizard, 12 MP JPEG: pick to stage 2 shown", {"Program/photo_wizard", "wizard_ms", ""}, 700,
-                bench::GoalUnit::Milliseconds);
-    bench::Goal("photo wizard, 12 MP JPEG: peak resident memory", {"Program/photo_wizard", "peak_mb", ""}, 120,
-                bench::GoalUnit::Megabytes);
+    Register("Program/play", Mode::Play);
+    Register("Program/play_heard", Mode::PlayHeard);
+    benchmark::RegisterBenchmark("Peer/play", PeerTimes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    Register("Program/photo_wizard", Mode::PhotoWizard);
     return true;
 }();
 

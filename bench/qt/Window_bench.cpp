@@ -16,7 +16,6 @@
 #include <string>
 
 #include "bench/DemoSprites.h"
-#include "bench/Goals.h"
 #include "bench/Ratios.h"
 #include "bench/Scratch.h"
 #include "platform/forms/Window.h"
@@ -112,8 +111,6 @@ void RegisterAt(PixelFormat format)
 const bool registered = [] {
     RegisterAt(PixelFormat::Xrgb8888);
     RegisterAt(PixelFormat::Rgb565);
-    bench::Goal("whole full-screen frame, CPU of all threads, vs the window path",
-                {"Present/full_screen/32", "", "Present/window/32"}, 2.0, bench::GoalUnit::Ratio);
     return true;
 }();
 

@@ -31,7 +31,7 @@ std::shared_ptr<platform::DirectDrawSurface7> g_ptrBackSurface;
 std::shared_ptr<platform::DDSurfaceDesc2> g_ddsdSurfaceDesc;
 
 std::shared_ptr<TestingObject> g_ptrEventLog;
-std::unique_ptr<KeyedCollection<std::shared_ptr<GameObject>>> g_cGlobalGameObjects;
+std::unique_ptr<GameObjectCollection> g_cGlobalGameObjects;
 std::unique_ptr<KeyedCollection<std::shared_ptr<SoundState>>> g_cGlobalSoundStates;
 std::unique_ptr<KeyedCollection<std::shared_ptr<ScriptState>>> g_cGlobalScriptStates;
 std::unique_ptr<KeyedCollection<std::shared_ptr<PictureReference>>> g_cGlobalPictures;
@@ -39,7 +39,7 @@ std::int32_t g_nTransparentColor = 0;
 std::shared_ptr<GameLogicLayer> g_ptrGameLogicLayer;
 std::shared_ptr<IntelliTesterObj> g_ptrIntelliTester;
 bool g_bReleasingGlobals = false;
-std::unique_ptr<KeyedCollection<std::shared_ptr<GameObject>>> g_cAnimatedObjects;
+std::unique_ptr<GameObjectCollection> g_cAnimatedObjects;
 
 std::shared_ptr<PlayArea> g_ptrCurrentShooterPlayArea;
 std::shared_ptr<PlayArea> g_ptrCurrentSquarePlayArea;

@@ -34,6 +34,7 @@
 //                                        ConvertColorToSurfacePixel, ReleaseDirectX, RestoreDisplaySettings
 //   engine/startup/StartupShutdown.cpp   InitializeGame, ShutdownGame, GameWindowProc, HookGameWindow,
 //                                        UnhookGameWindow, WriteGameRunning, TellFolderNotWritable
+//   engine/startup/StartPictures.cpp     StartPictures
 //   frontend/WindowLook.cpp              PlaceTitleButtons, OffsetPressedImages, BlitTransparent
 // The class MessageNesting (engine/model/MessageNesting.h) is of the namespace too.
 
@@ -41,6 +42,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/globals/GameObjectCollection.h"
 #include "engine/globals/KeyedCollection.h"
 
 class GameObject;
@@ -133,7 +135,7 @@ extern std::shared_ptr<platform::DDSurfaceDesc2> g_ddsdSurfaceDesc;
 extern std::shared_ptr<TestingObject> g_ptrEventLog;
 // The global game objects (cursors, tools, the doctor), keyed by name. Written by StartupShutdown (made,
 // dropped); read by GlobalTables (filled), GlobalLookups, BaseGameObject, BaseGameObjectVerify.
-extern std::unique_ptr<KeyedCollection<std::shared_ptr<GameObject>>> g_cGlobalGameObjects;
+extern std::unique_ptr<GameObjectCollection> g_cGlobalGameObjects;
 // The global sounds. Written by StartupShutdown (made, dropped); read by GlobalTables (filled),
 // GlobalLookups.
 extern std::unique_ptr<KeyedCollection<std::shared_ptr<SoundState>>> g_cGlobalSoundStates;
@@ -146,7 +148,7 @@ extern std::unique_ptr<KeyedCollection<std::shared_ptr<PictureReference>>> g_cGl
 // GraphicsStartup; read by BaseGameObjectPicture, BaseGameObjectDrawing, BaseGameObjectMouse.
 extern std::int32_t g_nTransparentColor;
 // The one game logic layer. Written by StartupShutdown (InitializeGame, ShutdownGame); read by
-// Figmont_Game_Screen, TimerCallbacks.
+// Figmont_Game_Screen, TimerCallbacks, GameStart (the first frame drawn at once).
 extern std::shared_ptr<GameLogicLayer> g_ptrGameLogicLayer;
 // The running user-action recorder or player, or none. Written by IntelliTesterObj; read by TesterTimer.
 extern std::shared_ptr<IntelliTesterObj> g_ptrIntelliTester;
@@ -156,7 +158,7 @@ extern bool g_bReleasingGlobals;
 // The objects whose animation timer runs, keyed by the timer id as decimal text. Written by
 // StartupShutdown (made, dropped), GameLogicLayer (dropped at release); read by BaseGameObjectStates
 // (entered), BaseGameObject (left), AnimationTimer.
-extern std::unique_ptr<KeyedCollection<std::shared_ptr<GameObject>>> g_cAnimatedObjects;
+extern std::unique_ptr<GameObjectCollection> g_cAnimatedObjects;
 
 // The shooter's and the puzzle's play area whose game timer started last. Written by PlayAreaKinds (its
 // TurnOn), StartupShutdown (none at shutdown); read by TimerCallbacks.

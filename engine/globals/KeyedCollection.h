@@ -1,9 +1,12 @@
 #pragma once
 // An ordered list of items with optional unique keys compared without regard
 // to case: the collection every table of the game lives in (children, states,
-// sounds, scripts, frames, the global tables).
+// sounds, scripts, frames, the global tables). A collection may tell of every
+// change of what it holds (an item added or removed) through its Changes
+// type's Changed.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +16,11 @@
 
 #include "engine/globals/Text.h"
 
-template <class T>
+struct NoChangeTold {
+    static void Changed() {}
+};
+
+template <class T, class Changes = NoChangeTold>
 class KeyedCollection {
 public:
     struct Entry {
@@ -22,37 +29,52 @@ public:
     };
 
     // Appends an item without a key.
-    void Add(T value) { m_entries.push_back(Entry{std::nullopt, std::move(value)}); }
+    void Add(T value)
+    {
+        m_entries.push_back(Entry{std::nullopt, std::move(value)});
+        if (m_entries.size() == kSearchedInOrderUpTo + 1)
+            RebuildIndex();
+        Changed();
+    }
 
     // Appends an item under a key. A key already present (in any case) is
     // refused: the collection is unchanged and false is returned, so that the
     // caller decides what follows.
     bool Add(T value, std::string_view key)
     {
-        std::string folded = Text::Fold(key);
-        if (m_index.contains(folded))
+        if (IndexOf(key))
             return false;
-        m_index.emplace(std::move(folded), m_entries.size());
         m_entries.push_back(Entry{std::string(key), std::move(value)});
+        if (m_entries.size() == kSearchedInOrderUpTo + 1)
+            RebuildIndex();
+        else if (IsIndexed())
+            m_index.emplace(Text::Fold(key), m_entries.size() - 1);
+        Changed();
         return true;
     }
 
     // The first item under key, or nullptr.
     T* Find(std::string_view key)
     {
-        auto found = m_index.find(Text::Fold(key));
-        return found == m_index.end() ? nullptr : &m_entries[found->second].value;
+        const std::optional<std::size_t> index = IndexOf(key);
+        return index ? &m_entries[*index].value : nullptr;
     }
     const T* Find(std::string_view key) const
     {
-        auto found = m_index.find(Text::Fold(key));
-        return found == m_index.end() ? nullptr : &m_entries[found->second].value;
+        const std::optional<std::size_t> index = IndexOf(key);
+        return index ? &m_entries[*index].value : nullptr;
     }
-    bool Contains(std::string_view key) const { return m_index.contains(Text::Fold(key)); }
+    bool Contains(std::string_view key) const { return IndexOf(key).has_value(); }
 
     // Position (0-based) of the item under key.
     std::optional<std::size_t> IndexOf(std::string_view key) const
     {
+        if (!IsIndexed()) {
+            for (std::size_t i = 0; i < m_entries.size(); ++i)
+                if (m_entries[i].key && Text::EqualsNoCase(*m_entries[i].key, key))
+                    return i;
+            return std::nullopt;
+        }
         auto found = m_index.find(Text::Fold(key));
         if (found == m_index.end())
             return std::nullopt;
@@ -60,6 +82,8 @@ public:
     }
 
     std::size_t Count() const { return m_entries.size(); }
+    // A number that moves on at every item added or removed.
+    std::uint64_t ChangeCount() const { return m_nChanges; }
     bool IsEmpty() const { return m_entries.empty(); }
 
     T& At(std::size_t index) { return m_entries.at(index).value; }
@@ -72,6 +96,7 @@ public:
             return;
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
         RebuildIndex();
+        Changed();
     }
     bool Remove(std::string_view key)
     {
@@ -85,6 +110,7 @@ public:
     {
         m_entries.clear();
         m_index.clear();
+        Changed();
     }
 
     // A copy of the items, for walks whose steps may change the collection.
@@ -136,9 +162,24 @@ public:
     const_iterator end() const { return const_iterator(m_entries.end()); }
 
 private:
+    // Keys are unique without regard to case, so the first equal key found
+    // in order is the one the index would give: a table this small (most
+    // of an object's states, sounds, scripts and frames, a script's
+    // variables) is searched so and keeps no index.
+    static constexpr std::size_t kSearchedInOrderUpTo = 8;
+    bool IsIndexed() const { return m_entries.size() > kSearchedInOrderUpTo; }
+
+    void Changed()
+    {
+        ++m_nChanges;
+        Changes::Changed();
+    }
+
     void RebuildIndex()
     {
         m_index.clear();
+        if (!IsIndexed())
+            return;
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             if (m_entries[i].key)
                 m_index.emplace(Text::Fold(*m_entries[i].key), i);
@@ -146,4 +187,5 @@ private:
 
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, std::size_t> m_index;
+    std::uint64_t m_nChanges = 0;
 };

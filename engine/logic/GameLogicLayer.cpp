@@ -9,6 +9,7 @@
 #include "engine/globals/Text.h"
 #include "engine/logic/TimerCallbacks.h"
 #include "platform/graphics/DirectDraw.h"
+#include "platform/graphics/DrawnRevision.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/time/Timers.h"
 #include "platform/Trace.h"
@@ -20,7 +21,6 @@ namespace {
 
 // Hundredths of a decibel under full volume.
 constexpr std::int32_t kMusicVolume = -400;
-constexpr const char* kIntroScreen = "introscreen";
 constexpr const char* kMusicFile = "\\info\\doodle.wma";
 
 // Where the cursor sprites sit against the pointer.
@@ -89,13 +89,13 @@ void GameLogicLayer::TurnOn()
 
     // The tool bar is on but neither drawn nor clicked until a room or a
     // hall is entered.
-    m_ptrToolsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("tools") : nullptr;
+    m_ptrToolsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen(kToolsScreen) : nullptr;
     if (m_ptrToolsScreen)
         m_ptrToolsScreen->TurnOn();
     m_strToolsState = "off";
 
     m_strCurrentCursor = "hand";
-    m_ptrCursorsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("cursors") : nullptr;
+    m_ptrCursorsScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen(kCursorsScreen) : nullptr;
     if (m_ptrCursorsScreen)
         m_ptrCursorsScreen->TurnOn();
 
@@ -136,6 +136,11 @@ void GameLogicLayer::draw()
             m_ptrMusic->PlaySound();
         m_nFrameCount = 0;
     }
+    DrawFrameNow();
+}
+
+void GameLogicLayer::DrawFrameNow()
+{
     if (!m_ptrCurrentScreen)
         return;
     if (g_bUseDirectX)
@@ -144,8 +149,31 @@ void GameLogicLayer::draw()
         DrawWindowMode();
 }
 
+bool GameLogicLayer::DrawnFrom::Same(const DrawnFrom& other) const
+{
+    const auto same = [](const auto& a, const auto& b) { return !a.owner_before(b) && !b.owner_before(a); };
+    return revision == other.revision && same(current, other.current) && same(tools, other.tools) &&
+           same(cursors, other.cursors) && same(back, other.back) && same(primary, other.primary);
+}
+
+GameLogicLayer::DrawnFrom GameLogicLayer::WhatIsDrawn() const
+{
+    DrawnFrom from;
+    from.revision = platform::DrawnRevision();
+    from.current = m_ptrCurrentScreen;
+    if (Text::EqualsNoCase(m_strToolsState, "on"))
+        from.tools = m_ptrToolsScreen;
+    from.cursors = m_ptrCursorsScreen;
+    from.back = g_ptrBackSurface;
+    from.primary = g_ptrPrimarySurface;
+    return from;
+}
+
 void GameLogicLayer::DrawDirectX()
 {
+    if (m_lastDrawnFrom && m_lastDrawnFrom->Same(WhatIsDrawn()))
+        return;
+    m_lastDrawnFrom.reset();
     const std::shared_ptr<platform::DirectDrawSurface7> back = g_ptrBackSurface;
     if (!back)
         return;
@@ -168,7 +196,9 @@ void GameLogicLayer::DrawDirectX()
         // The frame is lost; the next tick draws on the restored surfaces.
         back->Restore();
         primary->Restore();
+        return;
     }
+    m_lastDrawnFrom = WhatIsDrawn();
 }
 
 void GameLogicLayer::DrawWindowMode()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // One frame: the current screen, the tool bar when shown, the cursor
     // screen, then the back surface onto the window.
     void draw();
+    // The frame draw would draw, at once and outside the count of frames
+    // drawn (the music's restarts), so that the window shows the game as it
+    // is shown rather than at the draw timer's first tick.
+    void DrawFrameNow();
     // Drops the screens, the keeper, the timer and the back buffer; a second
     // call does nothing.
     virtual void Release();
@@ -87,6 +92,10 @@ public:
     static constexpr int kDrawIntervalMs = 50;
     // The screen list, after the program folder.
     static constexpr const char* kScreenListFile = "\\Info\\screens.txt";
+    // The screens TurnOn shows: the first one, the tool bar, the cursor screen.
+    static constexpr const char* kIntroScreen = "introscreen";
+    static constexpr const char* kToolsScreen = "tools";
+    static constexpr const char* kCursorsScreen = "cursors";
 
 private:
     using Words = std::vector<std::string>;
@@ -102,6 +111,21 @@ private:
     // of its own, so that the player never plays without a pointer.
     void ShowSystemPointerUnlessCursorDrawn();
     void StartMusic();
+    // What a DirectDraw frame is drawn from: the count of changes to what is
+    // drawn (DrawnRevision.h), the screens drawn and the surfaces. A frame
+    // drawn from the same as the last one would draw the same pixels, so a
+    // tick on a screen where nothing moves is only this check.
+    struct DrawnFrom {
+        std::uint64_t revision = 0;
+        std::weak_ptr<GameObject> current;
+        std::weak_ptr<GameObject> tools;  // none while the tool bar is not drawn
+        std::weak_ptr<GameObject> cursors;
+        std::weak_ptr<platform::DirectDrawSurface7> back;
+        std::weak_ptr<platform::DirectDrawSurface7> primary;
+
+        bool Same(const DrawnFrom& other) const;
+    };
+    DrawnFrom WhatIsDrawn() const;
     void DrawDirectX();
     void DrawWindowMode();
     // Tells the trace which screen now shows.
@@ -171,6 +195,7 @@ private:
     bool m_bExitDialogShown = false;
     bool m_bCursorChanged = false;
     HelpFlags m_HelpFlags;
+    std::optional<DrawnFrom> m_lastDrawnFrom;
     // Set by Initialize and TurnOn, cleared by the release.
     bool m_bHoldsAnything = false;
     // The dropped messages told so far, folded.

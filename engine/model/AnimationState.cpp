@@ -9,6 +9,7 @@
 #include "engine/globals/Text.h"
 #include "platform/files/Files.h"
 #include "platform/Trace.h"
+#include "platform/graphics/DrawnRevision.h"
 
 std::int16_t AnimationState::GetNumFrames() const
 {
@@ -107,4 +108,5 @@ void AnimationState::PostProcess(FrameList& frames)
     const CoordObject& point = m_ptrSpline->GetNextCoords();
     frames.front()->ScreenX = Numbers::RoundToInt32(point.X);
     frames.front()->ScreenY = Numbers::RoundToInt32(point.Y);
+    platform::DrawnStateChanged();
 }

@@ -3,6 +3,8 @@
 #include "engine/model/BaseGameObject.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/model/GameObjectMemento.h"
 #include "engine/model/GlobalTables.h"
@@ -12,6 +14,39 @@
 #include "engine/globals/Text.h"
 #include "platform/time/Timers.h"
 #include "platform/Trace.h"
+
+namespace {
+
+// The children of an object by their names folded, each name's in their
+// order, as the list held them at one moment.
+class ChildrenByName {
+public:
+    bool IsOf(const std::shared_ptr<GameObjectCollection>& children) const
+    {
+        return m_list == children && m_nChangeCount == children->ChangeCount();
+    }
+    void Take(const std::shared_ptr<GameObjectCollection>& children)
+    {
+        m_list = children;
+        m_nChangeCount = children->ChangeCount();
+        m_byName.clear();
+        for (const GameObjectPtr& child : children->Snapshot())
+            m_byName[Text::Fold(child->GetObjectName())].push_back(child);
+    }
+    const std::vector<GameObjectPtr>& Named(const std::string& name) const
+    {
+        static const std::vector<GameObjectPtr> none;
+        const auto found = m_byName.find(Text::Fold(name));
+        return found == m_byName.end() ? none : found->second;
+    }
+
+private:
+    std::shared_ptr<GameObjectCollection> m_list;
+    std::uint64_t m_nChangeCount = 0;
+    std::unordered_map<std::string, std::vector<GameObjectPtr>> m_byName;
+};
+
+}  // namespace
 
 BaseGameObject::BaseGameObject() : m_cChildren(std::make_shared<GameObjectCollection>()) {}
 
@@ -26,6 +61,7 @@ std::shared_ptr<GameObjectCollection> BaseGameObject::GetChildren() { return m_c
 void BaseGameObject::SetChildren(const std::shared_ptr<GameObjectCollection>& objs)
 {
     m_cChildren = objs ? objs : std::make_shared<GameObjectCollection>();
+    platform::DrawnStateChanged();
 }
 std::shared_ptr<platform::DirectDrawSurface7> BaseGameObject::GetDirectDrawingSurface()
 {
@@ -51,19 +87,24 @@ void BaseGameObject::LetDrawingSurface(GdiHandle value) { m_hDrawingSurface = va
 std::shared_ptr<Picture> BaseGameObject::GetPicture() { return nullptr; }
 GdiHandle BaseGameObject::GetPictureHandle() { return m_hPictureHandle; }
 void BaseGameObject::LetPictureHandle(GdiHandle val) { m_hPictureHandle = val; }
-void BaseGameObject::LetPictureName(const std::string& value) { m_strPictureName = value; }
+void BaseGameObject::LetPictureName(const std::string& value)
+{
+    if (value != m_strPictureName)
+        platform::DrawnStateChanged();
+    m_strPictureName = value;
+}
 std::string BaseGameObject::GetPictureName() { return m_strPictureName; }
 void BaseGameObject::LetObjectName(const std::string& value) { m_strObjectName = value; }
 std::string BaseGameObject::GetObjectName() { return m_strObjectName; }
 void BaseGameObject::LetObjectType(const std::string& value) { m_strObjectType = value; }
 std::string BaseGameObject::GetObjectType() { return m_strObjectType; }
-void BaseGameObject::LetVisible(bool value) { m_bVisible = value; }
+void BaseGameObject::LetVisible(bool value) { SetDrawn(m_bVisible, value); }
 bool BaseGameObject::GetVisible() { return m_bVisible; }
 void BaseGameObject::LetObjectOn(bool value) { m_bObjectOn = value; }
 bool BaseGameObject::GetObjectOn() { return m_bObjectOn; }
-void BaseGameObject::Letxpos(std::int16_t xval) { m_nXPos = xval; }
+void BaseGameObject::Letxpos(std::int16_t xval) { SetDrawn(m_nXPos, xval); }
 std::int16_t BaseGameObject::Getxpos() { return m_nXPos; }
-void BaseGameObject::Letypos(std::int16_t yval) { m_nYPos = yval; }
+void BaseGameObject::Letypos(std::int16_t yval) { SetDrawn(m_nYPos, yval); }
 std::int16_t BaseGameObject::Getypos() { return m_nYPos; }
 void BaseGameObject::Letheight(std::int16_t heightVal) { m_nHeight = heightVal; }
 std::int16_t BaseGameObject::Getheight() { return m_nHeight; }
@@ -226,6 +267,7 @@ void BaseGameObject::Release(bool finalRelease)
     m_ptrDirectDrawingSurface.reset();
     m_ptrDerivedObject.reset();
     m_cCurrentFrameSet.clear();
+    platform::DrawnStateChanged();
     m_cReturnStates.clear();
     m_ptrDShowObj.reset();
 }
@@ -253,16 +295,21 @@ void BaseGameObject::LoadMemento(GameObjectMemento& memento)
     auto keepAlive = KeepAlive();
     ProcessState(memento.m_strCurrentState);
     m_strObjectName = memento.m_strObjectName;
-    m_nXPos = memento.m_nCurrentX;
-    m_nYPos = memento.m_nCurrentY;
-    m_bVisible = memento.m_bIsVisible;
+    SetDrawn(m_nXPos, memento.m_nCurrentX);
+    SetDrawn(m_nYPos, memento.m_nCurrentY);
+    SetDrawn(m_bVisible, memento.m_bIsVisible);
+    // The children as they are before each memento, by name: taken again
+    // only when the list changed (a global object came back, a child's state
+    // change sent a message), so a screen of many children is matched in
+    // one pass.
+    ChildrenByName children;
     for (const std::shared_ptr<GameObjectMemento>& childMemento : memento.m_ptrMementoChildren.Snapshot()) {
+        if (!children.IsOf(m_cChildren))
+            children.Take(m_cChildren);
         bool matched = false;
-        for (const GameObjectPtr& child : m_cChildren->Snapshot()) {
-            if (Text::EqualsNoCase(child->GetObjectName(), childMemento->m_strObjectName)) {
-                child->LoadMemento(*childMemento);
-                matched = true;
-            }
+        for (const GameObjectPtr& child : children.Named(childMemento->m_strObjectName)) {
+            child->LoadMemento(*childMemento);
+            matched = true;
         }
         if (matched || !GlobalVariables::g_cGlobalGameObjects)
             continue;

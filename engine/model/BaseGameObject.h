@@ -26,6 +26,7 @@
 #include "engine/model/GameObject.h"
 #include "engine/globals/KeyedCollection.h"
 #include "engine/model/Region.h"
+#include "platform/graphics/DrawnRevision.h"
 
 class ScriptState;
 // Tests reach the private fields through this class; the game never does.
@@ -121,6 +122,17 @@ public:
 
 private:
     friend class BaseGameObjectTestAccess;
+
+    // Sets a field that drawing reads; a new value counts as a change of
+    // what is drawn (DrawnRevision.h).
+    template <class T>
+    static void SetDrawn(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        platform::DrawnStateChanged();
+    }
 
     // --- Object tree and life (BaseGameObject.cpp) ---
     // The whole object: the kind, or this base object when it has none.

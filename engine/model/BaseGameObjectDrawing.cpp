@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/model/AnimationFrame.h"
 #include "engine/model/BaseGameObject.h"
@@ -95,7 +96,10 @@ void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSu
 {
     if (!m_bVisible)
         return;
-    auto keepAlive = KeepAlive();
+    // Drawing runs no script and opens no box, so nothing drops an object or
+    // changes a list of children while a frame is drawn: the walk holds no
+    // reference of its own and copies no list (a crowded screen is drawn
+    // every frame that anything moves).
     if (surface && NamesAPicture(m_strPictureName) && m_ptrDirectDrawingSurface) {
         for (const std::shared_ptr<AnimationFrame>& frame : m_cCurrentFrameSet) {
             if (!frame)
@@ -107,15 +111,20 @@ void BaseGameObject::RefreshDirectX(const std::shared_ptr<platform::DirectDrawSu
             // picture, which is told; only a lost picture is acted on.
             const platform::DDResult result = surface->Blt(blit.destination, m_ptrDirectDrawingSurface, blit.source,
                                                            platform::DDBLT_KEYSRC | platform::DDBLT_WAIT);
-            if (result == platform::DDResult::SurfaceLost)
+            if (result == platform::DDResult::SurfaceLost) {
                 CreateSurfaceFromPicture(true);
-            else if (result == platform::DDResult::InvalidRect &&
-                     ReachesPast(blit.source, m_ptrDirectDrawingSurface->Pixels()))
-                ReportFramePastPicture(*frame, m_ptrDirectDrawingSurface->Pixels().Width(),
-                                       m_ptrDirectDrawingSurface->Pixels().Height());
+                continue;
+            }
+            if (result != platform::DDResult::InvalidRect || !m_ptrDirectDrawingSurface)
+                continue;
+            // The picture is only looked at: its writable pixels would count
+            // as a change, and the next frame would be drawn again.
+            const platform::Surface& picture = std::as_const(*m_ptrDirectDrawingSurface).Pixels();
+            if (ReachesPast(blit.source, picture))
+                ReportFramePastPicture(*frame, picture.Width(), picture.Height());
         }
     }
-    for (const GameObjectPtr& child : m_cChildren->Snapshot())
+    for (const GameObjectPtr& child : std::as_const(*m_cChildren))
         if (child->GetVisible())
             child->RefreshDirectX(surface, m_nXPos, m_nYPos);
 }

@@ -196,8 +196,8 @@ void BaseGameObject::LoadObject(const std::string& objType, const std::string& o
     m_strObjectType = objType;
     m_strObjectName = objName;
     m_vDepth = depth;
-    m_nXPos = 0;
-    m_nYPos = 0;
+    SetDrawn(m_nXPos, std::int16_t{0});
+    SetDrawn(m_nYPos, std::int16_t{0});
     m_ptrParent = Parent;
 
     LoadDataFile(dataFileName);

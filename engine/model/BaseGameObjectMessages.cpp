@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/model/BaseGameObject.h"
@@ -268,15 +269,26 @@ struct BaseGameObject::MessageHandling {
         auto keepAlive = self.KeepAlive();
         const GameObjectPtr scriptObject = self.Outer();
         const ScriptVariables variables = MakeActionVariables(actionValue);
-        // A script may release this object, which empties the table.
-        bool found = false;
-        for (const std::shared_ptr<ScriptState>& script : self.m_cScriptStates.Snapshot())
-            if (script && Text::EqualsNoCase(script->GetName(), scriptName)) {
-                found = true;
-                script->Execute(variables, scriptObject);
-            }
-        if (!found)
+        // A script may release this object, which empties the table: the
+        // scripts of that name are taken before the first runs. There is
+        // mostly one.
+        std::shared_ptr<ScriptState> first;
+        std::vector<std::shared_ptr<ScriptState>> more;
+        for (const std::shared_ptr<ScriptState>& script : std::as_const(self.m_cScriptStates)) {
+            if (!script || !Text::EqualsNoCase(script->GetName(), scriptName))
+                continue;
+            if (first)
+                more.push_back(script);
+            else
+                first = script;
+        }
+        if (!first) {
             self.ReportMissingName(NameKind::Script, scriptName);
+            return;
+        }
+        first->Execute(variables, scriptObject);
+        for (const std::shared_ptr<ScriptState>& script : more)
+            script->Execute(variables, scriptObject);
     }
 
     // --- Script statements ---
@@ -323,6 +335,9 @@ struct BaseGameObject::MessageHandling {
     // The argument with each macro's first occurrence put in, in this order.
     static std::string ExpandMacros(BaseGameObject& self, std::string argument)
     {
+        // Every macro starts so; most arguments (a state, a message) hold none.
+        if (argument.find('<') == std::string::npos)
+            return argument;
         if (Text::ContainsNoCase(argument, "<rootobjectname>"))
             argument = Module1::ReplaceFirst(argument, "<rootobjectname>", self.GetRootObjectName());
         else

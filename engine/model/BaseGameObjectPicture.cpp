@@ -54,6 +54,7 @@ void BaseGameObject::LoadPicture()
     if (Text::ContainsNoCase(m_strPictureName, "globalpicture_")) {
         // The global picture table is never filled: such an object has no surface.
         m_ptrDirectDrawingSurface = GetGlobalPicture(Module1::RemoveFirst(m_strPictureName, "globalpicture_"));
+        platform::DrawnStateChanged();
         return;
     }
     CreateSurfaceFromPicture(false);
@@ -73,6 +74,7 @@ void BaseGameObject::CreateSurfaceFromPicture(bool restore)
         // whole copies fewer (building a screen is mostly this).
         platform::DDSurfaceDesc2 desc;
         m_ptrDirectDrawingSurface = g_ptrDirectDraw ? g_ptrDirectDraw->CreateSurfaceFromFile(path, desc) : nullptr;
+        platform::DrawnStateChanged();
         if (!m_ptrDirectDrawingSurface)
             platform::Report(path, kUnloadablePicture);
         return;

@@ -229,6 +229,8 @@ void BaseGameObject::SetCurrentFrameSet(const std::vector<std::string>& frameNam
         else
             ReportMissingName(NameKind::Frame, frameName);
     }
+    if (frames != m_cCurrentFrameSet)
+        platform::DrawnStateChanged();
     m_cCurrentFrameSet = std::move(frames);
 }
 
@@ -250,8 +252,8 @@ void BaseGameObject::UpdateAnimationState()
         m_nCurrentTextureYCoord = first->textureY;
         // An object moved by a relative code for long stops at the edge of
         // the 16-bit range instead of wrapping round to the other side.
-        m_nXPos = Numbers::SaturateToInt16(GetFramePosition(m_nXPos, first->ScreenX));
-        m_nYPos = Numbers::SaturateToInt16(GetFramePosition(m_nYPos, first->ScreenY));
+        SetDrawn(m_nXPos, Numbers::SaturateToInt16(GetFramePosition(m_nXPos, first->ScreenX)));
+        SetDrawn(m_nYPos, Numbers::SaturateToInt16(GetFramePosition(m_nYPos, first->ScreenY)));
         const bool frameSize = first->FrameSetWidth == 0 && first->FrameSetHeight == 0;
         m_nWidth = Numbers::SaturateToInt16(frameSize ? first->width : first->FrameSetWidth);
         m_nHeight = Numbers::SaturateToInt16(frameSize ? first->height : first->FrameSetHeight);

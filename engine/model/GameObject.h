@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/globals/GameObjectCollection.h"
 #include "engine/globals/KeyedCollection.h"
 #include "engine/scripts/ScriptObject.h"
 #include "engine/sound/SoundParent.h"
@@ -30,7 +31,6 @@ class TextStream;
 }  // namespace platform
 
 using GameObjectPtr = std::shared_ptr<GameObject>;
-using GameObjectCollection = KeyedCollection<GameObjectPtr>;
 
 // A GDI handle (device context or bitmap) as a 32-bit number; 0 is none.
 using GdiHandle = std::int32_t;

@@ -171,7 +171,7 @@ void LoadGlobalGameObjects(GdiHandle surface, const std::shared_ptr<ParentObject
 {
     if (!g_cGlobalGameObjects)
         return;
-    const std::string listName = g_strAppPath + kInfoFolder + "globalgameobjects.txt";
+    const std::string listName = g_strAppPath + kGlobalObjectsList;
     auto file = OpenTextStream(listName, OpenMode::ForReading, Create::No);
     while (!file->AtEndOfStream()) {
         const std::string line = file->ReadLine();

@@ -24,6 +24,9 @@ namespace GlobalVariables {
 void InstallFirstPatientScriptSet(bool normalModeScripts);
 void InstallSecondPatientScriptSet(bool normalModeScripts);
 
+// The list of the global objects' description files, after the program folder.
+inline constexpr const char* kGlobalObjectsList = "\\Info\\globalgameobjects.txt";
+
 void LoadGlobalSoundStates();
 void LoadGlobalScriptStates();
 // Reads a global script list (a full path) into g_cGlobalScriptStates.

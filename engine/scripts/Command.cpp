@@ -222,6 +222,9 @@ Command::ParseEnd Command::ParseBranch(ParseState& state, std::int32_t& pos)
     const std::string& line = LineAt(script, pos);
     const BranchHeader* header = HeaderFor(line);
     m_strStatement = header ? Module1::RemoveFirst(line, header->keyword) : line;
+    std::vector<std::string> words = GlobalVariables::SplitWords(m_strStatement, " ");
+    if (words.size() >= 3)
+        m_condition.emplace(std::move(words[0]), std::move(words[2]));
 
     const std::int32_t last = LastLine(script);
     while (pos < last) {
@@ -296,11 +299,10 @@ void Command::RunChildren(const ScriptVariables& variables, ScriptObject* obj) c
 // pattern are ignored. Too few words or an unknown name make it false.
 bool Command::ConditionHolds(const ScriptVariables& variables) const
 {
-    const std::vector<std::string> words = GlobalVariables::SplitWords(m_strStatement, " ");
-    if (words.size() < 3)
+    if (!m_condition)
         return false;
-    const variable* named = variables.Find(words[0]);
-    return named && MatchesPattern(named->m_pValue, words[2]);
+    const variable* named = variables.Find(m_condition->first);
+    return named && MatchesPattern(named->m_pValue, m_condition->second);
 }
 
 // --- Print ---

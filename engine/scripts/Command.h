@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scripts/ScriptVariable.h"
@@ -98,4 +99,7 @@ private:
     std::vector<CommandPtr> m_cChildren;
     std::string m_strStatement;
     CommandKind m_kind = CommandKind::Empty;
+    // A branch's condition "name word pattern", split once at the parse:
+    // the name and the pattern, none with fewer than three words.
+    std::optional<std::pair<std::string, std::string>> m_condition;
 };

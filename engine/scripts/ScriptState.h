@@ -1,7 +1,8 @@
 #pragma once
 // A named script: its lines parsed once, at load, into a tree of Command
-// nodes that every run of the script shares. The lines themselves are not
-// kept.
+// nodes that every run of the script shares, and every script of the same
+// lines too (the game's thread parses them all); the lines are kept beside
+// the tree only while a script holds it.
 
 #include <cstdint>
 #include <memory>

@@ -54,7 +54,8 @@ std::optional<std::string> ReadFileStart(std::string_view gamePath, std::size_t 
 bool ReplaceFileContents(std::string_view gamePath, std::string_view contents);
 // Removes the temporary files of replacements that never finished (the
 // run was killed) anywhere under a folder, unless another running process
-// wrote them. Answers how many were removed.
+// wrote them. Answers how many were removed. A folder is cleaned once a
+// run: later calls for it answer 0 at once.
 int RemoveStaleTemporaryFiles(std::string_view gameFolder);
 
 // A text stream as the scripting runtime gives it: read line, read all,

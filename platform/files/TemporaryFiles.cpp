@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -70,10 +71,16 @@ std::string TemporaryNameFor(const std::string& hostPath)
 int RemoveStaleTemporaryFiles(std::string_view gameFolder)
 {
     namespace fs = std::filesystem;
+    // Once a run: after the launcher's clean, the game's start would walk
+    // the whole folder again on the way to its first frame, and a run's own
+    // replacements leave nothing behind.
+    static std::set<std::string> cleaned;
+    const std::string folder = ResolvePath(gameFolder);
+    if (!cleaned.insert(folder).second)
+        return 0;
     std::error_code error;
     // Links are neither followed nor removed: what they lead to is not the game's.
-    fs::recursive_directory_iterator walk(ResolvePath(gameFolder), fs::directory_options::skip_permission_denied,
-                                          error);
+    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
     int removed = 0;
     for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
         std::error_code ignored;

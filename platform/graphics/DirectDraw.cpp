@@ -4,6 +4,7 @@
 
 #include "platform/forms/Window.h"
 #include "platform/graphics/Display.h"
+#include "platform/graphics/DrawnRevision.h"
 #include "platform/graphics/PictureStore.h"
 
 namespace platform {
@@ -224,6 +225,7 @@ void DirectDrawSurface7::OwnPixels()
 
 void DirectDrawSurface7::Changed(const SurfaceRect& rect)
 {
+    DrawnStateChanged();
     if (m_kind == Kind::OffscreenPlain)
         m_changed.Add(rect);
 }
@@ -333,6 +335,7 @@ DDResult DirectDrawSurface7::SetColorKey(std::uint32_t flags, const DDColorKey& 
         return DDResult::SurfaceLost;
     m_bHasColorKey = true;
     m_nColorKey = static_cast<std::uint32_t>(key.low);
+    DrawnStateChanged();
     return DDResult::Ok;
 }
 
@@ -354,7 +357,11 @@ DDResult DirectDrawSurface7::Restore()
     return DDResult::Ok;
 }
 
-void DirectDrawSurface7::MakeLost() { m_bLost = true; }
+void DirectDrawSurface7::MakeLost()
+{
+    m_bLost = true;
+    DrawnStateChanged();
+}
 
 DDResult DirectDrawSurface7::GetDC(GdiHandle& dc)
 {
@@ -372,6 +379,8 @@ DDResult DirectDrawSurface7::ReleaseDC(GdiHandle dc)
 {
     if (SurfaceOfDC(dc) != m_pixels.get() || !DeleteDC(dc))
         return DDResult::InvalidParams;
+    // What was drawn through the context.
+    DrawnStateChanged();
     Present();
     return DDResult::Ok;
 }

@@ -7,8 +7,18 @@
 // building a screen. The backends ask once, when they start, that freed
 // blocks of up to 32 MiB be kept for the next ones instead.
 
+#include <cstddef>
+
 namespace platform {
 
 void KeepFreedBlocksForReuse();
+
+// Faults in so many bytes of the C library's heap, in huge pages where the
+// kernel gives them, and hands them back, kept for reuse: the blocks made
+// next (the game's back surfaces, its scaled picture, a backing store) take
+// memory faulted in already instead of a page fault for every 4 KiB. Run
+// while nothing waits (the launcher shown); at most what KeepFreedBlocksForReuse
+// keeps.
+void FaultInMemoryForReuse(std::size_t bytes);
 
 }  // namespace platform

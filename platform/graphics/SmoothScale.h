@@ -7,9 +7,14 @@
 // the top byte of the source is ignored and that of the result is 0xFF.
 //
 // Full screen shows the 800 by 600 picture through here when no graphics
-// processor scales it: each channel is worked in 16-bit lanes, two SSE2
-// passes (between two rows, then between two columns) on x86-64 and a plain
-// loop elsewhere.
+// processor scales it. Each source row a part reads is first blended between
+// two columns, then each result row between two such rows, every channel
+// as (a * (256 - w) + b * w) >> 8 with the weights of the taps below; the
+// blended rows are kept while the next result row reads them again. Three
+// ways of working it give the same pixels: a plain loop, SSE2 (four pixels a
+// step between rows, one between columns) and AVX2 (eight pixels a step both
+// ways, a run of eight source pixels shuffled into place for each eight
+// result columns). A scaler works the widest way the processor has.
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +22,8 @@
 #include "platform/graphics/Surface.h"
 
 namespace platform {
+
+enum class ScalePath { Plain, Sse2, Avx2 };
 
 class SmoothScaler {
 public:
@@ -32,9 +39,13 @@ public:
     // rows hold the whole result intoPitch bytes apart; `from` is the whole
     // source, its rows fromPitch bytes apart.
     void Scale(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch, const SurfaceRect& to) const;
-    // The same one pixel at a time in plain code (for comparison).
-    void ScalePlain(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch,
-                    const SurfaceRect& to) const;
+    // The same the given way, which this processor must have (Has).
+    void ScaleWith(ScalePath path, const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch,
+                   const SurfaceRect& to) const;
+
+    static bool Has(ScalePath path);
+    // The way Scale works on this processor.
+    static ScalePath WidestPath();
 
     // The part of the result that source pixels of `changed` reach: scaling
     // it again shows them, and no result pixel outside it depends on them.
@@ -48,22 +59,36 @@ public:
         std::uint16_t weight = 0;
     };
 
+    // Eight result columns from a multiple of eight on, as the AVX2 way
+    // reads them: a run of eight source pixels from base holds both
+    // neighbours of each (their places in the run in first and second),
+    // and the weights lie in the lanes the pixels take once widened to 16
+    // bits (columns 0, 1, 4, 5 in low, 2, 3, 6, 7 in high, four each). A
+    // base of -1: no run of eight holds them all (a picture shrunk).
+    struct EightColumns {
+        std::int32_t base = -1;
+        std::int32_t first[8] = {};
+        std::int32_t second[8] = {};
+        std::uint16_t weightLow[16] = {};
+        std::uint16_t weightHigh[16] = {};
+    };
+
 private:
     SurfaceRect Clipped(const SurfaceRect& to) const;
-    // The source row between the two rows of a tap, for columns [left, right).
-    // The row starts at column 0; only [left, right) is meant.
-    const std::uint8_t* BlendRows(const std::uint8_t* from, int fromPitch, const Tap& row, int left, int right,
-                                  bool plain) const;
-    void ScaleRows(const std::uint8_t* from, int fromPitch, std::uint8_t* into, int intoPitch, const SurfaceRect& to,
-                   bool plain) const;
 
     int m_fromWidth;
     int m_fromHeight;
     std::vector<Tap> m_columns;
     std::vector<Tap> m_rows;
-    // Eight 16-bit lanes a result column: four of 256 - weight, four of weight.
+    // The column taps again, up to a whole number of eights (the last one
+    // repeated), with their SSE2 lanes (four of 256 - weight, four of
+    // weight a column) and their AVX2 groups.
+    std::vector<Tap> m_paddedColumns;
     std::vector<std::uint16_t> m_columnLanes;
-    mutable std::vector<std::uint32_t> m_scratch;
+    std::vector<EightColumns> m_eightColumns;
+    ScalePath m_path;
+    // Two source rows blended between columns, and which rows they are.
+    mutable std::vector<std::uint32_t> m_blended[2];
 };
 
 }  // namespace platform

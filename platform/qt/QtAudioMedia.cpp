@@ -104,7 +104,8 @@ QtAudioMedia::QtAudioMedia()
             return;
         m_output.reset();
     }
-    m_mixer = std::make_unique<MixerMedia>(MixerSettings{kPreferredRate, MixerTime::FollowClock, KeepSamples::No});
+    m_mixer = std::make_unique<MixerMedia>(
+        MixerSettings{kPreferredRate, MixerTime::FollowClock, KeepSamples::No, SoundLengths::Declared});
 }
 
 QtAudioMedia::~QtAudioMedia()
@@ -116,6 +117,8 @@ QtAudioMedia::~QtAudioMedia()
 bool QtAudioMedia::Available() const { return m_mixer->Available(); }
 
 std::unique_ptr<MediaPlayer> QtAudioMedia::CreatePlayer() { return m_mixer->CreatePlayer(); }
+
+void QtAudioMedia::Prepare() { m_mixer->Prepare(); }
 
 bool QtAudioMedia::HasAudioOutput() const { return m_output && m_output->Running(); }
 

@@ -2,7 +2,9 @@
 // The media service heard through the default audio output: the software
 // mixer feeds a Qt audio sink on the game thread. Without an audio device
 // (or once the device fails) the game goes on silently, positions and ends
-// following the clock. Needs a running Qt application.
+// following the clock; with none at the start, each sound's length is the
+// one its header declares, so no sound is decoded and the decoder's
+// libraries are never loaded. Needs a running Qt application.
 
 #include <memory>
 
@@ -21,6 +23,7 @@ public:
 
     bool Available() const override;
     std::unique_ptr<MediaPlayer> CreatePlayer() override;
+    void Prepare() override;
     // Whether the sounds are heard (false: silent, on the clock).
     bool HasAudioOutput() const;
 

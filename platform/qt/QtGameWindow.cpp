@@ -153,7 +153,8 @@ bool QtGameWindow::ScalesOnProcessor() const
 
 void QtGameWindow::RescaleWhole()
 {
-    if (!ScalesOnProcessor()) {
+    // Before the first frame there is nothing to scale: the window is black.
+    if (!ScalesOnProcessor() || !m_frame) {
         m_scaler.reset();
         m_scaled = QImage();
         return;
@@ -297,9 +298,16 @@ void QtGameWindow::ApplicationActivated(bool active)
 
 void QtGameWindow::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
+    // Shown before its first frame (the game's start shows the window, the
+    // first draw tick presents): black, each pixel of the store written once.
+    if (!m_frame) {
+        for (const QRect& part : event->region())
+            painter.fillRect(part, Qt::black);
+        return;
+    }
     if (ScalesOnProcessor() && (!m_scaler || m_scaled.size() != QSize(Picture().width, Picture().height)))
         RescaleWhole();
-    QPainter painter(this);
     const PictureRect fit = Picture();
     const QRect picture(fit.x, fit.y, fit.width, fit.height);
     const QImage& shown = ScalesOnProcessor() ? m_scaled : ShownPicture();

@@ -1,11 +1,13 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QIcon>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/EndRequest.h"
 #include "platform/Platform.h"
@@ -87,8 +90,14 @@ struct QtPlatform::Parts {
     QtDesktop desktop;
     QtFormBackend forms;
     QtGameWindow window;
-    // One wake-up for the whole queue, armed for the earliest due timer.
+    // One wake-up for the whole queue, armed for the earliest due timer. It
+    // repeats at the interval it was last started with: while the earliest
+    // timer comes round at that interval (the draw timer alone, on a still
+    // screen) it is never started again, and a wake-up costs what any
+    // program's repeating timer costs.
     QTimer wakeUp;
+    // When the wake-up fires next (the clock's time), while it runs.
+    std::int64_t wakeUpDueMs = 0;
     std::optional<int> quitBeforeRun;
     bool running = false;
     // A termination signal ends the front end as its launcher's close does
@@ -98,6 +107,23 @@ struct QtPlatform::Parts {
     int endSignal = 0;
     // The stop of the work running aside, if any.
     std::atomic<bool>* asideStop = nullptr;
+    // Work waiting for the loop to be idle, every shown window painted.
+    std::vector<std::function<void()>> idleWork;
+    QMetaObject::Connection idleWatch;
+
+    void RunIdleWorkOnceShown()
+    {
+        if (idleWork.empty())
+            return;
+        for (const QWindow* shown : QGuiApplication::topLevelWindows())
+            if (shown->isVisible() && !shown->isExposed())
+                return;
+        // From a timer of its own, not from within the dispatcher's signal.
+        QTimer::singleShot(0, &application, [works = std::exchange(idleWork, {})] {
+            for (const std::function<void()>& work : works)
+                work();
+        });
+    }
 
     void ArmWakeUp()
     {
@@ -106,8 +132,20 @@ struct QtPlatform::Parts {
             wakeUp.stop();
             return;
         }
-        const std::int64_t wait = std::max<std::int64_t>(0, *next - clock.NowMs());
+        if (wakeUp.isActive() && wakeUpDueMs == *next)
+            return;
+        const std::int64_t now = clock.NowMs();
+        const std::int64_t wait = std::max<std::int64_t>(0, *next - now);
         wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+        wakeUpDueMs = now + wait;
+    }
+
+    void WokenUp()
+    {
+        // A precise repeating timer comes round at whole intervals from its
+        // start, late shots skipped, as the queue's timers do.
+        wakeUpDueMs = std::max(wakeUpDueMs + wakeUp.interval(), clock.NowMs() + 1);
+        timers.RunDuePass();
     }
 
     void EndOnSignal(int signal)
@@ -159,9 +197,8 @@ QtPlatform::QtPlatform(int& argc, char** argv, const std::string& desktopEntry)
     if (!desktopEntry.empty())
         QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
     QGuiApplication::setWindowIcon(ProgramIcon());
-    parts.wakeUp.setSingleShot(true);
     parts.wakeUp.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.timers.RunDuePass(); });
+    QObject::connect(&parts.wakeUp, &QTimer::timeout, [&parts] { parts.WokenUp(); });
     parts.endAfterSignal.setSingleShot(true);
     QObject::connect(&parts.endAfterSignal, &QTimer::timeout, [&parts] { parts.TryToEnd(); });
     parts.timers.SetScheduleListener([&parts] { parts.ArmWakeUp(); });
@@ -233,6 +270,16 @@ void QtPlatform::RunAside(const AsideWork& work)
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     parts.asideStop = outer;
+}
+
+void QtPlatform::WhenIdle(std::function<void()> work)
+{
+    Parts& parts = *m_parts;
+    parts.idleWork.push_back(std::move(work));
+    if (!parts.idleWatch)
+        parts.idleWatch =
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                             &parts.application, [&parts] { parts.RunIdleWorkOnceShown(); });
 }
 
 GameWindow& QtPlatform::Window() { return m_parts->window; }

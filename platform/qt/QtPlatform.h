@@ -38,6 +38,7 @@ public:
     int Run() override;
     void Quit(int exitCode) override;
     void RunAside(const AsideWork& work) override;
+    void WhenIdle(std::function<void()> work) override;
 
     GameWindow& Window();
     // A copy of the picture the window shows (for tests and snapshots).

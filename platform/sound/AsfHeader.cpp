@@ -223,11 +223,13 @@ bool IsPlayableSoundFormat(std::uint16_t formatTag)
     return std::find(std::begin(kPlayable), std::end(kPlayable), formatTag) != std::end(kPlayable);
 }
 
-std::string WhyAsfFileCannotPlay(const std::string& hostPath)
+std::string WhyAsfFileCannotPlay(const std::string& hostPath) { return CheckAsfFile(hostPath).why; }
+
+AsfFileCheck CheckAsfFile(const std::string& hostPath)
 {
     std::ifstream file(hostPath, std::ios::binary);
     if (!file)
-        return "the file cannot be read";
+        return {"the file cannot be read"};
     std::string bytes(kHeaderObjectBytes, '\0');
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(file.gcount()));
@@ -236,20 +238,22 @@ std::string WhyAsfFileCannotPlay(const std::string& hostPath)
     if (bytes.size() == kHeaderObjectBytes && Bytes(bytes).IsGuid(0, kHeaderObject)) {
         const std::uint64_t size = Bytes(bytes).Number(kGuidBytes, 8);
         if (size > static_cast<std::uint64_t>(kMaxAsfHeaderBytes))
-            return "the file's header is too large";
+            return {"the file's header is too large"};
         ReadOn(file, bytes, static_cast<std::size_t>(size));
     }
     const AsfHeaderRead read = ParseAsfHeader(bytes);
     if (!read.header)
-        return read.errorText;
+        return {read.errorText};
     for (const AsfSoundStream& sound : read.header->sounds)
         if (std::string beyond = SoundBeyondLimits(sound.sampleRate, sound.channels, read.header->declaredSeconds);
             !beyond.empty())
-            return beyond;
+            return {beyond};
     const bool playable =
         std::any_of(read.header->sounds.begin(), read.header->sounds.end(),
                     [](const AsfSoundStream& sound) { return IsPlayableSoundFormat(sound.formatTag); });
-    return playable ? std::string() : "no decoder for its sound";
+    if (!playable)
+        return {"no decoder for its sound"};
+    return {{}, read.header->declaredSeconds};
 }
 
 }  // namespace platform

@@ -45,6 +45,14 @@ AsfHeaderRead ParseAsfHeader(std::string_view bytes);
 // plays, or beyond the limits of SoundLimits.h. Empty when it can.
 std::string WhyAsfFileCannotPlay(const std::string& hostPath);
 
+// The same, with the play length the header declares (0 when it cannot be
+// played).
+struct AsfFileCheck {
+    std::string why;
+    double declaredSeconds = 0.0;
+};
+AsfFileCheck CheckAsfFile(const std::string& hostPath);
+
 // Whether the decoder plays sound of this wave format tag.
 bool IsPlayableSoundFormat(std::uint16_t formatTag);
 

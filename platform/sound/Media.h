@@ -58,6 +58,10 @@ public:
     // game then treats every sound file as missing.
     virtual bool Available() const = 0;
     virtual std::unique_ptr<MediaPlayer> CreatePlayer() = 0;
+    // Readies what playing sounds needs (a decoder's libraries) while
+    // nothing waits for it, so that none of it lies on the way from Play to
+    // the game's first frame. The front end asks while its launcher is shown.
+    virtual void Prepare() {}
 };
 
 // The media service of the running backend. With none installed it is a

@@ -185,9 +185,26 @@ public:
             m_waiting.erase(found);
             m_waiting.push_front(file);
         }
-        if (!m_decoding.joinable() && !m_waiting.empty())
-            m_decoding = std::thread([this] { DecodeWaitingFiles(); });
+        m_played = true;
+        if (!m_waiting.empty())
+            StartDecoding();
         m_changed.notify_all();
+    }
+
+    // With the lock held: the thread that decodes, started once.
+    void StartDecoding()
+    {
+        if (!m_decoding.joinable())
+            m_decoding = std::thread([this] { DecodeWaitingFiles(); });
+    }
+
+    // Where lengths come from the headers, only a file whose header
+    // declares none is ever decoded: nothing is prepared for it.
+    void Prepare()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_settings.lengths == SoundLengths::Decoded)
+            StartDecoding();
     }
 
     void Render(std::int16_t* out, std::size_t frameCount)
@@ -222,11 +239,23 @@ private:
             file->opens = check->ok;
             if (!check->ok)
                 Fail(*file, check->errorText);
+            else if (m_settings.lengths == SoundLengths::Declared && check->declaredSeconds > 0.0)
+                Measure(*file, check->declaredSeconds);
             return file;
         }
         Decode(*file);
         file->opens = file->state == SoundFile::State::Ready;
         return file;
+    }
+
+    // A sound known by its length alone, as the header declares it.
+    void Measure(SoundFile& file, double seconds) const
+    {
+        auto sound = std::make_shared<DecodedSound>();
+        sound->sampleRate = m_settings.sampleRate;
+        sound->frameCount = std::llround(seconds * m_settings.sampleRate);
+        file.sound = std::move(sound);
+        file.state = SoundFile::State::Ready;
     }
 
     static void Fail(SoundFile& file, std::string errorText)
@@ -265,9 +294,11 @@ private:
 
     void DecodeWaitingFiles()
     {
+        if (SoundDecoder* decoder = GetSoundDecoder())
+            decoder->Prepare();
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            m_changed.wait(lock, [this] { return m_stopping || (m_played && !m_waiting.empty()); });
             if (m_stopping)
                 return;
             const std::shared_ptr<SoundFile> file = m_waiting.front();
@@ -334,6 +365,8 @@ private:
     std::map<std::string, std::shared_ptr<SoundFile>> m_files;
     std::deque<std::shared_ptr<SoundFile>> m_waiting;
     bool m_stopping = false;
+    // A sound has been played: the thread may decode (a prepared one waits).
+    bool m_played = false;
     std::thread m_decoding;
     std::optional<std::int64_t> m_lastClockMs;
 };
@@ -504,6 +537,8 @@ MixerMedia::~MixerMedia() = default;
 bool MixerMedia::Available() const { return GetSoundDecoder() != nullptr; }
 
 std::unique_ptr<MediaPlayer> MixerMedia::CreatePlayer() { return std::make_unique<MixerPlayer>(m_core); }
+
+void MixerMedia::Prepare() { m_core->Prepare(); }
 
 void MixerMedia::Render(std::int16_t* out, std::size_t frameCount) { m_core->Render(out, frameCount); }
 

@@ -21,6 +21,11 @@
 // Open does, with the reason for TakeFailure; later Opens of it fail. A
 // decoder that cannot check a header decodes the whole file when it is
 // opened, as before.
+//
+// Where nothing is heard (on the clock, no samples kept) a mixer may take
+// each sound's length from its header instead (SoundLengths::Declared): a
+// file whose header declares its length is then never decoded, and no
+// decoder library is loaded for it.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,12 +37,14 @@
 namespace platform {
 
 enum class MixerTime { FollowClock, FollowOutput };
+enum class SoundLengths { Decoded, Declared };
 
 struct MixerSettings {
     int sampleRate = 48000;
     MixerTime time = MixerTime::FollowClock;
     // Samples are only needed when something is heard.
     KeepSamples keep = KeepSamples::No;
+    SoundLengths lengths = SoundLengths::Decoded;
 };
 
 class MixerCore;
@@ -52,6 +59,9 @@ public:
     // Available while a decoder is registered.
     bool Available() const override;
     std::unique_ptr<MediaPlayer> CreatePlayer() override;
+    // Starts the mixer's thread, which prepares the decoder and then waits
+    // for the files to decode; nothing where sounds are never decoded.
+    void Prepare() override;
 
     // Mixes the running voices into frameCount interleaved stereo frames and
     // moves them on by as many frames. Safe to call from an audio thread.

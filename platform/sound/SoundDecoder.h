@@ -34,6 +34,8 @@ struct DecodeResult {
 struct SoundCheck {
     bool ok = false;
     std::string errorText;  // when not ok
+    // The length the header declares, in seconds; 0 when it declares none.
+    double declaredSeconds = 0.0;
 };
 
 class SoundDecoder {
@@ -52,6 +54,10 @@ public:
         (void)hostPath;
         return std::nullopt;
     }
+    // Loads now what decoding needs (a decoder's libraries), so that the
+    // first decode does not wait for it. May be called from a thread of its
+    // own, before any call of Decode.
+    virtual void Prepare() {}
 };
 
 // The registered decoder, or none.

@@ -27,6 +27,13 @@ public:
         const std::atomic<bool> never{false};
         work(never);
     }
+
+    // Work that only makes a later step quicker (what the game's start needs,
+    // readied while the launcher is shown): the Qt backend runs it on this
+    // thread once, when every window shown has been painted and no event
+    // waits. Elsewhere it never runs, so that a run on the virtual clock does
+    // the same work whatever the machine.
+    virtual void WhenIdle(std::function<void()> work) { (void)work; }
 };
 
 EventLoop& GetEventLoop();

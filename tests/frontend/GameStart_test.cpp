@@ -122,4 +122,18 @@ TEST_F(GameStart, StartingTheGameTakesTheSettingsHandedOverNotTheFiles)
     EXPECT_EQ(Close(), kOrderlyExit);
 }
 
+// The window is shown with the game's picture in it, not black until the
+// draw timer's first tick; that frame is not one of the frames the music's
+// restarts count.
+TEST_F(GameStart, TheWindowShowsTheFirstFrameAsItIsShown)
+{
+    std::filesystem::copy(TW_EXAMPLE_GAME_DIR, folder.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const frontend::GameScreen screen = frontend::PlayGameFolder(headless.Window(), folder.Path());
+    EXPECT_EQ(headless.Window().PresentedPixels(), std::int64_t{800} * 600);
+    ASSERT_NE(g_ptrGameLogicLayer, nullptr);
+    EXPECT_EQ(g_ptrGameLogicLayer->FrameCount(), 0);
+    EXPECT_EQ(Close(), kOrderlyExit);
+}
+
 }  // namespace

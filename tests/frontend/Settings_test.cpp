@@ -1,5 +1,7 @@
 #include "frontend/Settings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -99,6 +101,30 @@ TEST_F(SettingsFiles, WhatIsReadIsWrittenBackInTheWritersWords)
         EXPECT_EQ(fresh.Get(c.file), c.writtenBack) << c.file << ": " << c.content;
     }
     EXPECT_TRUE(Boxes().empty());
+}
+
+// A file that holds its line already is not replaced (the same file stays,
+// so no replacement waited for the disk); one that differs, even by its
+// line end or a second line, is.
+TEST_F(SettingsFiles, OnlyTheFilesWhoseLineChangedAreReplaced)
+{
+    folder.Put("personalize.txt", "On\r\n");
+    folder.Put("GraphicsMode.txt", "16\n");
+    folder.Put("DifficultyLevel.txt", "Hard\r\nHard\r\n");
+    const auto inode = [this](const char* file) {
+        struct stat status {};
+        ::stat((folder.Path() + "/" + file).c_str(), &status);
+        return status.st_ino;
+    };
+    const auto kept = inode("personalize.txt");
+    frontend::Settings settings;
+    settings.bPersonalize = true;
+    settings.nColorDepth = 16;
+    settings.strDifficulty = "Hard";
+    frontend::SaveSettingsFiles(folder.Path(), settings);
+    EXPECT_EQ(inode("personalize.txt"), kept);
+    EXPECT_EQ(folder.Get("GraphicsMode.txt"), "16\r\n");
+    EXPECT_EQ(folder.Get("DifficultyLevel.txt"), "Hard\r\n");
 }
 
 TEST_F(SettingsFiles, AFileInAnotherCaseIsReplacedNotDoubled)

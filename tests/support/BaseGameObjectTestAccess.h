@@ -115,6 +115,7 @@ public:
     static void SetCurrentFrames(BaseGameObject& object, FrameList frames)
     {
         object.m_cCurrentFrameSet = std::move(frames);
+        platform::DrawnStateChanged();
     }
     static void SetRegions(BaseGameObject& object, const std::string& name, RegionList regions)
     {
@@ -123,6 +124,7 @@ public:
     static void SetPictureSurface(BaseGameObject& object, std::shared_ptr<platform::DirectDrawSurface7> surface)
     {
         object.m_ptrDirectDrawingSurface = std::move(surface);
+        platform::DrawnStateChanged();
     }
     static std::string FindCurrentRegion(BaseGameObject& object, std::int16_t x, std::int16_t y)
     {

@@ -38,13 +38,18 @@ class LazyFfmpegDecoder final : public SoundDecoder {
 public:
     std::optional<SoundCheck> Check(const std::string& hostPath) override
     {
-        std::string why = WhyAsfFileCannotPlay(hostPath);
-        return SoundCheck{why.empty(), std::move(why)};
+        AsfFileCheck check = CheckAsfFile(hostPath);
+        return SoundCheck{check.why.empty(), std::move(check.why), check.declaredSeconds};
+    }
+
+    void Prepare() override
+    {
+        std::call_once(m_opened, [this] { Open(); });
     }
 
     DecodeResult Decode(const std::string& hostPath, int sampleRate, KeepSamples keep) override
     {
-        std::call_once(m_opened, [this] { Open(); });
+        Prepare();
         if (!m_decoder) {
             DecodeResult result;
             result.errorText = m_openError;

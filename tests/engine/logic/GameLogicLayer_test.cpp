@@ -1,9 +1,11 @@
 // The logic layer's life cycle, drawing and mouse road, on spy screens.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/startup/GraphicsStartup.h"
 #include "engine/logic/PlayArea.h"
 #include "engine/logic/TimerCallbacks.h"
+#include "platform/graphics/DrawnRevision.h"
 #include "tests/engine/LogicLayerTestSupport.h"
 
 using namespace GlobalVariables;
@@ -91,6 +93,35 @@ TEST_F(LogicLayer, DirectDrawModeShowsTheBackSurfaceAndOutlivesALostSurface)
     EXPECT_EQ(g_ptrPrimarySurface->IsLost(), platform::DDResult::Ok);
     layer->draw();
     EXPECT_EQ(headless.Window().LastFrame().At(10, 10), 0x0000FFu);
+}
+
+// A DirectDraw tick draws from the screens only when something drawn changed
+// since the last frame (DrawnRevision.h) or other screens are shown; the
+// frame it would draw otherwise is the one already shown.
+TEST_F(LogicLayer, ADirectDrawTickWithNothingChangedDrawsNothing)
+{
+    g_bUseDirectX = true;
+    g_nColorDepth = 32;
+    g_ptrDirectX = CreateDirectX7();
+    InitializeDirectX(&headless.Window());
+    Start();
+    built["introscreen"]->fill = 0x00FF00;
+    layer->draw();
+    EXPECT_EQ(Take(), (Log{"introscreen drawdx", "cursors drawdx"}));
+    built["introscreen"]->fill.reset();
+    const std::int64_t presented = headless.Window().PresentedPixels();
+    layer->draw();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(headless.Window().PresentedPixels(), presented);
+    EXPECT_EQ(layer->FrameCount(), 2) << "a frame drawn from nothing new still counts";
+
+    platform::DrawnStateChanged();
+    layer->draw();
+    EXPECT_EQ(Take(), (Log{"introscreen drawdx", "cursors drawdx"}));
+    Say("cs_floor1hall1");
+    Take();
+    layer->draw();
+    EXPECT_EQ(Take(), (Log{"floor1hall1 drawdx", "tools drawdx", "cursors drawdx"}));
 }
 
 TEST_F(LogicLayer, EveryThreeThousandFiveHundredthFrameStartsTheMusicAgain)

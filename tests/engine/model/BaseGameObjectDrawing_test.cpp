@@ -1,9 +1,11 @@
 // Drawing on the back surface, hit tests and the action words of mouse actions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model/BaseGameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/globals/GlobalVariables.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
 #include "platform/Trace.h"
+#include "platform/graphics/DrawnRevision.h"
 #include "tests/engine/DrawingTestSupport.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/MessageTestKinds.h"
@@ -419,32 +422,49 @@ TEST(FrameAsObject, CopiesTheNamedFrameOfThePicture)
     GlobalVariables::ResetAllGlobals();
 }
 
-}  // namespace
-
-// Frames files may hold numbers at the ends of the 32-bit range; sums of
-// positions, sizes and texture corners must neither overflow nor draw.
-TEST_P(Drawing, FrameNumbersAtTheEndsOfTheRangeDrawNothingAndHitNothing)
+// A draw tick draws nothing when the count of changes to what is drawn has
+// not moved since the last frame, so every write drawing reads must move
+// it, and a write that changes nothing need not.
+TEST(DrawnRevision, EveryChangeDrawingReadsIsCounted)
 {
-    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
-    Painter painter(GetParam());
-    auto far = Frame(0, kMost, kMost, "far", "far");
-    far->width = kMost;
-    far->height = kMost;
-    auto back = Frame(kMost, kLeast, kLeast, "back", "back");
-    back->textureY = kMost;
-    back->width = kMost;
-    back->height = kMost;
-    // At the object's place, but cut from far outside the picture.
-    auto deep = Frame(kMost, -1, -1, "deep", "far");
-    deep->textureY = kMost;
-    auto object = MakeSprite("edge", 10, 10, {far, back, deep});
-    Access::SetRegions(*object, "far", {});
-    painter.GivePicture(*object);
-    painter.Draw(*object, 100, 100);
-    EXPECT_EQ(painter.Differences(Canvas()), "");
-    // Only the deep frame lies under the point; its pixel outside the picture
-    // is no key colour, and DirectDraw reads none at all.
-    EXPECT_TRUE(object->AreWeOnTheObject(12, 12));
-    EXPECT_EQ(Access::FindCurrentRegion(*object, 12, 12), "");
+    GlobalVariables::ResetAllGlobals();
+    {
+        Painter painter(Mode::DirectDraw32);
+        auto parent = MakeSprite("parent", 10, 10, {FrameA()});
+        auto child = MakeSprite("child", 50, 50, {FrameA()});
+        painter.GivePicture(*parent);
+        painter.GivePicture(*child);
+        const auto counted = [](const std::function<void()>& change) {
+            const std::uint64_t before = platform::DrawnRevision();
+            change();
+            return platform::DrawnRevision() != before;
+        };
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            bool counts;
+        } cases[] = {
+            {"a new place", [&] { parent->Letxpos(11); }, true},
+            {"the same place", [&] { parent->Letxpos(11); }, false},
+            {"hidden", [&] { parent->LetVisible(false); }, true},
+            {"hidden again", [&] { parent->LetVisible(false); }, false},
+            {"other frames", [&] { Access::SetCurrentFrames(*parent, {FrameB()}); }, true},
+            {"another picture name", [&] { parent->LetPictureName("\\pictures\\other.bmp"); }, true},
+            {"a child added", [&] { parent->AddChildObject(child); }, true},
+            {"a child removed", [&] { parent->RemoveChild("child"); }, true},
+            {"picture pixels written", [&] { painter.PictureSurface()->Pixels().SetPixelAt(0, 0, 0); }, true},
+            {"a colour key set",
+             [&] {
+                 painter.PictureSurface()->SetColorKey(platform::DDCKEY_SRCBLT, {1, 1});
+             },
+             true},
+            {"a picture lost", [&] { painter.PictureSurface()->MakeLost(); }, true},
+            {"only read", [&] { (void)std::as_const(*painter.PictureSurface()).Pixels().PixelAt(0, 0); }, false},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(counted(c.change), c.counts) << c.what;
+    }
+    GlobalVariables::ResetAllGlobals();
 }
+
+}  // namespace

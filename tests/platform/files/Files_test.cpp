@@ -353,5 +353,16 @@ TEST_F(FilesTest, StaleTemporaryFilesOfReplacementsGoAtStart)
     EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path() + "/nowhere"), 0);
 }
 
+// The launcher cleans the folder and the game's start asks again in the same
+// run: the second walk of the whole game is not made.
+TEST_F(FilesTest, AFolderIsCleanedOnceARun)
+{
+    const std::string dead = std::to_string(FinishedProcess());
+    m_folder.Put("userdata.txt.tw-" + dead + "-1.tmp", "part of a save");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path()), 1);
+    m_folder.Put("HelpSys.txt.tw-" + dead + "-2.tmp", "part of a save");
+    EXPECT_EQ(RemoveStaleTemporaryFiles(m_folder.Path()), 0);
+}
+
 }  // namespace
 }  // namespace platform

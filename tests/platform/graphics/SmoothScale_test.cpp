@@ -1,5 +1,6 @@
 // The processor's scaling of the full-screen picture: its weights, its
-// edges, and the parts that changed scaled again alone meeting the rest.
+// edges, the parts that changed scaled again alone meeting the rest, and
+// the same pixels whichever way the processor works it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -84,12 +85,48 @@ TEST(SmoothScale, PartsScaledAloneMeetTheWholeAndThePlainLoop)
         for (int left = -5; left < 1440; left += 131) {
             const SurfaceRect part{left, top, left + 131, top + 97};
             scaler.Scale(from.Bytes(), from.Pitch(), parts.Bytes(), parts.Pitch(), part);
-            scaler.ScalePlain(from.Bytes(), from.Pitch(), plain.Bytes(), plain.Pitch(), part);
+            scaler.ScaleWith(ScalePath::Plain, from.Bytes(), from.Pitch(), plain.Bytes(), plain.Pitch(), part);
         }
     }
     EXPECT_TRUE(parts.values == whole.values);
     EXPECT_TRUE(plain.values == whole.values);
 }
+
+// Every way the processor has of working the blends gives the plain loop's
+// pixels, whole and in parts that start and end anywhere among the eights
+// the widest way works in; on sizes grown, shrunk and narrower than eight.
+class SmoothScalePath : public ::testing::TestWithParam<ScalePath> {};
+
+TEST_P(SmoothScalePath, GivesThePlainPixelsWholeAndInParts)
+{
+    const ScalePath path = GetParam();
+    if (!SmoothScaler::Has(path))
+        GTEST_SKIP() << "this processor has not got the " << (path == ScalePath::Avx2 ? "AVX2" : "SSE2") << " way";
+    const struct {
+        int fromWidth, fromHeight, toWidth, toHeight;
+    } sizes[] = {{800, 600, 1440, 1080}, {800, 600, 1366, 1024}, {800, 600, 533, 401}, {7, 5, 23, 17}, {1, 1, 9, 3}};
+    for (const auto& size : sizes) {
+        const Pixels from = Noise(size.fromWidth, size.fromHeight, 3);
+        const SmoothScaler scaler(size.fromWidth, size.fromHeight, size.toWidth, size.toHeight);
+        Pixels plain(size.toWidth, size.toHeight);
+        const SurfaceRect all{0, 0, size.toWidth, size.toHeight};
+        scaler.ScaleWith(ScalePath::Plain, from.Bytes(), from.Pitch(), plain.Bytes(), plain.Pitch(), all);
+        Pixels whole(size.toWidth, size.toHeight);
+        scaler.ScaleWith(path, from.Bytes(), from.Pitch(), whole.Bytes(), whole.Pitch(), all);
+        EXPECT_TRUE(whole.values == plain.values) << size.toWidth << " by " << size.toHeight << ", whole";
+        Pixels parts(size.toWidth, size.toHeight, 0x12345678u);
+        for (int top = 0; top < size.toHeight; top += 5)
+            for (int left = -3; left < size.toWidth; left += 13)
+                scaler.ScaleWith(path, from.Bytes(), from.Pitch(), parts.Bytes(), parts.Pitch(),
+                                 {left, top, left + 13, top + 5});
+        EXPECT_TRUE(parts.values == plain.values) << size.toWidth << " by " << size.toHeight << ", in parts";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SmoothScalePath, ::testing::Values(ScalePath::Sse2, ScalePath::Avx2),
+                         [](const ::testing::TestParamInfo<ScalePath>& way) {
+                             return way.param == ScalePath::Avx2 ? "Avx2" : "Sse2";
+                         });
 
 // What a present relies on: a change scaled again over its reach shows as a
 // whole scale would, and the pixels beyond the reach do not depend on it.

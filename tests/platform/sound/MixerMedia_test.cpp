@@ -120,14 +120,26 @@ TEST_F(MixerMediaTest, PlayerOutlivingItsMediaIsHarmless)
 
 // Checks headers as the game's decoder does, and decodes only once the test
 // lets it: every file a constant level lasting 0.1 s, but those named broken
-// (refused by the check) or damaged (passing it, failing to decode).
+// (refused by the check) or damaged (passing it, failing to decode); only
+// the header of one named declared tells its length, 0.25 s.
 class GatedDecoder final : public platform::SoundDecoder {
 public:
     std::optional<platform::SoundCheck> Check(const std::string& hostPath) override
     {
         if (Name(hostPath) == "broken.wma")
             return platform::SoundCheck{false, "it is not a Windows Media file"};
-        return platform::SoundCheck{true, {}};
+        return platform::SoundCheck{true, {}, Name(hostPath) == "declared.wma" ? 0.25 : 0.0};
+    }
+    void Prepare() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        preparedOn.insert(std::this_thread::get_id());
+        m_changed.notify_all();
+    }
+    void AwaitPrepared()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return !preparedOn.empty(); });
     }
     platform::DecodeResult Decode(const std::string& hostPath, int sampleRate, platform::KeepSamples keep) override
     {
@@ -168,6 +180,7 @@ public:
 
     std::vector<std::string> decoded;
     std::set<std::thread::id> threads;
+    std::set<std::thread::id> preparedOn;
 
 private:
     static std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -202,9 +215,10 @@ protected:
         platform::SetClock(nullptr);
         platform::SetSoundDecoder(nullptr);
     }
-    void Use(platform::MixerTime time, platform::KeepSamples keep)
+    void Use(platform::MixerTime time, platform::KeepSamples keep,
+             platform::SoundLengths lengths = platform::SoundLengths::Decoded)
     {
-        m_mixer = std::make_unique<platform::MixerMedia>(platform::MixerSettings{kRate, time, keep});
+        m_mixer = std::make_unique<platform::MixerMedia>(platform::MixerSettings{kRate, time, keep, lengths});
     }
     std::unique_ptr<platform::MediaPlayer> Opened(const std::string& name)
     {
@@ -342,6 +356,45 @@ TEST_F(LaterDecodingTest, AFileThatOpenedButCannotBeDecodedLeavesEachPlayerHoldi
         other.reset();
         m_mixer.reset();
     }
+}
+
+// Where nothing is heard, a sound whose header declares its length is that
+// long and is never decoded; one whose header does not is decoded as before.
+TEST_F(LaterDecodingTest, WhereNothingIsHeardTheDeclaredLengthStandsForTheDecode)
+{
+    Use(platform::MixerTime::FollowClock, platform::KeepSamples::No, platform::SoundLengths::Declared);
+    auto declared = Opened("declared.wma");
+    declared->Run();
+    m_clock.Advance(249);
+    EXPECT_FALSE(declared->HasEnded());
+    m_clock.Advance(1);
+    EXPECT_TRUE(declared->HasEnded());
+    EXPECT_DOUBLE_EQ(declared->GetDuration(), 0.25);
+    EXPECT_TRUE(m_decoder.Decoded().empty());
+
+    auto undeclared = Opened("a.wma");
+    m_decoder.Open();
+    EXPECT_DOUBLE_EQ(undeclared->GetDuration(), 0.1);
+    EXPECT_EQ(m_decoder.Decoded(), std::vector<std::string>{"a.wma"});
+}
+
+// Prepared while the launcher is shown: the decoder readies itself on the
+// mixer's own thread, and nothing is decoded before a sound is played. A
+// mixer that takes lengths from the headers prepares nothing.
+TEST_F(LaterDecodingTest, PreparingReadiesTheDecoderOnTheMixersThread)
+{
+    Use(platform::MixerTime::FollowClock, platform::KeepSamples::No, platform::SoundLengths::Declared);
+    m_mixer->Prepare();
+    Opened("declared.wma")->Run();
+    m_mixer.reset();
+    EXPECT_TRUE(m_decoder.preparedOn.empty());
+
+    Use(platform::MixerTime::FollowOutput, platform::KeepSamples::Yes);
+    Opened("a.wma");
+    m_mixer->Prepare();
+    m_decoder.AwaitPrepared();
+    EXPECT_EQ(m_decoder.preparedOn.count(std::this_thread::get_id()), 0u);
+    EXPECT_TRUE(m_decoder.Decoded().empty());
 }
 
 }  // namespace
