@@ -10,10 +10,12 @@
 # The installed harness loads the decoder module from the moved prefix, and
 # from nowhere else. Nothing is written under the prefix.
 #   install-test.sh <cmake> <build folder> <ON|OFF: the decoder module is built>
+#                   [sanitized|plain: the build's programs are built with the sanitizers]
 set -euo pipefail
 cmake=$1
 build=$(cd "$2" && pwd -P)
 with_module=$3
+sanitized=${4:-plain}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -72,9 +74,13 @@ done
 
 # --- No installed file names the build folder ---
 # The programs as they run: their debugging sections, which only a debugger
-# reads, are left out.
+# reads, are left out. The sanitizers keep the source file of every global
+# in the program itself, the build folder's generated ones among them, so a
+# sanitizer build's programs are left to the plain build's run of this test.
+[ "$sanitized" = sanitized ] && skip "a sanitizer build's programs name their generated sources"
 while IFS= read -r -d '' file; do
   if head -c 4 "$file" | grep -q "ELF"; then
+    [ "$sanitized" = sanitized ] && continue
     objcopy --strip-debug "$file" "$work/stripped"
     strings -a "$work/stripped" | grep -F "$build" >"$work/found" || true
   else
