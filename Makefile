@@ -13,7 +13,7 @@ GAME ?=
 TW_WERROR ?= OFF
 CONFIGURE = cmake -G Ninja -DTW_WARNINGS_AS_ERRORS=$(TW_WERROR)
 
-.PHONY: run test test-sanitize soak fuzz bench clean
+.PHONY: run test test-sanitize soak fuzz bench bench-build clean
 
 # The replay harness and the example game too, so that the README's replay
 # command and its command for the example work after either command.
@@ -61,12 +61,16 @@ fuzz:
 # never loads FFmpeg, so valgrind still runs it); BENCH_ARGS go to the
 # benchmark program, e.g. BENCH_ARGS=--benchmark_filter=Sprites. Release at
 # -O2, the level the game itself is built with.
-bench:
+# bench-build only builds them: CI does, so that a change elsewhere that
+# breaks a benchmark is found when it is made.
+bench: bench-build
+	$(BENCH_BUILD)/bench/tumblewick-bench $(BENCH_ARGS)
+
+bench-build:
 	scripts/install-deps.sh --stamp-dir $(BENCH_BUILD) bench
 	$(CONFIGURE) -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
 	  -DTW_WITH_FFMPEG=ON -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
-	$(BENCH_BUILD)/bench/tumblewick-bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -19,8 +19,8 @@
 #include "bench/engine/CrowdedHall.h"
 #include "bench/engine/LiveDemo.h"
 #include "bench/qt/IdlePeer.h"
-#include "engine/logic/Figmont_Game_Screen.h"
 #include "engine/logic/GameLogicLayer.h"
+#include "engine/startup/Figmont_Game_Screen.h"
 
 namespace {
 
