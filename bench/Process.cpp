@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 extern char** environ;
@@ -61,6 +63,47 @@ pid_t Spawn(std::vector<std::string> arguments, const fs::path& output, const En
     return spawned == 0 ? child : 0;
 }
 
+// Kills the child should it still run at the time limit; the waiting
+// thread stays in wait4, which then returns.
+class KillAtTimeLimit {
+public:
+    explicit KillAtTimeLimit(pid_t child)
+        : m_watch([this, child] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, kProgramTimeLimit, [this] { return m_reaped; })) {
+                  ::kill(child, SIGKILL);
+                  m_killed = true;
+              }
+          })
+    {
+    }
+    ~KillAtTimeLimit()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_reaped = true;
+        }
+        m_done.notify_one();
+        m_watch.join();
+    }
+    KillAtTimeLimit(const KillAtTimeLimit&) = delete;
+    KillAtTimeLimit& operator=(const KillAtTimeLimit&) = delete;
+
+    // Whether the limit ended it.
+    bool Ended()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_killed;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_reaped = false;
+    bool m_killed = false;
+    std::thread m_watch;
+};
+
 }  // namespace
 
 Ended RunProgram(const std::vector<std::string>& arguments, const fs::path& output,
@@ -73,7 +116,13 @@ Ended RunProgram(const std::vector<std::string>& arguments, const fs::path& outp
         return ended;
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
+    pid_t waited = 0;
+    {
+        KillAtTimeLimit limit(child);
+        waited = wait4(child, &status, 0, &usage);
+        ended.timedOut = limit.Ended();
+    }
+    if (waited != child)
         return ended;
     const auto end = std::chrono::steady_clock::now();
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };

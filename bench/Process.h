@@ -21,13 +21,16 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 using EnvironmentChanges = std::vector<std::string>;
 
 struct Ended {
-    bool ok = false;  // exit status 0
+    bool ok = false;        // exit status 0
+    bool timedOut = false;  // killed at the time limit: it was stuck (a box waiting for a click, say)
     SteadyTime started;
     double wallSeconds = 0;
     double cpuSeconds = 0;  // the child's own, every thread, as the kernel counts it
 };
 
-// Runs arguments[0] with the arguments to its end.
+// Runs arguments[0] with the arguments to its end, or kills it at the
+// time limit, so that a benchmark run without anyone watching never hangs.
+inline constexpr std::chrono::seconds kProgramTimeLimit{120};
 Ended RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& output = {},
                  const EnvironmentChanges& environment = {});
 
