@@ -117,14 +117,16 @@ Ended RunProgram(const std::vector<std::string>& arguments, const fs::path& outp
     int status = 0;
     rusage usage{};
     pid_t waited = 0;
+    SteadyTime end;
     {
         KillAtTimeLimit limit(child);
         waited = wait4(child, &status, 0, &usage);
+        // Before the watch is woken and joined, which is no time of the child's.
+        end = std::chrono::steady_clock::now();
         ended.timedOut = limit.Ended();
     }
     if (waited != child)
         return ended;
-    const auto end = std::chrono::steady_clock::now();
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
     ended.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     ended.wallSeconds = std::chrono::duration<double>(end - ended.started).count();
