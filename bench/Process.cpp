@@ -134,6 +134,14 @@ Ended RunProgram(const std::vector<std::string>& arguments, const fs::path& outp
     return ended;
 }
 
+std::string WhyNotThrough(const std::string& program, const Ended& ended)
+{
+    if (ended.timedOut)
+        return program + " was still running after " + std::to_string(kProgramTimeLimit.count()) +
+               " s and was stopped: it was stuck, a box waiting for a click perhaps (run it by hand to see it)";
+    return program + " did not get through (run it by hand to see why)";
+}
+
 Child::Child(const std::vector<std::string>& arguments, const fs::path& output, const EnvironmentChanges& environment,
              const fs::path& descriptor3)
     : m_started(std::chrono::steady_clock::now())

@@ -34,6 +34,10 @@ inline constexpr std::chrono::seconds kProgramTimeLimit{120};
 Ended RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& output = {},
                  const EnvironmentChanges& environment = {});
 
+// Why a program run by RunProgram did not end well, for the benchmark's
+// error: stopped at the time limit, or ended otherwise (its exit status).
+std::string WhyNotThrough(const std::string& program, const Ended& ended);
+
 // A program started and left running; killed (and reaped) when it goes.
 // A program that tells where it listens through a descriptor it is given
 // (as Xvfb's -displayfd does) gets descriptor3, a file it writes into.

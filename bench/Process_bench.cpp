@@ -38,7 +38,7 @@ void ReplayStart(benchmark::State& state, const std::string& replay, const std::
         fs::copy(gameSource, game, fs::copy_options::recursive);
         const Ended ended = RunReplay(replay, game);
         if (!ended.ok) {
-            state.SkipWithError(("tumblewick-replay did not start and close the game: " + replay).c_str());
+            state.SkipWithError(WhyNotThrough(replay, ended).c_str());
             break;
         }
         state.SetIterationTime(ended.wallSeconds);

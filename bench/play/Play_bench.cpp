@@ -29,14 +29,6 @@ namespace fs = std::filesystem;
 
 enum class Mode { Play, PlayHeard, PhotoWizard };
 
-std::string NotThrough(const std::string& program, const bench::Ended& ended)
-{
-    if (ended.timedOut)
-        return program + " was still running after " + std::to_string(bench::kProgramTimeLimit.count()) +
-               " s and was stopped: it was stuck, a box waiting for a click perhaps (run it by hand to see it)";
-    return program + " did not get through (run it by hand to see why)";
-}
-
 // The "name=value" lines the program printed.
 std::map<std::string, double> Figures(const fs::path& output)
 {
@@ -83,7 +75,7 @@ void PlayTimes(benchmark::State& state, Mode mode)
         const bench::Ended ended = bench::RunProgram(arguments, output, {"PULSE_SERVER=" + soundServer});
         std::map<std::string, double> figures = Figures(output);
         if (!ended.ok || !figures.count(timed)) {
-            state.SkipWithError(NotThrough("tumblewick-playtimes", ended).c_str());
+            state.SkipWithError(bench::WhyNotThrough("tumblewick-playtimes", ended).c_str());
             break;
         }
         state.SetIterationTime(figures.at(timed) / 1e3);
@@ -103,7 +95,7 @@ void PeerTimes(benchmark::State& state)
         const bench::Ended ended = bench::RunProgram(bench::PeerCommand(TW_DEMO_GAME_DIR, 300), output);
         std::map<std::string, double> figures = Figures(output);
         if (!ended.ok || !figures.count("play_ms")) {
-            state.SkipWithError(NotThrough("tumblewick-peer", ended).c_str());
+            state.SkipWithError(bench::WhyNotThrough("tumblewick-peer", ended).c_str());
             break;
         }
         state.SetIterationTime(figures.at("play_ms") / 1e3);
