@@ -211,13 +211,24 @@ void GameLogicLayer::DrawWindowMode()
     platform::BitBlt(m_hScreenDC, 0, 0, kFieldWidth, kFieldHeight, m_hBackDC, 0, 0, platform::SRCCOPY);
 }
 
-void GameLogicLayer::MoveCursorTo(std::int16_t x, std::int16_t y)
+void GameLogicLayer::PlaceCursorAtPointer()
 {
-    // A tool without a cursor object of its own leaves no cursor to move.
-    if (const GameObjectPtr cursor = m_ptrCursorObject) {
-        cursor->Letxpos(Offset(x, kCursorOffsetX));
-        cursor->Letypos(Offset(y, kCursorOffsetY));
-    }
+    // Before the first mouse event nothing tells where the pointer is. A
+    // tool without a cursor object of its own leaves no cursor to move.
+    const GameObjectPtr cursor = m_ptrCursorObject;
+    if (!m_LastPointer || !cursor)
+        return;
+    cursor->Letxpos(Offset(m_LastPointer->x, kCursorOffsetX));
+    cursor->Letypos(Offset(m_LastPointer->y, kCursorOffsetY));
+}
+
+void GameLogicLayer::PlacePersonCursorAtPointer()
+{
+    const GameObjectPtr person = m_ptrPersonCursor;
+    if (!m_LastPointer || !person || !g_bPersonalize)
+        return;
+    person->Letxpos(Offset(m_LastPointer->x, kPersonCursorOffsetX));
+    person->Letypos(Offset(m_LastPointer->y, kPersonCursorOffsetY));
 }
 
 void GameLogicLayer::GiveAction(const GameObjectPtr& screen, std::int16_t x, std::int16_t y, const char* action)
@@ -229,7 +240,8 @@ void GameLogicLayer::GiveAction(const GameObjectPtr& screen, std::int16_t x, std
 
 void GameLogicLayer::MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle /*gscreen*/)
 {
-    MoveCursorTo(x, y);
+    m_LastPointer = PointerPosition{x, y};
+    PlaceCursorAtPointer();
     if (m_bExitDialogShown)
         GiveAction(m_ptrCursorsScreen, x, y, "mouseclick");
     if (Text::EqualsNoCase(m_strToolsState, "on"))
@@ -243,11 +255,9 @@ void GameLogicLayer::MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle /*g
 
 void GameLogicLayer::MapMouseCoords(std::int16_t x, std::int16_t y, GdiHandle /*gscreen*/)
 {
-    if (g_bPersonalize && m_ptrPersonCursor) {
-        m_ptrPersonCursor->Letxpos(Offset(x, kPersonCursorOffsetX));
-        m_ptrPersonCursor->Letypos(Offset(y, kPersonCursorOffsetY));
-    }
-    MoveCursorTo(x, y);
+    m_LastPointer = PointerPosition{x, y};
+    PlacePersonCursorAtPointer();
+    PlaceCursorAtPointer();
     if (m_bExitDialogShown)
         GiveAction(m_ptrCursorsScreen, x, y, "mouseover");
     if (Text::EqualsNoCase(m_strToolsState, "on"))

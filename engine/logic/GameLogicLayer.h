@@ -133,7 +133,10 @@ private:
     // The same action for one screen of the three, built from the cursor
     // word of this moment.
     void GiveAction(const GameObjectPtr& screen, std::int16_t x, std::int16_t y, const char* action);
-    void MoveCursorTo(std::int16_t x, std::int16_t y);
+    // The cursor object and the person cursor where a move to the pointer's
+    // last known position puts them; nothing before any mouse event.
+    void PlaceCursorAtPointer();
+    void PlacePersonCursorAtPointer();
 
     // Nested messages: to this handler, or to a screen, no sender, no verify.
     void Handle(const std::string& message);
@@ -194,6 +197,13 @@ private:
     bool m_bGameReset = false;
     bool m_bExitDialogShown = false;
     bool m_bCursorChanged = false;
+    struct PointerPosition {
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+    };
+    // Where the last mouse event put the pointer: a cursor turned on later
+    // is drawn there, not where it was last drawn.
+    std::optional<PointerPosition> m_LastPointer;
     HelpFlags m_HelpFlags;
     std::optional<DrawnFrom> m_lastDrawnFrom;
     // Set by Initialize and TurnOn, cleared by the release.
