@@ -5,6 +5,7 @@
 #include "engine/globals/Field.h"
 #include "engine/model/GlobalTables.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Numbers.h"
 #include "engine/sound/SoundState.h"
 #include "engine/globals/Text.h"
 #include "engine/logic/TimerCallbacks.h"
@@ -30,6 +31,26 @@ constexpr int kPersonCursorOffsetX = 82;
 constexpr int kPersonCursorOffsetY = 50;
 
 std::int16_t Offset(std::int16_t value, int by) { return static_cast<std::int16_t>(value - by); }
+
+// Whether the point, in the coordinates of the object's parent, lies on the
+// shown object or on one of its shown children, as a click's hit test sees
+// them.
+bool IsOnShownObject(const GameObjectPtr& object, std::int16_t x, std::int16_t y)
+{
+    if (!object || !object->GetVisible())
+        return false;
+    if (object->AreWeOnTheObject(x, y))
+        return true;
+    const std::int16_t childX = Numbers::SaturateToInt16(std::int64_t{x} - object->Getxpos());
+    const std::int16_t childY = Numbers::SaturateToInt16(std::int64_t{y} - object->Getypos());
+    const std::shared_ptr<GameObjectCollection> children = object->GetChildren();
+    if (!children)
+        return false;
+    for (const GameObjectPtr& child : children->Snapshot())
+        if (IsOnShownObject(child, childX, childY))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -231,6 +252,20 @@ void GameLogicLayer::PlacePersonCursorAtPointer()
     person->Letypos(Offset(m_LastPointer->y, kPersonCursorOffsetY));
 }
 
+bool GameLogicLayer::IsOnShownExitDialog(std::int16_t x, std::int16_t y) const
+{
+    const GameObjectPtr cursors = m_ptrCursorsScreen;
+    if (!m_bExitDialogShown || !cursors || !cursors->GetChildren())
+        return false;
+    const std::int16_t onScreenX = Numbers::SaturateToInt16(std::int64_t{x} - cursors->Getxpos());
+    const std::int16_t onScreenY = Numbers::SaturateToInt16(std::int64_t{y} - cursors->Getypos());
+    for (const GameObjectPtr& child : cursors->GetChildren()->Snapshot())
+        if (child && Text::EqualsNoCase(child->GetObjectType(), kExitDialogType) &&
+            IsOnShownObject(child, onScreenX, onScreenY))
+            return true;
+    return false;
+}
+
 void GameLogicLayer::GiveAction(const GameObjectPtr& screen, std::int16_t x, std::int16_t y, const char* action)
 {
     // The screen is held for the call: its scripts may change the screens.
@@ -242,8 +277,17 @@ void GameLogicLayer::MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle /*g
 {
     m_LastPointer = PointerPosition{x, y};
     PlaceCursorAtPointer();
+    // A click on the exit dialog is the dialog's alone: the room behind it
+    // would otherwise take it too, a tool in hand given to the patient under
+    // "don't quit". Looked at before the dialog hears the click, which may
+    // hide it.
+    const bool onDialog = IsOnShownExitDialog(x, y);
     if (m_bExitDialogShown)
         GiveAction(m_ptrCursorsScreen, x, y, "mouseclick");
+    if (onDialog) {
+        m_bCursorChanged = false;
+        return;
+    }
     if (Text::EqualsNoCase(m_strToolsState, "on"))
         GiveAction(m_ptrToolsScreen, x, y, "mouseclick");
     // A cursor change since the last click (as when the tool bar has just

@@ -96,6 +96,8 @@ public:
     static constexpr const char* kIntroScreen = "introscreen";
     static constexpr const char* kToolsScreen = "tools";
     static constexpr const char* kCursorsScreen = "cursors";
+    // The type of the cursor screen's children that "exitondemand" shows.
+    static constexpr const char* kExitDialogType = "dialog";
 
 private:
     using Words = std::vector<std::string>;
@@ -137,6 +139,9 @@ private:
     // last known position puts them; nothing before any mouse event.
     void PlaceCursorAtPointer();
     void PlacePersonCursorAtPointer();
+    // Whether the point lies on a shown child of type "dialog" of the cursor
+    // screen, or on one of its shown children, while the exit dialog is shown.
+    bool IsOnShownExitDialog(std::int16_t x, std::int16_t y) const;
 
     // Nested messages: to this handler, or to a screen, no sender, no verify.
     void Handle(const std::string& message);

@@ -380,7 +380,7 @@ void GameLogicLayer::ResetGame(const Words&, const std::string&, const GameObjec
 void GameLogicLayer::ShowExitDialog(const Words&, const std::string&, const GameObjectPtr&)
 {
     m_bExitDialogShown = true;
-    Send(m_ptrCursorsScreen, "showtype_dialog");
+    Send(m_ptrCursorsScreen, std::string("showtype_") + kExitDialogType);
 }
 
 void GameLogicLayer::HideExitDialog(const Words&, const std::string&, const GameObjectPtr&)

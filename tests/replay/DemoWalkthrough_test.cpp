@@ -45,6 +45,20 @@ TEST_F(DemoWalkthrough, AtEasyAWrongToolKeepsThePatientsProgress)
     demo.ExpectFrame("room.bmp", "room-easy.rle");
 }
 
+// Esc over the rooms: the exit dialog's buttons lie on an elevator's door and
+// a kitten; a click on them closes the dialog and reaches nothing behind it,
+// while a click beside the dialog reaches the room. On the way, a tool taken
+// from the bar and the hand back from a patient are drawn at the pointer.
+TEST_F(DemoWalkthrough, AClickOnTheExitDialogActsOnTheDialogAlone)
+{
+    ASSERT_EQ(demo.Run({"exit-dialog.txt"}), 0);
+    demo.ExpectTrace("exit-dialog.trace");  // no elevator, nothing for the kitten, the hall beside the dialog
+    demo.ExpectFrame("tool-taken.bmp", "tool-taken.rle");  // the flea powder at the pointer, on the bar
+    demo.ExpectFrame("hand-back.bmp", "hand-back.rle");    // the hand at the pointer, on the puppy
+    EXPECT_EQ(demo.SavedState("kitten"), "default");
+    EXPECT_EQ(demo.SavedState("puppy"), "better2");
+}
+
 // The tools taken in the worst order: the bandage and the thermometer first,
 // then the rest in shelf order, fill the bar before the antibiotic and the
 // grapes are reached, and leave the kitten and the monkey short of a tool.
