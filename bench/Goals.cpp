@@ -74,11 +74,11 @@ const std::vector<GoalRow>& GoalRows()
         {"16 bits: a tick on the still hall, vs 32 bits", Counter("Tick/still_hall/16", "cpu_per_tick_ms"),
          Counter("Tick/still_hall/32", "cpu_per_tick_ms"), 1.0, GoalUnit::Milliseconds},
 
-        // Memory.
-        {"resident memory after the click game, no sound device", Counter("Program/play", "rss_mb"), std::nullopt, 75,
-         GoalUnit::Megabytes},
-        {"resident memory after the click game, sounds heard", Counter("Program/play_heard", "rss_mb"), std::nullopt,
-         90, GoalUnit::Megabytes},
+        // Memory, after a player's clicks: the tool room, the patient room, the puppy treated, its click game.
+        {"resident memory in the click game reached by clicks, no sound device", Counter("Program/clicked", "rss_mb"),
+         std::nullopt, 75, GoalUnit::Megabytes},
+        {"resident memory in the click game reached by clicks, sounds heard",
+         Counter("Program/clicked_heard", "rss_mb"), std::nullopt, 90, GoalUnit::Megabytes},
         {"photo wizard, 12 MP JPEG: peak resident memory", Counter("Program/photo_wizard", "peak_mb"), std::nullopt,
          120, GoalUnit::Megabytes},
 
