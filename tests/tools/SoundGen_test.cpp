@@ -373,6 +373,35 @@ TEST(SoundGenLoudness, EverySoundIsSetToTheLoudnessAskedForOrRefused)
     }
 }
 
+// A sound under the peak asked for is set to the loudness; one the loudness
+// would lift above it is set to that peak, and heard quieter.
+TEST(SoundGenLoudness, ASoundUnderAPeakIsSetNoHigherThanThePeak)
+{
+    constexpr float kPeak = 0.15f;
+    const struct {
+        const char* what;
+        soundgen::Samples sound;
+        bool atLoudness;
+    } cases[] = {
+        {"a long tone", soundgen::Tone(440, 1, 0.3, kRate), true},
+        {"a click", soundgen::Tone(880, 0.06, 0.5, kRate), false},
+    };
+    for (const auto& c : cases) {
+        soundgen::Samples sound = c.sound;
+        ASSERT_EQ(soundgen::SetLoudnessUnderPeak(sound, soundgen::kSoundLoudness, kPeak), "") << c.what;
+        std::string error;
+        const std::optional<double> lufs = soundgen::MeasureLoudness(sound, error);
+        ASSERT_TRUE(lufs) << c.what << ": " << error;
+        if (c.atLoudness) {
+            EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 0.05) << c.what;
+            EXPECT_LT(Peak(sound.data), kPeak) << c.what;
+        } else {
+            EXPECT_LT(*lufs, soundgen::kSoundLoudness - 1) << c.what;
+            EXPECT_NEAR(Peak(sound.data), kPeak, 1e-4) << c.what;
+        }
+    }
+}
+
 TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
 {
     soundtest::TempFolder folder;
@@ -423,7 +452,7 @@ TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
     ASSERT_TRUE(recipes.ok());
     ASSERT_EQ(soundgen::WriteRecipeSounds(recipes, folder.Path().string()), std::vector<std::string>{});
     soundgen::Samples written = soundgen::RenderSound(recipes.sounds.at(0), 44100);
-    ASSERT_EQ(soundgen::SetLoudness(written, soundgen::kSoundLoudness), "");
+    ASSERT_EQ(soundgen::LevelSound(recipes.sounds.at(0), written, soundgen::kSoundLoudness), "");
 
     auto decoder = platform::MakeFfmpegSoundDecoder();
     const platform::DecodeResult click =
@@ -441,25 +470,91 @@ TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
     }
 }
 
-// Every sound the build made, decoded from its file as the game plays it, is
-// heard at the one loudness the sound tool sets (within 1 dB, after the lossy
-// encoder): so the doctor's words are heard above the music they go on under,
-// which plays 4 dB below its file.
-TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
+// Every sound the build made, decoded from its file as the game plays it,
+// with whether it is a short effect.
+struct BuiltSound {
+    std::string path;
+    bool effect = false;
+    soundgen::Samples heard;
+};
+
+std::vector<BuiltSound> BuiltDemoSounds()
 {
     const RecipeFile recipes = DemoRecipes();
-    ASSERT_TRUE(recipes.ok());
+    EXPECT_TRUE(recipes.ok());
     auto decoder = platform::MakeFfmpegSoundDecoder();
+    std::vector<BuiltSound> built;
     for (const soundgen::SoundRecipe& sound : recipes.sounds) {
         const std::string path = soundgen::OutputHostPath(TW_DEMO_GAME_DIR, sound.outputPath);
         const platform::DecodeResult decoded =
             decoder->Decode(path, platform::MixerSettings{}.sampleRate, platform::KeepSamples::Yes);
-        ASSERT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
-        std::string error;
-        const std::optional<double> lufs = soundgen::MeasureLoudness(HeardSound(decoded.sound), error);
-        ASSERT_TRUE(lufs) << sound.outputPath << ": " << error;
-        EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 1.0) << sound.outputPath;
+        EXPECT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
+        if (!decoded.ok)
+            continue;
+        const bool effect = soundgen::IsShortEffect(sound, soundgen::RenderSound(sound, 44100));
+        built.push_back({sound.outputPath, effect, HeardSound(decoded.sound)});
     }
+    return built;
+}
+
+// Every sound is heard at the one loudness the sound tool sets (within 1 dB,
+// after the lossy encoder): so the doctor's words are heard above the music
+// they go on under, which plays 4 dB below its file. A short effect whose
+// peak would stand too high there is heard as loud as its peak allows.
+TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
+{
+    const std::vector<BuiltSound> sounds = BuiltDemoSounds();
+    ASSERT_GT(sounds.size(), 20u);
+    for (const BuiltSound& sound : sounds) {
+        std::string error;
+        const std::optional<double> lufs = soundgen::MeasureLoudness(sound.heard, error);
+        ASSERT_TRUE(lufs) << sound.path << ": " << error;
+        if (sound.effect && *lufs < soundgen::kSoundLoudness - 1.0) {
+            EXPECT_NEAR(Peak(sound.heard.data), soundgen::kEffectPeak, 0.1 * soundgen::kEffectPeak) << sound.path;
+            EXPECT_GT(*lufs, soundgen::kSoundLoudness - 8.0) << sound.path;
+        } else {
+            EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 1.0) << sound.path;
+        }
+    }
+}
+
+// Short effects start together: the brick game's ball and the brick it
+// meets, or two bricks at one place and the ball. Any two of them started at
+// the same sample, the same one twice among them, stay below full scale,
+// with room left for the music under them; so do three of the bounce.
+TEST(DemoSounds, ShortEffectsStartedTogetherStayBelowFullScale)
+{
+    std::vector<const BuiltSound*> effects;
+    const std::vector<BuiltSound> sounds = BuiltDemoSounds();
+    for (const BuiltSound& sound : sounds)
+        if (sound.effect)
+            effects.push_back(&sound);
+    ASSERT_GE(effects.size(), 10u);
+    auto peakOf = [](const std::vector<const BuiltSound*>& together) {
+        float peak = 0.0f;
+        for (std::size_t i = 0;; ++i) {
+            float sum = 0.0f;
+            bool any = false;
+            for (const BuiltSound* sound : together) {
+                if (i < sound->heard.data.size()) {
+                    sum += sound->heard.data[i];
+                    any = true;
+                }
+            }
+            if (!any)
+                return peak;
+            peak = std::max(peak, std::abs(sum));
+        }
+    };
+    constexpr float kRoomForTheMusic = 0.8f;
+    for (std::size_t a = 0; a < effects.size(); ++a)
+        for (std::size_t b = a; b < effects.size(); ++b)
+            EXPECT_LT(peakOf({effects[a], effects[b]}), kRoomForTheMusic)
+                << effects[a]->path << " with " << effects[b]->path;
+    const auto bounce = std::find_if(effects.begin(), effects.end(),
+                                     [](const BuiltSound* sound) { return sound->path.ends_with("games/bounce.wma"); });
+    ASSERT_NE(bounce, effects.end());
+    EXPECT_LT(peakOf({*bounce, *bounce, *bounce}), 1.0f);
 }
 
 TEST(SoundGenWriter, AFolderThatCannotBeMadeIsNamedAndTheOtherSoundsStillWritten)

@@ -32,6 +32,11 @@ std::string OutputHostPath(const std::string& gameFolder, const std::string& out
     return platform::ResolvePath(gameFolder + "\\" + outputPath);
 }
 
+std::string LevelSound(const SoundRecipe& recipe, Samples& sound, double lufs)
+{
+    return IsShortEffect(recipe, sound) ? SetLoudnessUnderPeak(sound, lufs, kEffectPeak) : SetLoudness(sound, lufs);
+}
+
 std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,
                                            const RecipeOutput& output)
 {
@@ -42,7 +47,7 @@ std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std:
         if (error.empty()) {
             try {
                 Samples sound = RenderSound(recipe, output.sampleRate);
-                error = SetLoudness(sound, output.loudness);
+                error = LevelSound(recipe, sound, output.loudness);
                 if (error.empty())
                     error = WriteWma(hostPath, sound, output.bitRate);
             } catch (const std::runtime_error& failure) {
