@@ -84,6 +84,27 @@ void DrawRoundArrow(QPainter& painter, QPointF centre, qreal radius, const QColo
     painter.drawPolygon(head);
 }
 
+// An arrow that turns back over the top, a U-turn: "not that one, back and
+// another". Open, unlike the ring of starting over.
+void DrawTurnBackArrow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
+{
+    const QRectF ring(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const QPointF end = centre + QPointF(-radius, 0);  // the arc's end at 180 degrees
+    QPainterPath stroke;
+    stroke.moveTo(centre + QPointF(radius, radius * 0.8));
+    stroke.lineTo(centre + QPointF(radius, 0));
+    stroke.arcTo(ring, 0, 180);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::Ink, 15, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPath(stroke);
+    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPath(stroke);
+    QPolygonF head;
+    head << end + QPointF(-15, -2) << end + QPointF(15, -2) << end + QPointF(0, 20);
+    FillShape(painter, colour, 3);
+    painter.drawPolygon(head);
+}
+
 void DrawTool(QPainter& painter, const QString& tool, QRectF box) { DrawToolIcon(painter, box, tool); }
 
 QPointF Centre() { return kContent.center(); }
@@ -175,8 +196,10 @@ const std::map<QString, Content>& Contents()
         {"needbandage", NeedTool("bandage")},
         {"needthermometer", NeedTool("thermometer")},
         {"welldone", Drawn([](QPainter& p) { DrawStar(p, Centre(), 42, palette::Yellow); })},
-        // Once more, and the patient keeps what it has.
-        {"tryagain", Drawn([](QPainter& p) { DrawRoundArrow(p, Centre(), 30, palette::Green); })},
+        // Not that one: back, and another; the patient keeps what it has.
+        // Red, which does not read as "good", and open, unlike the ring of
+        // starting over.
+        {"tryagain", Drawn([](QPainter& p) { DrawTurnBackArrow(p, Centre() + QPointF(0, 8), 28, palette::Red); })},
         // From the first tool again: the arrow round the number one.
         {"startover", Drawn([](QPainter& p) {
              DrawRoundArrow(p, Centre(), 32, palette::Orange);

@@ -99,10 +99,13 @@ void DrawRoomBackdrop(QPainter& painter, Backdrop kind, int floor)
         painter.setBrush(palette::Steel);
         painter.drawRect(0, 0, kFieldWidth, kFieldHeight);
         FillShape(painter, palette::SteelDark, 4);
-        painter.drawRect(QRectF(60, 60, 220, 420));
-        painter.drawRect(QRectF(520, 60, 220, 420));
+        painter.drawRect(QRectF(20, 60, 150, 420));
+        painter.drawRect(QRectF(630, 60, 150, 420));
+        // The button panel, its two buttons side by side and far apart: the
+        // photo figure beside the pointer, up and to the left of it, hides
+        // neither button while the hand is on the other.
         FillShape(painter, palette::White, 4);
-        painter.drawRoundedRect(QRectF(300, 160, 200, 290), 20, 20);  // button panel
+        painter.drawRoundedRect(QRectF(190, 210, 420, 180), 20, 20);
         UseOutline(painter, 0);
         painter.setBrush(palette::FloorDark);
         painter.drawRect(0, 480, kFieldWidth, 120);
