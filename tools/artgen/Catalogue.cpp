@@ -104,7 +104,7 @@ void AddDoorsAndButtons(std::vector<Picture>& pictures)
     }
     for (int floor : {1, 2}) {
         pictures.push_back(
-            WithHighlight(kScreens + QString("elevator/floor%1button/picture.bmp").arg(floor), 90, 90,
+            WithHighlight(kScreens + QString("elevator/buttonfloor%1/picture.bmp").arg(floor), 90, 90,
                           [floor](QPainter& p, bool lit) { DrawFloorButton(p, QSizeF(90, 90), floor, lit); }));
     }
     for (bool left : {true, false}) {
