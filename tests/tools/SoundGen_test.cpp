@@ -63,7 +63,8 @@ TEST(SoundGenRecipes, GoodLinesGroupVoicesByFileInAnyCaseAndSeparator)
         "\n"
         "Info/a.wma chime C4:100 A#3:50 R:20 440:10\r\n"
         "  INFO\\A.WMA\tnoise R:80 C4:120  \r"
-        "Info/sounds/b.wma Bass Bb2:200");
+        "Info/sounds/b.wma Bass Bb2:200\n"
+        "info/a.wma peak -24");
     ASSERT_TRUE(file.ok()) << soundgen::DescribeError(file.errors.front());
     ASSERT_EQ(file.sounds.size(), 2u);
     const soundgen::SoundRecipe& a = file.sounds[0];
@@ -77,6 +78,8 @@ TEST(SoundGenRecipes, GoodLinesGroupVoicesByFileInAnyCaseAndSeparator)
     EXPECT_EQ(a.voices[0].notes[2].hertz, soundgen::kRestHz);
     EXPECT_EQ(a.voices[1].synth, SynthKind::Noise);
     EXPECT_EQ(a.voices[1].lineNumber, 4);
+    EXPECT_EQ(a.peakDb, -24);
+    EXPECT_EQ(file.sounds[1].peakDb, std::nullopt);
     EXPECT_EQ(file.sounds[1].voices.at(0).synth, SynthKind::Bass);
     EXPECT_EQ(file.sounds[1].voices.at(0).lineNumber, 5);
 }
@@ -106,6 +109,14 @@ TEST(SoundGenRecipes, BadLinesAreNamedWithTheirProblem)
         {"x.wma speak", 1, "no words after \"speak\""},
         {"x.wma speak R:500", 1, "no words after \"speak\""},
         {"x.wma speak Hello R:0", 1, "bad length \"0\""},
+        {"x.wma chime C4:100\nx.wma peak", 2, "a peak needs one level in whole decibels, from -60 to -2"},
+        {"x.wma chime C4:100\nx.wma peak -1", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -61", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -24.5", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -24 -30", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -24\nX.WMA peak -30", 3, "given on line 2 already"},
+        {"x.wav peak -24", 1, "must be named .wma"},
+        {"x.wma chime C4:100\n\ny.wma peak -24", 3, "a peak for \"y.wma\", which has no voices"},
     };
     for (const BadRecipeCase& c : cases) {
         const RecipeFile file = ParseRecipes(c.text);
@@ -402,6 +413,36 @@ TEST(SoundGenLoudness, ASoundUnderAPeakIsSetNoHigherThanThePeak)
     }
 }
 
+// A sound is levelled under the lower of a short effect's peak and its own
+// "peak" line's; a long sound with no such line only under the encoder's.
+TEST(SoundGenWriter, ASoundIsLevelledUnderItsOwnPeakAndAShortEffectsPeak)
+{
+    const double minus24 = std::pow(10.0, -24 / 20.0);
+    const struct {
+        const char* recipe;
+        double highest;
+        bool reached;  // the loudness would lift the sound higher: it peaks there
+    } cases[] = {
+        {"a.wma blip A5:60", soundgen::kEffectPeak, true},
+        {"a.wma blip A5:60\na.wma peak -24", minus24, true},
+        {"a.wma peak -6\na.wma blip A5:60", soundgen::kEffectPeak, true},
+        {"a.wma lead C5:1500", soundgen::kLevelledPeak, false},
+        {"a.wma lead C5:1500\nA.WMA peak -40", 0.01, true},
+    };
+    for (const auto& c : cases) {
+        const RecipeFile recipes = ParseRecipes(c.recipe);
+        ASSERT_TRUE(recipes.ok()) << c.recipe;
+        ASSERT_EQ(recipes.sounds.size(), 1u) << c.recipe;
+        soundgen::Samples sound = soundgen::RenderSound(recipes.sounds[0], 44100);
+        EXPECT_NEAR(soundgen::HighestPeak(recipes.sounds[0], sound), c.highest, 1e-9) << c.recipe;
+        ASSERT_EQ(soundgen::LevelSound(recipes.sounds[0], sound, soundgen::kSoundLoudness), "") << c.recipe;
+        if (c.reached)
+            EXPECT_NEAR(Peak(sound.data), c.highest, 1e-4) << c.recipe;
+        else
+            EXPECT_LT(Peak(sound.data), c.highest) << c.recipe;
+    }
+}
+
 TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
 {
     soundtest::TempFolder folder;
@@ -475,6 +516,7 @@ TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
 struct BuiltSound {
     std::string path;
     bool effect = false;
+    double highestPeak = 0;  // as the sound was levelled
     soundgen::Samples heard;
 };
 
@@ -491,16 +533,18 @@ std::vector<BuiltSound> BuiltDemoSounds()
         EXPECT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
         if (!decoded.ok)
             continue;
-        const bool effect = soundgen::IsShortEffect(sound, soundgen::RenderSound(sound, 44100));
-        built.push_back({sound.outputPath, effect, HeardSound(decoded.sound)});
+        const soundgen::Samples rendered = soundgen::RenderSound(sound, 44100);
+        built.push_back({sound.outputPath, soundgen::IsShortEffect(sound, rendered),
+                         soundgen::HighestPeak(sound, rendered), HeardSound(decoded.sound)});
     }
     return built;
 }
 
 // Every sound is heard at the one loudness the sound tool sets (within 1 dB,
 // after the lossy encoder): so the doctor's words are heard above the music
-// they go on under, which plays 4 dB below its file. A short effect whose
-// peak would stand too high there is heard as loud as its peak allows.
+// they go on under, which plays 4 dB below its file. A short effect (or a
+// sound with a "peak" line) whose peak would stand too high there is heard
+// as loud as its peak allows.
 TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
 {
     const std::vector<BuiltSound> sounds = BuiltDemoSounds();
@@ -509,17 +553,19 @@ TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
         std::string error;
         const std::optional<double> lufs = soundgen::MeasureLoudness(sound.heard, error);
         ASSERT_TRUE(lufs) << sound.path << ": " << error;
-        if (sound.effect && *lufs < soundgen::kSoundLoudness - 1.0) {
-            EXPECT_NEAR(Peak(sound.heard.data), soundgen::kEffectPeak, 0.1 * soundgen::kEffectPeak) << sound.path;
-            EXPECT_GT(*lufs, soundgen::kSoundLoudness - 8.0) << sound.path;
+        if (sound.highestPeak < soundgen::kLevelledPeak && *lufs < soundgen::kSoundLoudness - 1.0) {
+            EXPECT_NEAR(Peak(sound.heard.data), sound.highestPeak, 0.1 * sound.highestPeak) << sound.path;
+            EXPECT_GT(*lufs,
+                      soundgen::kSoundLoudness - 8.0 + 20 * std::log10(sound.highestPeak / soundgen::kEffectPeak))
+                << sound.path;
         } else {
             EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 1.0) << sound.path;
         }
     }
 }
 
-// Short effects start together: the brick game's ball and the brick it
-// meets, or two bricks at one place and the ball. Any two of them started at
+// Short effects start together: the brick game's ball and the bricks it
+// meets, a press and the pickup it makes. Any two of them started at
 // the same sample, the same one twice among them, stay below full scale,
 // with room left for the music under them; so do three of the bounce.
 TEST(DemoSounds, ShortEffectsStartedTogetherStayBelowFullScale)
@@ -555,6 +601,15 @@ TEST(DemoSounds, ShortEffectsStartedTogetherStayBelowFullScale)
                                      [](const BuiltSound* sound) { return sound->path.ends_with("games/bounce.wma"); });
     ASSERT_NE(bounce, effects.end());
     EXPECT_LT(peakOf({*bounce, *bounce, *bounce}), 1.0f);
+    // The demo's bricks overlap: as a child plays, the ball takes up to nine in
+    // one tick (the model of bricks-search.py, over a thousand games), each
+    // brick's pop starting with the ball's bounce.
+    const auto pop = std::find_if(effects.begin(), effects.end(),
+                                  [](const BuiltSound* sound) { return sound->path.ends_with("games/brick.wma"); });
+    ASSERT_NE(pop, effects.end());
+    std::vector<const BuiltSound*> tick(9, *pop);
+    tick.push_back(*bounce);
+    EXPECT_LT(peakOf(tick), 1.0f);
 }
 
 TEST(SoundGenWriter, AFolderThatCannotBeMadeIsNamedAndTheOtherSoundsStillWritten)

@@ -1,5 +1,7 @@
 #include "tools/soundgen/RecipeWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -32,9 +34,17 @@ std::string OutputHostPath(const std::string& gameFolder, const std::string& out
     return platform::ResolvePath(gameFolder + "\\" + outputPath);
 }
 
+double HighestPeak(const SoundRecipe& recipe, const Samples& rendered)
+{
+    double peak = IsShortEffect(recipe, rendered) ? kEffectPeak : kLevelledPeak;
+    if (recipe.peakDb)
+        peak = std::min(peak, std::pow(10.0, *recipe.peakDb / 20.0));
+    return peak;
+}
+
 std::string LevelSound(const SoundRecipe& recipe, Samples& sound, double lufs)
 {
-    return IsShortEffect(recipe, sound) ? SetLoudnessUnderPeak(sound, lufs, kEffectPeak) : SetLoudness(sound, lufs);
+    return SetLoudnessUnderPeak(sound, lufs, HighestPeak(recipe, sound));
 }
 
 std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,

@@ -21,8 +21,12 @@ struct RecipeOutput {
 // or "/" separated path resolved without regard to case, so that existing
 // folders keep their spelling.
 std::string OutputHostPath(const std::string& gameFolder, const std::string& outputPath);
-// Sets a recipe's rendered sound to the loudness: a short effect no louder
-// than its peak allows (SoundMix.h). Answers the error text, empty on success.
+// The highest peak a recipe's rendered sound is levelled under: a short
+// effect's (SoundMix.h) or its own "peak" line's, whichever is lower, and
+// kLevelledPeak for the other sounds.
+double HighestPeak(const SoundRecipe& recipe, const Samples& rendered);
+// Sets a recipe's rendered sound to the loudness, no louder than its highest
+// peak allows. Answers the error text, empty on success.
 std::string LevelSound(const SoundRecipe& recipe, Samples& sound, double lufs);
 // Writes every sound at the output's loudness (LevelSound), making folders as needed;
 // answers one error text for each sound that could not be written or levelled
