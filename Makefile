@@ -8,12 +8,13 @@ SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 GAME ?=
 TW_WERROR ?= OFF
 CONFIGURE = cmake -G Ninja -DTW_WARNINGS_AS_ERRORS=$(TW_WERROR)
 
-.PHONY: run test test-sanitize soak fuzz bench bench-build clean
+.PHONY: run test test-sanitize package soak fuzz bench bench-build clean
 
 # The replay harness and the example game too, so that the README's replay
 # command and its command for the example work after either command.
@@ -35,6 +36,17 @@ test-sanitize:
 	$(CONFIGURE) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_BUILD_TESTS=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian packages tumblewick (the game), tumblewick-data (the demo) and
+# tumblewick-replay (the harness) in $(PACKAGE_BUILD)/packages, from a build
+# of their own at Debian's level (-O2 -g, stripped in the packages) with
+# Debian's hardening flags; the packages of an earlier version go first.
+package:
+	scripts/install-deps.sh --stamp-dir $(PACKAGE_BUILD) package
+	$(CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/packages/*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB -B packages
 
 # Two hours of virtual time of seeded random play in the sanitizer build,
 # memory sampled every SOAK_MARK virtual minutes (scripts/soak.sh).
@@ -73,4 +85,4 @@ bench-build:
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_programs
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

@@ -83,8 +83,17 @@ DefaultGame ChooseDefaultGame(const std::optional<fs::path>& installedDemo,
                               const StopAsked& stop)
 {
     std::error_code error;
-    if (!installedDemo || !fs::is_directory(*installedDemo, error))
-        return {buildTreeGame, {}, {}};
+    if (!installedDemo || !fs::is_directory(*installedDemo, error)) {
+        // The build tree's demo lies where the build put it beside the
+        // program; from an installed program that path leads nowhere, so a
+        // demo missing there is told as the installed one.
+        if (fs::is_directory(buildTreeGame, error) || !installedDemo)
+            return {buildTreeGame, {}, {}};
+        return {{},
+                "The demo game is not installed: there is no folder " + installedDemo->string() +
+                    ". Install it again, or name a game folder to play.",
+                {}};
+    }
     if (!userDataFolder)
         return {{}, std::string("The demo game cannot be copied for you to play: ") + kNoDataFolder, {}};
     return PlayCopy(*installedDemo, *userDataFolder / "tumblewick" / "demo", "The demo game", stop);

@@ -28,9 +28,10 @@ struct DefaultGame {
 };
 
 // The installed demo's copy when installedDemo is a folder (made or
-// refreshed first), else buildTreeGame. installedDemo and the data folder
-// come from the caller so that tests can place them; stop is asked while
-// the copy is waited for or made.
+// refreshed first), else buildTreeGame when it is one (or where the
+// installed demo is not known); with neither, the error names the installed
+// demo. installedDemo and the data folder come from the caller so that tests
+// can place them; stop is asked while the copy is waited for or made.
 DefaultGame ChooseDefaultGame(const std::optional<std::filesystem::path>& installedDemo,
                               const std::optional<std::filesystem::path>& userDataFolder,
                               const std::string& buildTreeGame, const StopAsked& stop = {});

@@ -1,26 +1,30 @@
 // The benchmark program, in three blocks:
 //
-// 1. Google Benchmark's console table of every benchmark that is compared
-//    with nothing, each run three times unless told otherwise
-//    (--benchmark_repetitions): the table shows the aggregates.
+// 1. Google Benchmark's console table of every benchmark that is neither
+//    compared with another nor a goal's, each run three times unless told
+//    otherwise (--benchmark_repetitions): the table shows the aggregates.
 // 2. "Side by side": each benchmark that names what it is compared with
-//    (Ratios.h) and each pair of a goal (Goals.h) runs interleaved with it,
-//    round after round (Interleaved.h): its CPU time an iteration and its
-//    ratios, each the median of the rounds with the middle half of them.
-// 3. "Goals": one line a goal, its figure beside its target, met or not.
+//    (Ratios.h) runs interleaved with it, round after round
+//    (Interleaved.h): its CPU time an iteration and its ratios, each the
+//    median of the rounds with the middle half of them. Each goal's
+//    benchmarks (Goals.h) run in rounds the same way.
+// 3. "Goals": one line a goal, its figure beside its target and the verdict
+//    of its rounds (Verdict.h): met, missed, or within noise. The groups of
+//    a goal within noise are first given more rounds, within a time limit.
 //
 // Each block gives the load average of the machine as it starts and ends,
-// and each pair the load as it ran: the figures of a busy machine are dearer,
-// their ratios far less so. Times are CPU times: of the calling thread, or
-// of the whole process for the benchmarks that count every thread (those
-// that present through Qt); the whole-process and live benchmarks give wall
-// times and the process's CPU as counters.
+// and each goal the load as its rounds ran: the figures of a busy machine are
+// dearer, their ratios far less so. Times are CPU times: of the calling
+// thread, or of the whole process for the benchmarks that count every
+// thread (those that present through Qt); the whole-process and live
+// benchmarks give wall times and the process's CPU as counters.
 //
 // Options besides Google Benchmark's: --rounds=N, the rounds of each
-// interleaved group (default 7); --x-display=:N, the X server of 1920 by
-// 1080 to watch the program on (by default one the program starts:
-// bench/play/Servers.h); --other-build=DIR also times the start of another
-// build folder's tumblewick-replay.
+// interleaved group (default 7); --decide-seconds=S, the time the groups of
+// goals within noise may take for N to twice N more rounds (default 300);
+// --x-display=:N, the X server of 1920 by 1080 to watch the program on (by
+// default one the program starts: bench/play/Servers.h); --other-build=DIR
+// also times the start of another build folder's tumblewick-replay.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +43,7 @@
 #include "bench/Interleaved.h"
 #include "bench/Process.h"
 #include "bench/Ratios.h"
+#include "bench/Verdict.h"
 #include "bench/play/Servers.h"
 
 namespace bench {
@@ -46,6 +51,8 @@ namespace bench {
 namespace {
 
 constexpr int kDefaultRounds = 7;
+// The time the goals left within noise by their rounds may take for more.
+constexpr double kDefaultDecideSeconds = 300;
 
 std::vector<Comparison>& ComparisonList()
 {
@@ -53,8 +60,7 @@ std::vector<Comparison>& ComparisonList()
     return comparisons;
 }
 
-// The console table, repeated runs shown only as their aggregates; every
-// repetition's run is kept for the goals.
+// The console table, repeated runs shown only as their aggregates.
 class TableReporter final : public benchmark::ConsoleReporter {
 public:
     explicit TableReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -64,19 +70,12 @@ public:
         std::vector<Run> shown;
         for (const Run& run : runs) {
             const bool measured = !run.error_occurred && run.iterations > 0 && run.run_type == Run::RT_Iteration;
-            if (measured)
-                m_runs.push_back(run);
             if (!measured || run.repetitions <= 1)
                 shown.push_back(run);
         }
         if (!shown.empty())
             ConsoleReporter::ReportRuns(shown);
     }
-
-    const std::vector<Run>& Runs() const { return m_runs; }
-
-private:
-    std::vector<Run> m_runs;
 };
 
 // The instance names Google Benchmark would run for the filter.
@@ -126,9 +125,37 @@ bool Listed(const std::vector<std::string>& listed, const std::string& name)
     return std::any_of(listed.begin(), listed.end(), [&](const std::string& run) { return IsRunOf(run, name); });
 }
 
-// The groups to run interleaved: each comparison, then each goal's pair
-// that no group holds yet; a group runs when its first member is among the
-// benchmarks the filter chose.
+// A goal's benchmarks in the order a round runs them: ours, its peer, the
+// figure beside.
+std::vector<std::string> GoalMembers(const GoalRow& goal)
+{
+    std::vector<std::string> members{goal.ours.benchmark};
+    for (const std::optional<Figure>* other : {&goal.peer, &goal.beside})
+        if (*other && std::find(members.begin(), members.end(), (*other)->benchmark) == members.end())
+            members.push_back((*other)->benchmark);
+    return members;
+}
+
+std::vector<std::string> ComparisonMembers(const Comparison& comparison)
+{
+    std::vector<std::string> members{comparison.name};
+    for (const std::string* other : {&comparison.copyName, &comparison.peerName})
+        if (!other->empty())
+            members.push_back(*other);
+    return members;
+}
+
+bool HoldsAll(const std::vector<std::string>& group, const std::vector<std::string>& members)
+{
+    return std::all_of(members.begin(), members.end(), [&](const std::string& member) {
+        return std::find(group.begin(), group.end(), member) != group.end();
+    });
+}
+
+// The groups to run interleaved: each comparison, then each goal's
+// benchmarks that no group holds yet, the goals of most benchmarks first so
+// that a goal on fewer of them shares their rounds; a group runs when its
+// first member is among the benchmarks the filter chose.
 std::vector<std::vector<std::string>> PlanGroups(const std::vector<std::string>& listed)
 {
     std::vector<std::vector<std::string>> groups;
@@ -136,22 +163,18 @@ std::vector<std::vector<std::string>> PlanGroups(const std::vector<std::string>&
         if (!Listed(listed, members.front()))
             return;
         for (const auto& group : groups)
-            if (std::all_of(members.begin(), members.end(), [&](const std::string& member) {
-                    return std::find(group.begin(), group.end(), member) != group.end();
-                }))
+            if (HoldsAll(group, members))
                 return;
         groups.push_back(std::move(members));
     };
-    for (const Comparison& comparison : Comparisons()) {
-        std::vector<std::string> members{comparison.name};
-        for (const std::string* other : {&comparison.copyName, &comparison.peerName})
-            if (!other->empty())
-                members.push_back(*other);
-        add(std::move(members));
-    }
+    for (const Comparison& comparison : Comparisons())
+        add(ComparisonMembers(comparison));
+    std::vector<std::vector<std::string>> goals;
     for (const GoalRow& goal : GoalRows())
-        if (goal.peer)
-            add({goal.ours.benchmark, goal.peer->benchmark});
+        goals.push_back(GoalMembers(goal));
+    std::stable_sort(goals.begin(), goals.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    for (std::vector<std::string>& members : goals)
+        add(std::move(members));
     return groups;
 }
 
@@ -220,18 +243,40 @@ std::string SpreadText(const Spread& spread, const char* unit)
     return Number(spread.median) + unit + " (" + Number(spread.low) + " .. " + Number(spread.high) + ")";
 }
 
+std::string VerdictText(const Judgement& judged)
+{
+    char text[64];
+    switch (judged.verdict) {
+    case Verdict::Met:
+        return "met";
+    case Verdict::Missed:
+        std::snprintf(text, sizeof text, "missed by %.0f %%", judged.missedByPercent);
+        return text;
+    case Verdict::WithinNoise:
+        return "within noise";
+    case Verdict::TooFewRounds:
+        std::snprintf(text, sizeof text, "not judged: fewer than %zu rounds", kFewestRoundsToJudge);
+        return text;
+    }
+    return "";
+}
+
+// How far the rounds of undecided goals may go on.
+struct Deciding {
+    int moreRounds = 0;  // the most a group is given
+    int fewestMore = 0;  // the fewest worth giving
+    double seconds = 0;  // the most all of them take
+};
+
 class Results {
 public:
-    Results(std::vector<Run> firstPass, std::vector<GroupRounds> groups)
-        : m_firstPass(std::move(firstPass)), m_groups(std::move(groups))
-    {
-    }
+    explicit Results(std::vector<GroupRounds> groups) : m_groups(std::move(groups)) {}
 
     void PrintSideBySide() const
     {
         bool first = true;
         for (const Comparison& comparison : Comparisons()) {
-            const GroupRounds* group = GroupWith(comparison.name, comparison.copyName, comparison.peerName);
+            const GroupRounds* group = GroupWith(ComparisonMembers(comparison));
             if (!group)
                 continue;
             if (first)
@@ -252,40 +297,78 @@ public:
         }
     }
 
-    void PrintGoals() const
+    // More rounds for each group with a goal its rounds leave within noise:
+    // deciding.seconds shared among those groups, the cheapest rounds first so
+    // that what a group leaves of its share goes to the dearer ones after it.
+    // A group takes at most deciding.moreRounds, at the pace of its rounds
+    // so far, and none when its share holds fewer than deciding.fewestMore:
+    // a round or two more only give the verdict a second chance to tip. The
+    // goals are judged again only once these rounds are in, for the same
+    // reason.
+    void GiveMoreRounds(const Deciding& deciding)
+    {
+        std::vector<GroupRounds*> undecided;
+        for (GroupRounds& group : m_groups)
+            if (!group.rounds.empty() && HoldsUndecidedGoal(group))
+                undecided.push_back(&group);
+        const auto perRound = [](const GroupRounds* group) {
+            return std::max(group->seconds / static_cast<double>(group->rounds.size()), 1e-3);
+        };
+        std::stable_sort(undecided.begin(), undecided.end(),
+                         [&](const GroupRounds* a, const GroupRounds* b) { return perRound(a) < perRound(b); });
+        double left = deciding.seconds;
+        for (std::size_t at = 0; at < undecided.size(); ++at) {
+            GroupRounds& group = *undecided[at];
+            const double share = left / static_cast<double>(undecided.size() - at);
+            const int more = std::min(deciding.moreRounds, static_cast<int>(share / perRound(&group)));
+            if (more < deciding.fewestMore)
+                continue;
+            const double before = group.seconds;
+            AddRounds(group, more);
+            left -= group.seconds - before;
+        }
+    }
+
+    void PrintGoals(int rounds, const Deciding& deciding) const
     {
         std::printf(
-            "\nGoals (this run; ratios: the median of the interleaved rounds' ratios, the middle half of "
-            "them in brackets):\n");
+            "\nGoals (this run; each goal's benchmarks interleaved, %d rounds; a goal within noise after them is "
+            "given %d to %d more where they fit in an even share of %.0f s for all such goals; ratios and "
+            "differences are the median of the rounds' own, the middle half of them in brackets; met or missed "
+            "only where the whole middle half lies on one side of the goal):\n",
+            rounds, deciding.fewestMore, deciding.moreRounds, deciding.seconds);
         for (const GoalRow& goal : GoalRows()) {
-            std::string figure;
-            std::optional<double> value;
-            std::string why;
-            if (goal.peer)
-                value = PairFigure(goal, figure, why);
-            else
-                value = OwnFigure(goal, figure, why);
-            if (!value) {
-                std::printf("  %-84s not measured: %s\n", goal.what.c_str(), why.c_str());
+            const GroupRounds* group = GroupWith(GoalMembers(goal));
+            const std::vector<double> figures = group ? RoundFigures(goal, *group) : std::vector<double>{};
+            if (figures.empty()) {
+                std::printf("  %-84s not measured: %s\n", goal.what.c_str(), WhyNotMeasured(group).c_str());
                 continue;
             }
-            const char* unit = goal.peer ? "x" : UnitText(goal.unit);
-            std::printf("  %-84s %-50s goal <= %s%s   ", goal.what.c_str(), figure.c_str(), Number(goal.target).c_str(),
-                        unit);
-            if (*value <= goal.target)
-                std::printf("met\n");
-            else
-                std::printf("missed by %.0f %%\n", (*value / goal.target - 1) * 100);
+            const Judgement judged = Judge(figures, goal.target);
+            const char* unit = goal.peer && goal.against == Against::Ratio ? "x" : UnitText(goal.unit);
+            std::printf("  %-84s %-52s goal <= %s%s   %-16s %zu rounds, load %.1f .. %.1f\n", goal.what.c_str(),
+                        FigureText(goal, *group, judged.spread).c_str(), Number(goal.target).c_str(), unit,
+                        VerdictText(judged).c_str(), group->rounds.size(), group->loadBefore, group->loadAfter);
         }
     }
 
 private:
-    const GroupRounds* GroupWith(const std::string& a, const std::string& b, const std::string& c) const
+    const GroupRounds* GroupWith(const std::vector<std::string>& members) const
     {
         for (const GroupRounds& group : m_groups)
-            if (group.Has(a) && (b.empty() || group.Has(b)) && (c.empty() || group.Has(c)))
+            if (HoldsAll(group.members, members))
                 return &group;
         return nullptr;
+    }
+
+    bool HoldsUndecidedGoal(const GroupRounds& group) const
+    {
+        return std::any_of(GoalRows().begin(), GoalRows().end(), [&](const GoalRow& goal) {
+            if (GroupWith(GoalMembers(goal)) != &group)
+                return false;
+            const std::vector<double> figures = RoundFigures(goal, group);
+            return !figures.empty() && Judge(figures, goal.target).verdict == Verdict::WithinNoise;
+        });
     }
 
     static void PrintRatio(const GroupRounds& group, const char* label, const std::string& name,
@@ -301,52 +384,52 @@ private:
         std::printf("   %s %-20s", label, SpreadText(SpreadOf(ratios), "x").c_str());
     }
 
-    std::optional<double> PairFigure(const GoalRow& goal, std::string& figure, std::string& why) const
+    static std::string WhyNotMeasured(const GroupRounds* group)
     {
-        const GroupRounds* group = GroupWith(goal.ours.benchmark, goal.peer->benchmark, "");
-        if (!group) {
-            why = "its benchmarks were not run (filtered out)";
-            return std::nullopt;
-        }
-        const std::vector<double> ratios = group->Ratios(goal.ours, *goal.peer);
-        if (ratios.empty()) {
-            why = group->failure.empty() ? "no round measured both" : group->failure;
-            return std::nullopt;
-        }
-        const auto median = [&](const Figure& side) {
-            std::vector<double> values = group->Values(side);
-            for (double& value : values)
-                value = InUnit(value, side, goal.unit);
-            return SpreadOf(values).median;
-        };
-        const Spread spread = SpreadOf(ratios);
-        figure = "ours / peer = " + Number(median(goal.ours)) + " / " + Number(median(*goal.peer)) +
-                 UnitText(goal.unit) + " = " + SpreadText(spread, "x");
-        return spread.median;
+        if (!group)
+            return "its benchmarks were not run (filtered out)";
+        return group->failure.empty() ? "no round measured it" : group->failure;
     }
 
-    std::optional<double> OwnFigure(const GoalRow& goal, std::string& figure, std::string& why) const
+    // A side's figure in each round, in the goal's unit.
+    static std::vector<double> InGoalUnit(std::vector<double> values, const Figure& side, const GoalRow& goal)
     {
-        std::vector<double> values;
-        for (const Run& run : m_firstPass)
-            if (IsRunOf(run.run_name.str(), goal.ours.benchmark))
-                if (const auto value = FigureOf(run, goal.ours))
-                    values.push_back(*value);
-        if (values.empty())
-            if (const GroupRounds* group = GroupWith(goal.ours.benchmark, "", ""))
-                values = group->Values(goal.ours);
-        if (values.empty()) {
-            why = "its benchmark did not run (filtered out, skipped or failed)";
-            return std::nullopt;
-        }
         for (double& value : values)
-            value = InUnit(value, goal.ours, goal.unit);
-        const Spread spread = SpreadOf(values);
-        figure = SpreadText(spread, UnitText(goal.unit));
-        return spread.median;
+            value = InUnit(value, side, goal.unit);
+        return values;
     }
 
-    std::vector<Run> m_firstPass;
+    // The goal's figure in each round that measured it.
+    static std::vector<double> RoundFigures(const GoalRow& goal, const GroupRounds& group)
+    {
+        if (!goal.peer)
+            return InGoalUnit(group.Values(goal.ours), goal.ours, goal);
+        if (goal.against == Against::Ratio)
+            return group.Ratios(goal.ours, *goal.peer);
+        std::vector<double> added = InGoalUnit(group.Differences(goal.ours, *goal.peer), goal.ours, goal);
+        for (double& each : added)
+            each /= goal.objects;
+        return added;
+    }
+
+    static std::string FigureText(const GoalRow& goal, const GroupRounds& group, const Spread& spread)
+    {
+        const char* unit = UnitText(goal.unit);
+        const auto median = [&](const Figure& side) {
+            return Number(SpreadOf(InGoalUnit(group.Values(side), side, goal)).median);
+        };
+        if (!goal.peer)
+            return SpreadText(spread, unit);
+        if (goal.against == Against::Ratio)
+            return "ours / peer = " + median(goal.ours) + " / " + median(*goal.peer) + unit + " = " +
+                   SpreadText(spread, "x");
+        std::string text = "(" + median(goal.ours) + " - " + median(*goal.peer) + unit + ") / " + Number(goal.objects) +
+                           " = " + SpreadText(spread, unit);
+        if (goal.beside)
+            text += "; an empty tick " + median(*goal.beside) + unit;
+        return text;
+    }
+
     std::vector<GroupRounds> m_groups;
 };
 
@@ -369,6 +452,7 @@ int main(int argc, char** argv)
     std::vector<char*> arguments{argv[0]};
     bool repetitionsGiven = false;
     int rounds = bench::kDefaultRounds;
+    double decideSeconds = bench::kDefaultDecideSeconds;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.rfind("--other-build=", 0) == 0) {
@@ -381,6 +465,10 @@ int main(int argc, char** argv)
         }
         if (argument.rfind("--rounds=", 0) == 0) {
             rounds = std::max(1, std::atoi(argument.c_str() + 9));
+            continue;
+        }
+        if (argument.rfind("--decide-seconds=", 0) == 0) {
+            decideSeconds = std::max(0.0, std::atof(argument.c_str() + 17));
             continue;
         }
         repetitionsGiven = repetitionsGiven || argument.rfind("--benchmark_repetitions", 0) == 0;
@@ -411,10 +499,13 @@ int main(int argc, char** argv)
     std::vector<bench::GroupRounds> rounded;
     for (const std::vector<std::string>& group : groups)
         rounded.push_back(bench::RunInterleaved(group, rounds));
-    const bench::Results results(table.Runs(), std::move(rounded));
+    bench::Results results(std::move(rounded));
     results.PrintSideBySide();
     bench::PrintLoad("after the rounds");
-    results.PrintGoals();
+    const bench::Deciding deciding{2 * rounds, rounds, decideSeconds};
+    results.GiveMoreRounds(deciding);
+    bench::PrintLoad("after more rounds for the goals within noise");
+    results.PrintGoals(rounds, deciding);
     std::fflush(stdout);
     benchmark::Shutdown();
     return 0;

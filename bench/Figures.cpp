@@ -1,6 +1,5 @@
 #include "bench/Figures.h"
 
-#include <algorithm>
 #include <fstream>
 
 namespace bench {
@@ -26,22 +25,6 @@ std::optional<double> FigureOf(const Run& run, const Figure& figure)
 bool IsRunOf(const std::string& runName, const std::string& name)
 {
     return runName.compare(0, name.size(), name) == 0 && (runName.size() == name.size() || runName[name.size()] == '/');
-}
-
-Spread SpreadOf(std::vector<double> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    // Linear between the two nearest values, as the usual quartiles are.
-    const auto at = [&values](double share) {
-        const double place = share * static_cast<double>(values.size() - 1);
-        const auto below = static_cast<std::size_t>(place);
-        const std::size_t above = std::min(below + 1, values.size() - 1);
-        const double fraction = place - static_cast<double>(below);
-        return values[below] + (values[above] - values[below]) * fraction;
-    };
-    return {at(0.5), at(0.25), at(0.75)};
 }
 
 double LoadAverage()

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/Spread.h"
+
 namespace bench {
 
 enum class Measure { CpuTime, RealTime, Counted };
@@ -38,14 +40,6 @@ std::optional<double> FigureOf(const Run& run, const Figure& figure);
 // was run with added: "/iterations:20", "/manual_time") is a run of the
 // benchmark registered as name.
 bool IsRunOf(const std::string& runName, const std::string& name);
-
-// The median of some figures with the first and third quartile around it.
-struct Spread {
-    double median = 0;
-    double low = 0;
-    double high = 0;
-};
-Spread SpreadOf(std::vector<double> values);
 
 // The machine's load average over the last minute (0 where it cannot be read).
 double LoadAverage();

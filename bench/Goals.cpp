@@ -4,6 +4,12 @@ namespace bench {
 
 namespace {
 
+constexpr double kCrowd = 1000;  // the extra doors of the crowded hall (LiveTicks_bench.cpp)
+
+// What the machine charges for a tick that does nothing: a Qt window woken
+// by its timer.
+Figure EmptyTick() { return Counter("Tick/still_peer", "cpu_per_tick_us"); }
+
 #ifdef TW_WITH_FFMPEG
 constexpr const char* kReplayStart = "headless replay start (wait 50, close), whole process, demo, FFmpeg";
 #else
@@ -57,12 +63,15 @@ const std::vector<GoalRow>& GoalRows()
         {"still hall: the same, the tick only the check that nothing changed",
          Counter("Tick/still_hall/32", "cpu_per_tick_ms"), Counter("Tick/still_peer", "cpu_per_tick_ms"), 1.0,
          GoalUnit::Milliseconds},
-        {"hall with 1000 extra doors, mouse moving: a tick vs the hall as it is",
-         Counter("Tick/crowd_mouse_moving/32", "cpu_per_tick_ms"),
-         Counter("Tick/hall_mouse_moving/32", "cpu_per_tick_ms"), 2.0, GoalUnit::Milliseconds},
-        {"hall with 1000 extra doors, still: a tick vs the hall as it is",
-         Counter("Tick/crowd_still/32", "cpu_per_tick_ms"), Counter("Tick/still_hall/32", "cpu_per_tick_ms"), 1.2,
-         GoalUnit::Milliseconds},
+        // A crowd's cost as what its objects add to a tick, each: a ratio to the plain hall's tick
+        // would carry the machine's price of a wake-up, which differs far more between machines.
+        {"hall with 1000 extra doors, mouse moving: what the doors add to a tick, a door",
+         Counter("Tick/crowd_mouse_moving/32", "cpu_per_tick_us"),
+         Counter("Tick/hall_mouse_moving/32", "cpu_per_tick_us"), 0.5, GoalUnit::Microseconds, Against::AddedPerObject,
+         kCrowd, EmptyTick()},
+        {"hall with 1000 extra doors, still: what the doors add to a tick, a door",
+         Counter("Tick/crowd_still/32", "cpu_per_tick_us"), Counter("Tick/still_hall/32", "cpu_per_tick_us"), 0.02,
+         GoalUnit::Microseconds, Against::AddedPerObject, kCrowd, EmptyTick()},
         {"hall built with 1000 extra doors vs with 250 (linear: at most 4x and a tenth)",
          CpuTime("Crowd/hall_built/shared_picture/1000"), CpuTime("Crowd/hall_built/shared_picture/250"), 4.4,
          GoalUnit::Milliseconds},
@@ -74,11 +83,11 @@ const std::vector<GoalRow>& GoalRows()
         {"16 bits: a tick on the still hall, vs 32 bits", Counter("Tick/still_hall/16", "cpu_per_tick_ms"),
          Counter("Tick/still_hall/32", "cpu_per_tick_ms"), 1.0, GoalUnit::Milliseconds},
 
-        // Memory.
-        {"resident memory after the click game, no sound device", Counter("Program/play", "rss_mb"), std::nullopt, 75,
-         GoalUnit::Megabytes},
-        {"resident memory after the click game, sounds heard", Counter("Program/play_heard", "rss_mb"), std::nullopt,
-         90, GoalUnit::Megabytes},
+        // Memory, after a player's clicks: the tool room, the patient room, the puppy treated, its click game.
+        {"resident memory in the click game reached by clicks, no sound device", Counter("Program/clicked", "rss_mb"),
+         std::nullopt, 75, GoalUnit::Megabytes},
+        {"resident memory in the click game reached by clicks, sounds heard",
+         Counter("Program/clicked_heard", "rss_mb"), std::nullopt, 90, GoalUnit::Megabytes},
         {"photo wizard, 12 MP JPEG: peak resident memory", Counter("Program/photo_wizard", "peak_mb"), std::nullopt,
          120, GoalUnit::Megabytes},
 

@@ -1,6 +1,7 @@
 #include "bench/Interleaved.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -72,6 +73,14 @@ GroupRounds RunInterleaved(const std::vector<std::string>& members, int rounds)
     GroupRounds group;
     group.members = members;
     group.loadBefore = LoadAverage();
+    AddRounds(group, rounds);
+    return group;
+}
+
+void AddRounds(GroupRounds& group, int rounds)
+{
+    const std::vector<std::string>& members = group.members;
+    const auto started = std::chrono::steady_clock::now();
     RoundReporter reporter;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::optional<Run>>& runs = group.rounds.emplace_back(members.size());
@@ -91,8 +100,8 @@ GroupRounds RunInterleaved(const std::vector<std::string>& members, int rounds)
                 group.failure = members[member] + " did not run (not registered in this build?)";
         }
     }
+    group.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     group.loadAfter = LoadAverage();
-    return group;
 }
 
 bool GroupRounds::Has(const std::string& member) const { return MemberIndex(members, member).has_value(); }
@@ -110,22 +119,40 @@ std::vector<double> GroupRounds::Values(const Figure& figure) const
     return values;
 }
 
-std::vector<double> GroupRounds::Ratios(const Figure& ours, const Figure& peer) const
+namespace {
+
+// combine(ours, peer) within each round that measured both.
+template <class Combine>
+std::vector<double> EachRound(const GroupRounds& group, const Figure& ours, const Figure& peer, Combine combine)
 {
-    std::vector<double> ratios;
-    const auto oursAt = MemberIndex(members, ours.benchmark);
-    const auto peerAt = MemberIndex(members, peer.benchmark);
+    std::vector<double> figures;
+    const auto oursAt = MemberIndex(group.members, ours.benchmark);
+    const auto peerAt = MemberIndex(group.members, peer.benchmark);
     if (!oursAt || !peerAt)
-        return ratios;
-    for (const auto& round : rounds) {
+        return figures;
+    for (const auto& round : group.rounds) {
         if (!round[*oursAt] || !round[*peerAt])
             continue;
         const auto a = FigureOf(*round[*oursAt], ours);
         const auto b = FigureOf(*round[*peerAt], peer);
-        if (a && b && *b != 0)
-            ratios.push_back(*a / *b);
+        if (a && b)
+            if (const std::optional<double> figure = combine(*a, *b))
+                figures.push_back(*figure);
     }
-    return ratios;
+    return figures;
+}
+
+}  // namespace
+
+std::vector<double> GroupRounds::Ratios(const Figure& ours, const Figure& peer) const
+{
+    return EachRound(*this, ours, peer,
+                     [](double a, double b) { return b != 0 ? std::optional<double>(a / b) : std::nullopt; });
+}
+
+std::vector<double> GroupRounds::Differences(const Figure& ours, const Figure& peer) const
+{
+    return EachRound(*this, ours, peer, [](double a, double b) { return std::optional<double>(a - b); });
 }
 
 }  // namespace bench

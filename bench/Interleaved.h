@@ -29,13 +29,18 @@ struct GroupRounds {
     std::vector<std::vector<std::optional<Run>>> rounds;
     // Why a member did not run through, the first time one did not.
     std::string failure;
+    // The load average as the first round began and as the last one ended.
     double loadBefore = 0;
     double loadAfter = 0;
+    // The wall time its rounds took, all of them.
+    double seconds = 0;
 
     // The figure of the member it names, in each round that measured it.
     std::vector<double> Values(const Figure& figure) const;
     // ours / peer within each round that measured both (and peer not 0).
     std::vector<double> Ratios(const Figure& ours, const Figure& peer) const;
+    // ours - peer within each round that measured both.
+    std::vector<double> Differences(const Figure& ours, const Figure& peer) const;
     bool Has(const std::string& member) const;
 };
 
@@ -45,6 +50,8 @@ void UseRoundSettings(char* program);
 
 // Runs the members (registered benchmark names) round after round.
 GroupRounds RunInterleaved(const std::vector<std::string>& members, int rounds);
+// Runs more rounds of a group, after those it has.
+void AddRounds(GroupRounds& group, int rounds);
 
 // A pattern matching exactly the runs of the benchmark registered as name.
 std::string PatternOf(const std::string& name);

@@ -54,18 +54,44 @@ function(tw_sources out dir)
 endfunction()
 
 # tw_manual_page(<source.in> <section> <component>): the manual page filled
-# in with the version and the release day, compressed as Debian's policy asks
-# (gzip -9n: no name, no time, so every build makes the same file), and
-# installed in share/man/man<section>.
+# in with the version and the release day, and, when the install runs, with
+# the prefix it installs to (@TW_PREFIX@: a package's /usr, --prefix), so
+# that the page names the installed files where they are. It is written
+# straight to its place, compressed as Debian's policy asks (gzip -9n: no
+# name, no time, so every install makes the same file): in
+# share/man/man<section>.
 find_program(TW_GZIP gzip REQUIRED)
 function(tw_manual_page source section component)
   get_filename_component(name ${source} NAME_WLE)
   set(filled ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(TW_PREFIX "@TW_PREFIX@")
   configure_file(${source} ${filled} @ONLY)
-  add_custom_command(OUTPUT ${filled}.gz
-    COMMAND ${TW_GZIP} -9nc ${filled} > ${filled}.gz
-    DEPENDS ${filled}
-    COMMENT "Compressing the manual page ${name}")
-  add_custom_target(man_${name} ALL DEPENDS ${filled}.gz)
-  install(FILES ${filled}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+  install(CODE "
+    set(tw_page \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man${section}/${name}\")
+    message(STATUS \"Installing: \${tw_page}.gz\")
+    file(READ \"${filled}\" tw_text)
+    string(REPLACE \"@TW_PREFIX@\" \"\${CMAKE_INSTALL_PREFIX}\" tw_text \"\${tw_text}\")
+    file(WRITE \"\${tw_page}\" \"\${tw_text}\")
+    execute_process(COMMAND \"${TW_GZIP}\" -9nf \"\${tw_page}\" COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${tw_page}.gz\")
+  " COMPONENT ${component})
+endfunction()
+
+# tw_install_program(<target> <destination> <component>): installs a program
+# or a module. An install that strips (cpack, `cmake --install --strip`)
+# also drops the sections Debian's own strip drops, the compilers' names in
+# .comment and the .note section, which nothing reads at run time.
+function(tw_install_program target destination component)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL EXECUTABLE)
+    install(TARGETS ${target} RUNTIME DESTINATION ${destination} COMPONENT ${component})
+  else()
+    install(TARGETS ${target} LIBRARY DESTINATION ${destination} COMPONENT ${component})
+  endif()
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT ${component})
 endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a make target needs, only those missing.
-# Usage: scripts/install-deps.sh [--stamp-dir DIR] build|run|test|bench|fuzz ...
+# Usage: scripts/install-deps.sh [--stamp-dir DIR] build|run|test|package|bench|fuzz ...
 #
 # With a stamp folder (make passes its build folder) a check that found every
 # package installed is remembered there until dpkg's database next changes,
@@ -17,11 +17,15 @@ build_pkgs=(cmake ninja-build make g++ pkgconf qt6-base-dev libqt6opengl6-dev qt
 # The tests of the front end's view draw with them too.
 font_pkgs=(fonts-liberation2 fonts-lato)
 run_pkgs=(qt6-qpa-plugins "${font_pkgs[@]}")
+# The Debian packages (make package): cpack finds the programs among the
+# files with file, dpkg-shlibdeps (dpkg-dev) computes their dependencies on
+# the libraries they link, and dpkg-buildflags gives Debian's hardening flags.
+package_pkgs=(file dpkg-dev)
 # clang-format: scripts/check-format.sh, run with the tests. The install's
 # and the packages' tests validate the desktop entry, the metainfo and the
 # manual pages, and make and check the Debian packages.
 test_pkgs=(libgtest-dev libgmock-dev clang-format "${font_pkgs[@]}"
-  desktop-file-utils appstream man-db dpkg-dev lintian)
+  desktop-file-utils appstream man-db "${package_pkgs[@]}" lintian)
 # The program's own benchmarks watch it on an X server of their own through
 # XTEST, and hear it on a sound server's sink that plays into nothing.
 bench_pkgs=(libbenchmark-dev libsdl2-dev valgrind libxcb-xtest0-dev xvfb pulseaudio)
@@ -41,6 +45,7 @@ for what in "$@"; do
     build) wanted+=("${build_pkgs[@]}") ;;
     run) wanted+=("${build_pkgs[@]}" "${run_pkgs[@]}") ;;
     test) wanted+=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+    package) wanted+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     bench) wanted+=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
     fuzz) wanted+=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
     *) echo "install-deps: unknown set '$what'" >&2; exit 2 ;;

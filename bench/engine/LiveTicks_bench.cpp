@@ -40,6 +40,7 @@ void Report(benchmark::State& state, double wallSeconds, double cpuSeconds)
 {
     const double ticks = wallSeconds * 1000 / GameLogicLayer::kDrawIntervalMs;
     state.counters["cpu_per_tick_ms"] = cpuSeconds * 1000 / ticks;
+    state.counters["cpu_per_tick_us"] = cpuSeconds * 1e6 / ticks;
     state.counters["cpu_percent"] = cpuSeconds / wallSeconds * 100;
 }
 

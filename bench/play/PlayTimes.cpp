@@ -5,17 +5,16 @@
 //   tumblewick-playtimes GAME_FOLDER                 Play (the age group chosen
 //       before) once the launcher has been up for 300 ms, then the time to the
 //       first game frame presented; two seconds of the intro, the first build
-//       of a patient room, a second there, three seconds of the click game
-//       and a second back in the room.
+//       of a patient room and a second there.
 //   tumblewick-playtimes GAME_FOLDER --wizard PHOTO  the photo wizard: PHOTO
 //       picked, then Next, timed until stage 2 is shown.
 //
 // Prints "name=value" lines: launcher_shown_ns (the steady clock's time when
 // the launcher's first paint was done, to set against the time the program
 // was started), play_ms, own_pixels (1 when the window paints from the
-// frames' own pixels), first_build_ms, first_build_cpu_ms, click_game_rss_mb
-// (in the click game), rss_mb (back in the room) and peak_mb, or wizard_ms,
-// rss_mb and peak_mb. Exits with 1 when the game showed no frame (or the
+// frames' own pixels), first_build_ms, first_build_cpu_ms, rss_mb and
+// peak_mb, or wizard_ms, rss_mb and peak_mb. (The game's memory as a player
+// meets it is measured after a player's clicks: Clicked_bench.cpp.) Exits with 1 when the game showed no frame (or the
 // wizard no stage 2), 2 on wrong arguments.
 
 #include <QApplication>
@@ -54,10 +53,6 @@
 namespace {
 
 constexpr const char* kPatientRoom = "floor1room1";
-constexpr const char* kClickGame = "germscreen";
-// The middle of the click game's Play button.
-constexpr std::int16_t kClickGamePlayX = 400;
-constexpr std::int16_t kClickGamePlayY = 300;
 
 using Clock = std::chrono::steady_clock;
 
@@ -192,14 +187,6 @@ public:
             return 1;
         std::printf("first_build_ms=%.2f\nfirst_build_cpu_ms=%.2f\n", MsSince(built), ThreadCpuMs() - cpu);
         MessageCalls::Send(*layer, std::string("cs_") + kPatientRoom, nullptr, VerifyMode::Off);
-        RunFor(1000);
-
-        MessageCalls::Send(*layer, std::string("subgame_") + kClickGame, nullptr, VerifyMode::Off);
-        RunFor(500);
-        layer->MapMouseClick(kClickGamePlayX, kClickGamePlayY, 0);
-        RunFor(3000);
-        std::printf("click_game_rss_mb=%.1f\n", StatusMb("VmRSS"));
-        MessageCalls::Send(*layer, "subgamedone", nullptr, VerifyMode::Off);
         RunFor(1000);
         return 0;
     }

@@ -2,12 +2,11 @@
 // demo each time (tumblewick-playtimes), on Qt's offscreen platform: the
 // launcher's first paint from the start of the process, Play to the first
 // game frame presented, the first build of a patient room in that process
-// (its pictures decoded into memory the process has not used before), the
-// game's resident memory after the click game, with no sound device and
-// with one that plays (sounds heard); the photo wizard on a 12 megapixel
-// JPEG, from the pick to stage 2 shown, with its peak memory. Beside them
-// the peer (Peer.h) timed the same way. The times are wall times of what the
-// player waits for.
+// (its pictures decoded into memory the process has not used before); the
+// photo wizard on a 12 megapixel JPEG, from the pick to stage 2 shown, with
+// its peak memory. Beside them the peer (Peer.h) timed the same way. The
+// times are wall times of what the player waits for. The program's memory
+// after a player's clicks is measured from outside (Clicked_bench.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Mode { Play, PlayHeard, PhotoWizard };
+enum class Mode { Play, PhotoWizard };
 
 // The "name=value" lines the program printed.
 std::map<std::string, double> Figures(const fs::path& output)
@@ -55,14 +54,6 @@ void CountLauncher(benchmark::State& state, std::map<std::string, double>& figur
 
 void PlayTimes(benchmark::State& state, Mode mode)
 {
-    std::string soundServer = bench::NoSoundServer();
-    if (mode == Mode::PlayHeard) {
-        soundServer = bench::SoundServer().address;
-        if (soundServer.empty()) {
-            state.SkipWithError(("no sound device to hear the game on: " + bench::SoundServer().why).c_str());
-            return;
-        }
-    }
     const fs::path game = bench::ScratchFolder() / "played-game";
     const fs::path output = bench::ScratchFolder() / "playtimes.txt";
     const char* timed = mode == Mode::PhotoWizard ? "wizard_ms" : "play_ms";
@@ -72,7 +63,7 @@ void PlayTimes(benchmark::State& state, Mode mode)
         std::vector<std::string> arguments{TW_PLAYTIMES_EXE, game.string()};
         if (mode == Mode::PhotoWizard)
             arguments.insert(arguments.end(), {"--wizard", TW_BENCH_PHOTO});
-        const bench::Ended ended = bench::RunProgram(arguments, output, {"PULSE_SERVER=" + soundServer});
+        const bench::Ended ended = bench::RunProgram(arguments, output, {"PULSE_SERVER=" + bench::NoSoundServer()});
         std::map<std::string, double> figures = Figures(output);
         if (!ended.ok || !figures.count(timed)) {
             state.SkipWithError(bench::WhyNotThrough("tumblewick-playtimes", ended).c_str());
@@ -112,7 +103,6 @@ void Register(const char* name, Mode mode)
 
 const bool registered = [] {
     Register("Program/play", Mode::Play);
-    Register("Program/play_heard", Mode::PlayHeard);
     benchmark::RegisterBenchmark("Peer/play", PeerTimes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     Register("Program/photo_wizard", Mode::PhotoWizard);
     return true;

@@ -5,6 +5,7 @@
 #include "engine/globals/Field.h"
 #include "engine/model/GlobalTables.h"
 #include "engine/globals/GlobalVariables.h"
+#include "engine/globals/Numbers.h"
 #include "engine/sound/SoundState.h"
 #include "engine/globals/Text.h"
 #include "engine/logic/TimerCallbacks.h"
@@ -30,6 +31,26 @@ constexpr int kPersonCursorOffsetX = 82;
 constexpr int kPersonCursorOffsetY = 50;
 
 std::int16_t Offset(std::int16_t value, int by) { return static_cast<std::int16_t>(value - by); }
+
+// Whether the point, in the coordinates of the object's parent, lies on the
+// shown object or on one of its shown children, as a click's hit test sees
+// them.
+bool IsOnShownObject(const GameObjectPtr& object, std::int16_t x, std::int16_t y)
+{
+    if (!object || !object->GetVisible())
+        return false;
+    if (object->AreWeOnTheObject(x, y))
+        return true;
+    const std::int16_t childX = Numbers::SaturateToInt16(std::int64_t{x} - object->Getxpos());
+    const std::int16_t childY = Numbers::SaturateToInt16(std::int64_t{y} - object->Getypos());
+    const std::shared_ptr<GameObjectCollection> children = object->GetChildren();
+    if (!children)
+        return false;
+    for (const GameObjectPtr& child : children->Snapshot())
+        if (IsOnShownObject(child, childX, childY))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -211,13 +232,38 @@ void GameLogicLayer::DrawWindowMode()
     platform::BitBlt(m_hScreenDC, 0, 0, kFieldWidth, kFieldHeight, m_hBackDC, 0, 0, platform::SRCCOPY);
 }
 
-void GameLogicLayer::MoveCursorTo(std::int16_t x, std::int16_t y)
+void GameLogicLayer::PlaceCursorAtPointer()
 {
-    // A tool without a cursor object of its own leaves no cursor to move.
-    if (const GameObjectPtr cursor = m_ptrCursorObject) {
-        cursor->Letxpos(Offset(x, kCursorOffsetX));
-        cursor->Letypos(Offset(y, kCursorOffsetY));
-    }
+    // Before the first mouse event nothing tells where the pointer is. A
+    // tool without a cursor object of its own leaves no cursor to move.
+    const GameObjectPtr cursor = m_ptrCursorObject;
+    if (!m_LastPointer || !cursor)
+        return;
+    cursor->Letxpos(Offset(m_LastPointer->x, kCursorOffsetX));
+    cursor->Letypos(Offset(m_LastPointer->y, kCursorOffsetY));
+}
+
+void GameLogicLayer::PlacePersonCursorAtPointer()
+{
+    const GameObjectPtr person = m_ptrPersonCursor;
+    if (!m_LastPointer || !person || !g_bPersonalize)
+        return;
+    person->Letxpos(Offset(m_LastPointer->x, kPersonCursorOffsetX));
+    person->Letypos(Offset(m_LastPointer->y, kPersonCursorOffsetY));
+}
+
+bool GameLogicLayer::IsOnShownExitDialog(std::int16_t x, std::int16_t y) const
+{
+    const GameObjectPtr cursors = m_ptrCursorsScreen;
+    if (!m_bExitDialogShown || !cursors || !cursors->GetChildren())
+        return false;
+    const std::int16_t onScreenX = Numbers::SaturateToInt16(std::int64_t{x} - cursors->Getxpos());
+    const std::int16_t onScreenY = Numbers::SaturateToInt16(std::int64_t{y} - cursors->Getypos());
+    for (const GameObjectPtr& child : cursors->GetChildren()->Snapshot())
+        if (child && Text::EqualsNoCase(child->GetObjectType(), kExitDialogType) &&
+            IsOnShownObject(child, onScreenX, onScreenY))
+            return true;
+    return false;
 }
 
 void GameLogicLayer::GiveAction(const GameObjectPtr& screen, std::int16_t x, std::int16_t y, const char* action)
@@ -229,9 +275,19 @@ void GameLogicLayer::GiveAction(const GameObjectPtr& screen, std::int16_t x, std
 
 void GameLogicLayer::MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle /*gscreen*/)
 {
-    MoveCursorTo(x, y);
+    m_LastPointer = PointerPosition{x, y};
+    PlaceCursorAtPointer();
+    // A click on the exit dialog is the dialog's alone: the room behind it
+    // would otherwise take it too, a tool in hand given to the patient under
+    // "don't quit". Looked at before the dialog hears the click, which may
+    // hide it.
+    const bool onDialog = IsOnShownExitDialog(x, y);
     if (m_bExitDialogShown)
         GiveAction(m_ptrCursorsScreen, x, y, "mouseclick");
+    if (onDialog) {
+        m_bCursorChanged = false;
+        return;
+    }
     if (Text::EqualsNoCase(m_strToolsState, "on"))
         GiveAction(m_ptrToolsScreen, x, y, "mouseclick");
     // A cursor change since the last click (as when the tool bar has just
@@ -243,11 +299,9 @@ void GameLogicLayer::MapMouseClick(std::int16_t x, std::int16_t y, GdiHandle /*g
 
 void GameLogicLayer::MapMouseCoords(std::int16_t x, std::int16_t y, GdiHandle /*gscreen*/)
 {
-    if (g_bPersonalize && m_ptrPersonCursor) {
-        m_ptrPersonCursor->Letxpos(Offset(x, kPersonCursorOffsetX));
-        m_ptrPersonCursor->Letypos(Offset(y, kPersonCursorOffsetY));
-    }
-    MoveCursorTo(x, y);
+    m_LastPointer = PointerPosition{x, y};
+    PlacePersonCursorAtPointer();
+    PlaceCursorAtPointer();
     if (m_bExitDialogShown)
         GiveAction(m_ptrCursorsScreen, x, y, "mouseover");
     if (Text::EqualsNoCase(m_strToolsState, "on"))

@@ -96,6 +96,8 @@ public:
     static constexpr const char* kIntroScreen = "introscreen";
     static constexpr const char* kToolsScreen = "tools";
     static constexpr const char* kCursorsScreen = "cursors";
+    // The type of the cursor screen's children that "exitondemand" shows.
+    static constexpr const char* kExitDialogType = "dialog";
 
 private:
     using Words = std::vector<std::string>;
@@ -133,7 +135,13 @@ private:
     // The same action for one screen of the three, built from the cursor
     // word of this moment.
     void GiveAction(const GameObjectPtr& screen, std::int16_t x, std::int16_t y, const char* action);
-    void MoveCursorTo(std::int16_t x, std::int16_t y);
+    // The cursor object and the person cursor where a move to the pointer's
+    // last known position puts them; nothing before any mouse event.
+    void PlaceCursorAtPointer();
+    void PlacePersonCursorAtPointer();
+    // Whether the point lies on a shown child of type "dialog" of the cursor
+    // screen, or on one of its shown children, while the exit dialog is shown.
+    bool IsOnShownExitDialog(std::int16_t x, std::int16_t y) const;
 
     // Nested messages: to this handler, or to a screen, no sender, no verify.
     void Handle(const std::string& message);
@@ -194,6 +202,13 @@ private:
     bool m_bGameReset = false;
     bool m_bExitDialogShown = false;
     bool m_bCursorChanged = false;
+    struct PointerPosition {
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+    };
+    // Where the last mouse event put the pointer: a cursor turned on later
+    // is drawn there, not where it was last drawn.
+    std::optional<PointerPosition> m_LastPointer;
     HelpFlags m_HelpFlags;
     std::optional<DrawnFrom> m_lastDrawnFrom;
     // Set by Initialize and TurnOn, cleared by the release.

@@ -147,14 +147,16 @@ void GameLogicLayer::ChangeCursor(const Words& words, const std::string&, const 
         if (m_ptrCursorsScreen)
             m_ptrCursorsScreen->RemoveChild(old->GetObjectName());
     }
-    // The new cursor keeps its last position until the mouse moves it. A
-    // cursor word without an object of its name leaves no cursor to draw,
-    // and the change still counts.
+    // A cursor word without an object of its name leaves no cursor to draw,
+    // and the change still counts. The new cursor is drawn where the pointer
+    // is: left where it was last drawn, a tool taken from the bar by a child
+    // who holds the mouse still would show in a corner, away from the hand.
     m_ptrCursorObject = GetGlobalObject(cursorWord + "cursor");
     if (m_ptrCursorObject) {
         if (m_ptrCursorsScreen)
             m_ptrCursorsScreen->AddChildObject(m_ptrCursorObject);
         m_ptrCursorObject->TurnOn();
+        PlaceCursorAtPointer();
     }
     ShowSystemPointerUnlessCursorDrawn();
     m_bCursorChanged = true;
@@ -378,7 +380,7 @@ void GameLogicLayer::ResetGame(const Words&, const std::string&, const GameObjec
 void GameLogicLayer::ShowExitDialog(const Words&, const std::string&, const GameObjectPtr&)
 {
     m_bExitDialogShown = true;
-    Send(m_ptrCursorsScreen, "showtype_dialog");
+    Send(m_ptrCursorsScreen, std::string("showtype_") + kExitDialogType);
 }
 
 void GameLogicLayer::HideExitDialog(const Words&, const std::string&, const GameObjectPtr&)

@@ -8,6 +8,9 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/ProgramVersion.h"
 
@@ -46,15 +49,58 @@ void SetUp(QCommandLineParser& parser, const CommandLineForm& form)
         parser.addOption(QCommandLineOption(kHelpNames, "Shows this help and ends."));
         parser.addOption(QCommandLineOption(kVersionNames, "Shows the version and ends."));
     }
-    for (const CommandLineOption& option : form.options)
-        parser.addOption(
-            QCommandLineOption(ToQt(WithoutDashes(option.name)), ToQt(option.help), ToQt(option.valueName)));
+    for (const CommandLineOption& option : form.options) {
+        QCommandLineOption qtOption(ToQt(WithoutDashes(option.name)), ToQt(option.help), ToQt(option.valueName));
+        // Listed apart, by TestOptionsHelp.
+        if (option.meantFor == OptionFor::Tests)
+            qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
     if (!form.otherWords.empty()) {
         // "[GAME_FOLDER]" in the usage line, "GAME_FOLDER" in the list below.
         QString name = ToQt(form.otherWords);
         name.remove('[').remove(']');
         parser.addPositionalArgument(name, ToQt(form.otherWordsHelp), ToQt(form.otherWords));
     }
+}
+
+// The options for tests, after the others, laid out as Qt lays those out.
+std::string TestOptionsHelp(const CommandLineForm& form)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::size_t widest = 0;
+    for (const CommandLineOption& option : form.options) {
+        if (option.meantFor != OptionFor::Tests)
+            continue;
+        std::string name = option.name;
+        if (!option.valueName.empty())
+            name += " <" + option.valueName + ">";
+        widest = std::max(widest, name.size());
+        lines.emplace_back(std::move(name), option.help);
+    }
+    if (lines.empty())
+        return {};
+    // Qt's width: each help wrapped at word breaks to end by column 79.
+    constexpr std::size_t kLineWidth = 79;
+    const std::size_t indent = 2 + widest + 2;
+    std::string text = "\nFor tests only (the run acts as on another system or on a failing disk):\n";
+    for (const auto& [name, help] : lines) {
+        std::string line = "  " + name + std::string(widest - name.size() + 2, ' ');
+        std::istringstream words(help);
+        std::string word;
+        bool first = true;
+        while (words >> word) {
+            if (!first && line.size() + 1 + word.size() > kLineWidth) {
+                text += line + "\n";
+                line = std::string(indent, ' ');
+                first = true;
+            }
+            line += (first ? "" : " ") + word;
+            first = false;
+        }
+        text += line + "\n";
+    }
+    return text;
 }
 
 const CommandLineOption* Find(const CommandLineForm& form, const std::string& bareName)
@@ -151,7 +197,7 @@ std::string CommandLineHelp(const CommandLineForm& form)
     }
     QCommandLineParser parser;
     SetUp(parser, form);
-    return parser.helpText().toStdString();
+    return parser.helpText().toStdString() + TestOptionsHelp(form);
 }
 
 std::string CommandLineVersion(const CommandLineForm& form)

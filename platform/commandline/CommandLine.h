@@ -23,10 +23,16 @@
 
 namespace platform {
 
+// Who an option is for. The test hooks (a run that acts as on another
+// system or on a failing disk) are read as every option is, but --help
+// lists them apart, under a heading that says they are for tests.
+enum class OptionFor { Everyone, Tests };
+
 struct CommandLineOption {
     std::string name;       // with its dashes: "--game"
     std::string valueName;  // the value as --help shows it ("DIR"); empty for a switch
     std::string help;       // one line for --help
+    OptionFor meantFor = OptionFor::Everyone;
 };
 
 enum class HelpOptions { Offered, None };

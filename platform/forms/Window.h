@@ -53,6 +53,9 @@ public:
     virtual void SetEventHandler(WindowEventHandler* handler) = 0;
     // Runs the load handler (the whole start-up) while the window is hidden.
     virtual void Load() = 0;
+    // A window shown under the pointer, or one the pointer comes into,
+    // tells its handler a move to where the pointer is, where the platform
+    // has a pointer to tell of (the headless window has none).
     virtual void Show() = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
     // Shows a finished frame, in any surface format, and keeps it: the window

@@ -486,7 +486,12 @@ public:
 
     void WindowChanged(const WindowState& window) override
     {
-        m_window->setWindowTitle(FromGame(window.caption));
+        // A window without a caption (the safe-mode window has none) is
+        // titled with the program's name. Qt does that for the title the
+        // desktop shows, but not for the older one (WM_NAME) that some
+        // window managers and tools still read, which it would leave empty.
+        m_window->setWindowTitle(window.caption.empty() ? QGuiApplication::applicationDisplayName()
+                                                        : FromGame(window.caption));
         m_window->setFixedSize(window.width, window.height);
         m_window->setEnabled(window.enabled);
         switch (window.show) {

@@ -4,6 +4,8 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,6 +75,25 @@ void QtGameWindow::Show()
     m_shownOnce = true;
     raise();
     activateWindow();
+    TellPointerIfOver();
+}
+
+void QtGameWindow::TellPointerIfOver()
+{
+    // The offscreen platform has no pointer of its own to follow.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (rect().contains(at))
+        TellPointerAt(QPointF(at));
+}
+
+void QtGameWindow::TellPointerAt(const QPointF& at)
+{
+    if (!m_handler)
+        return;
+    const PicturePoint point = WindowToPicture(Picture(), static_cast<float>(at.x()), static_cast<float>(at.y()));
+    m_handler->OnMouseMove(point.x, point.y);
 }
 
 const QScreen* QtGameWindow::ScreenOfWindow() const
@@ -332,14 +353,12 @@ void QtGameWindow::mousePressEvent(QMouseEvent* event)
     m_handler->OnMouseDown(ButtonOf(event->button()), point.x, point.y);
 }
 
-void QtGameWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_handler)
-        return;
-    const PicturePoint point = WindowToPicture(Picture(), static_cast<float>(event->position().x()),
-                                               static_cast<float>(event->position().y()));
-    m_handler->OnMouseMove(point.x, point.y);
-}
+void QtGameWindow::mouseMoveEvent(QMouseEvent* event) { TellPointerAt(event->position()); }
+
+// The window system tells of a window that comes up under a pointer that
+// does not move by this alone: without it the game's cursor would wait in
+// its corner for the first move.
+void QtGameWindow::enterEvent(QEnterEvent* event) { TellPointerAt(event->position()); }
 
 void QtGameWindow::keyPressEvent(QKeyEvent* event)
 {

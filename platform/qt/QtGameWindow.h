@@ -62,12 +62,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CentreOnScreen();
+    // A window shown under the pointer hears the pointer come in, as a move
+    // to where it is, so that the game's cursor is drawn at the hand from
+    // the first frame.
+    void TellPointerIfOver();
+    // A move of the pointer to a point of the window, to the handler.
+    void TellPointerAt(const QPointF& at);
     const QScreen* ScreenOfWindow() const;
     // Where the picture lies in the window.
     PictureRect Picture() const;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sound/PeakLimiter.h"
 #include "platform/time/Clock.h"
 #include "platform/files/Files.h"
 
@@ -209,7 +210,9 @@ public:
 
     void Render(std::int16_t* out, std::size_t frameCount)
     {
-        std::vector<float> mix(frameCount * DecodedSound::kChannels, 0.0f);
+        // Mixed with the frames that come after the block, for the limiter
+        // to see the loud parts coming; only the block is heard.
+        std::vector<float> mix((frameCount + m_limiter.LookAheadFrames()) * DecodedSound::kChannels, 0.0f);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             for (Voice* voice : m_voices) {
@@ -221,7 +224,8 @@ public:
                 voice->MoveOn(static_cast<double>(frameCount));
             }
         }
-        for (std::size_t i = 0; i < mix.size(); ++i)
+        m_limiter.Limit(mix, frameCount);
+        for (std::size_t i = 0; i < frameCount * DecodedSound::kChannels; ++i)
             out[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix[i]), -32768L, 32767L));
     }
 
@@ -369,6 +373,8 @@ private:
     bool m_played = false;
     std::thread m_decoding;
     std::optional<std::int64_t> m_lastClockMs;
+    // Only Render, on the audio output's thread, uses it.
+    PeakLimiter m_limiter{m_settings.sampleRate};
 };
 
 namespace {

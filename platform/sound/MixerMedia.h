@@ -64,7 +64,10 @@ public:
     void Prepare() override;
 
     // Mixes the running voices into frameCount interleaved stereo frames and
-    // moves them on by as many frames. Safe to call from an audio thread.
+    // moves them on by as many frames. The sum is kept under full scale by
+    // turning it down smoothly where it would pass (PeakLimiter.h); one sound
+    // alone is heard as it is. Safe to call from an audio thread, one at a
+    // time.
     void Render(std::int16_t* out, std::size_t frameCount);
     // From now on the voices move on with the clock (the audio output is gone).
     void FollowClockFromNow();

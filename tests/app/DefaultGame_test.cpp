@@ -92,10 +92,27 @@ TEST(UserDataFolder, IsXdgDataHomeWhenAbsoluteElseHomesLocalShare)
 
 TEST_F(DefaultGame, TheBuildTreePlaysItsOwnDemo)
 {
-    const auto game =
-        app::ChooseDefaultGame(fs::path(folder.Path()) / "no-such-prefix/demo", Data(), "/build/game-demo");
-    EXPECT_EQ(game.folder, "/build/game-demo");
+    folder.Put("build/game-demo/Info/screens.txt", "introscreen\r\n");
+    const std::string built = (fs::path(folder.Path()) / "build/game-demo").string();
+    const auto game = app::ChooseDefaultGame(fs::path(folder.Path()) / "no-such-prefix/demo", Data(), built);
+    EXPECT_EQ(game.folder, built);
     EXPECT_TRUE(game.error.empty());
+    EXPECT_FALSE(fs::exists(Data()));
+}
+
+// An installed program whose demo was removed: the build tree's place for
+// it, seen from the installed program's folder (/usr/game-demo), is no
+// place a player knows; the demo missing is the one installed.
+TEST_F(DefaultGame, AMissingInstalledDemoIsNamedNotTheBuildTreesPlace)
+{
+    const fs::path removed = fs::path(folder.Path()) / "usr/share/games/tumblewick/demo";
+    const std::string buildTreePlace = (fs::path(folder.Path()) / "usr/game-demo").string();
+    const auto game = app::ChooseDefaultGame(removed, Data(), buildTreePlace);
+    EXPECT_TRUE(game.folder.empty());
+    EXPECT_NE(game.error.find("The demo game is not installed: there is no folder " + removed.string()),
+              std::string::npos)
+        << game.error;
+    EXPECT_EQ(game.error.find("game-demo"), std::string::npos) << game.error;
     EXPECT_FALSE(fs::exists(Data()));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <deque>
+#include <map>
 #include <sstream>
 #include <unordered_map>
 
@@ -49,6 +50,44 @@ std::uint64_t WithGone(std::uint64_t key, std::uint32_t leaves)
     return (key & ~(going << kBarShift)) | (going << kGoneShift);
 }
 
+// What the object of the folder answers to "needed": the doctor's state its
+// script's branch for it names, the object's macros filled in.
+std::string HintOnNeeded(const fs::path& folder, const std::string& tool)
+{
+    const std::vector<StateRow> states = StateTable(folder);
+    const std::string script = states.empty() ? "" : states[0].script;
+    const std::string say = "mtp toobj_doctor_runstate_";
+    bool inBranch = false;
+    for (std::string line : Lines(ScriptFile(script, folder))) {
+        if (line.starts_with("if action = ") || line.starts_with("elseif action = ")) {
+            inBranch = line.ends_with("= needed");
+        } else if (inBranch && line.starts_with(say)) {
+            for (const auto& [macro, value] :
+                 {std::pair<std::string, std::string>{"<rootobjectname>", tool}, {"<objectname>", ObjectName(folder)}})
+                if (const std::size_t at = line.find(macro); at != std::string::npos)
+                    line.replace(at, macro.size(), value);
+            return line.substr(say.size());
+        }
+    }
+    ADD_FAILURE() << folder << ": no hint for \"needed\" in its script \"" << script << "\"";
+    return {};
+}
+
+// The count of the cured that brings the party: the index of the counter's
+// state whose script changes to the party screen.
+std::size_t PartyAt()
+{
+    const fs::path counter = kScreens / kPartyScreen / kCureCount;
+    const std::vector<StateRow> states = StateTable(counter);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::vector<std::string> script = Lines(ScriptFile(states[i].script, counter));
+        if (std::find(script.begin(), script.end(), "mtp cs_" + kPartyScreen) != script.end())
+            return i;
+    }
+    ADD_FAILURE() << counter << ": no state of the count changes to the party screen";
+    return states.size();
+}
+
 }  // namespace
 
 Clinic::Clinic(Difficulty difficulty)
@@ -61,7 +100,17 @@ Clinic::Clinic(Difficulty difficulty)
     EXPECT_LE(m_patients.size() * kStateBits, std::size_t{kBarShift});
     EXPECT_LE(m_tools.size(), std::size_t{16});
 
-    std::vector<std::string> actions;
+    for (const std::string& tool : m_tools) {
+        m_answers[{Holder::Shelf, tool}] = HintOnNeeded(kScreens / kToolRoom / tool, tool);
+        m_answers[{Holder::Bar, tool}] = HintOnNeeded(kGlobalReferences / "objects" / (tool + "tool"), tool);
+    }
+
+    std::set<std::string> rooms;
+    for (const PatientRules& patient : m_patients)
+        rooms.insert(patient.Room());
+    m_partyAt = PartyAt();
+
+    std::vector<std::string>& actions = m_actions;
     for (const std::string& tool : m_tools)
         actions.push_back(tool + "mouseclick");
     actions.push_back("handmouseclick");
@@ -74,7 +123,12 @@ Clinic::Clinic(Difficulty difficulty)
             auto& byAction = byState.emplace_back();
             for (const std::string& action : actions) {
                 const Reaction reaction = patient.React(state, action);
-                Move move{reaction.next, Mask(reaction.leaves), {}, reaction.startsGame};
+                Move move{reaction.next, Mask(reaction.leaves),  {}, reaction.startsGame, reaction.says,
+                          reaction.asks, reaction.countsTheCured};
+                if (reaction.countsTheCured) {
+                    EXPECT_EQ(reaction.countedRooms, rooms)
+                        << patient.Name() << " " << patient.States()[state].name << " on " << action;
+                }
                 for (const std::string& told : reaction.toldToRoom)
                     move.toldToRoom.push_back(Told(told));
                 byAction.push_back(move);
@@ -86,6 +140,9 @@ Clinic::Clinic(Difficulty difficulty)
                     << patient.Name() << " " << patient.States()[state].name << " on " << told;
             }
         }
+        auto& counts = m_countsAsCured.emplace_back();
+        for (std::size_t state = 0; state < patient.States().size(); ++state)
+            counts.push_back(patient.React(state, "countcured").countsAsCured);
         // Cured: where a won game leaves it.
         auto& cured = m_cured.emplace_back(patient.States().size(), false);
         for (std::size_t state = 0; state < patient.States().size(); ++state)
@@ -137,9 +194,11 @@ World Clinic::FromSavedGame(const fs::path& file) const
                           << "\", a state its data does not have";
     }
     if (const SavedRecord* bar = FindRecord(records, "tools"))
-        for (const SavedRecord& child : bar->children)
-            if (child.name.ends_with("tool"))
-                world.bar.insert(child.name.substr(0, child.name.size() - 4));
+        for (const SavedRecord& child : bar->children) {
+            const std::string tool = child.name.substr(0, child.name.size() - 4);
+            if (child.name.ends_with("tool") && Mask({tool}) != 0)
+                world.bar.insert(tool);
+        }
     if (const SavedRecord* shelves = FindRecord(records, kToolRoom))
         for (const SavedRecord& item : shelves->children)
             if (!item.visible && !world.bar.contains(item.name) && Mask({item.name}) != 0)
@@ -155,15 +214,15 @@ Clinic::Key Clinic::Pack(const World& world) const
     return key;
 }
 
-std::vector<Clinic::Key> Clinic::Next(Key key) const
+std::vector<Clinic::Step> Clinic::Steps(Key key) const
 {
-    std::vector<Key> next;
+    std::vector<Step> next;
     const std::uint32_t bar = Bar(key);
     const std::uint32_t taken = bar | Gone(key);
     if (std::popcount(bar) < kToolPlaces)
         for (std::size_t t = 0; t < m_tools.size(); ++t)
             if ((taken & (1u << t)) == 0)
-                next.push_back(key | (std::uint64_t{1} << (kBarShift + t)));
+                next.push_back({key | (std::uint64_t{1} << (kBarShift + t)), false});
     for (std::size_t p = 0; p < m_patients.size(); ++p) {
         for (std::size_t t = 0; t < m_tools.size(); ++t)
             if (bar & (1u << t))
@@ -174,30 +233,44 @@ std::vector<Clinic::Key> Clinic::Next(Key key) const
     return next;
 }
 
+std::vector<Clinic::Key> Clinic::Next(Key key) const
+{
+    std::vector<Key> next;
+    for (const Step& step : Steps(key))
+        next.push_back(step.world);
+    return next;
+}
+
 // A started game ends three ways: won, lost, or left halfway when the session
 // ends, the patient saved in the state it plays in.
-void Clinic::Click(Key key, std::size_t patient, std::size_t action, std::vector<Key>& next) const
+void Clinic::Click(Key key, std::size_t patient, std::size_t action, std::vector<Step>& next) const
 {
     const Move& move = m_moves[patient][StateOf(key, patient)][action];
     const std::string& room = m_patients[patient].Room();
     Key after = key;
+    bool counted = move.countsTheCured;
     for (std::size_t told : move.toldToRoom)
-        after = TellRoom(after, room, told, patient);
+        after = TellRoom(after, room, told, patient, counted);
     after = WithGone(WithState(after, patient, move.next), move.leaves);
-    next.push_back(after);
+    next.push_back({after, counted});
     if (!move.startsGame)
         return;
-    for (const char* result : {"gamewon", "gamelost"})
-        next.push_back(TellRoom(after, room, Told(result), m_patients.size()));
+    for (const char* result : {"gamewon", "gamelost"}) {
+        bool countedAtTheEnd = false;
+        const Key ended = TellRoom(after, room, Told(result), m_patients.size(), countedAtTheEnd);
+        next.push_back({ended, countedAtTheEnd});
+    }
 }
 
-Clinic::Key Clinic::TellRoom(Key key, const std::string& room, std::size_t action, std::size_t except) const
+Clinic::Key Clinic::TellRoom(Key key, const std::string& room, std::size_t action, std::size_t except,
+                             bool& counted) const
 {
     for (std::size_t q = 0; q < m_patients.size(); ++q) {
         if (q == except || m_patients[q].Room() != room)
             continue;
         const Move& move = m_moves[q][StateOf(key, q)][action];
         key = WithGone(WithState(key, q, move.next), move.leaves);
+        counted = counted || move.countsTheCured;
     }
     return key;
 }
@@ -208,6 +281,14 @@ bool Clinic::AllCured(Key key) const
         if (!m_cured[p][StateOf(key, p)])
             return false;
     return true;
+}
+
+std::size_t Clinic::CountedAsCured(Key key) const
+{
+    std::size_t count = 0;
+    for (std::size_t p = 0; p < m_patients.size(); ++p)
+        count += m_countsAsCured[p][StateOf(key, p)] ? 1 : 0;
+    return count;
 }
 
 std::string Clinic::Describe(Key key) const
@@ -225,53 +306,138 @@ std::string Clinic::Describe(Key key) const
     return text.str();
 }
 
-std::vector<std::string> Clinic::DeadEnds(const World& start, std::size_t most) const
+Clinic::Search Clinic::Reach(const World& start) const
 {
-    std::unordered_map<Key, std::uint32_t> index;
-    std::vector<Key> worlds{Pack(start)};
-    std::vector<std::uint32_t> cameFrom{0};
-    std::vector<std::vector<std::uint32_t>> ledFromBy(1);
-    index.emplace(worlds[0], 0);
-    for (std::uint32_t i = 0; i < worlds.size(); ++i) {
-        for (Key next : Next(worlds[i])) {
-            if (next == worlds[i])
+    Search search{{Pack(start)}, {0}, {{}}};
+    std::unordered_map<Key, std::uint32_t> index{{search.worlds[0], 0}};
+    for (std::uint32_t i = 0; i < search.worlds.size(); ++i) {
+        for (Key next : Next(search.worlds[i])) {
+            if (next == search.worlds[i])
                 continue;
-            const auto [at, isNew] = index.try_emplace(next, static_cast<std::uint32_t>(worlds.size()));
+            const auto [at, isNew] = index.try_emplace(next, static_cast<std::uint32_t>(search.worlds.size()));
             if (isNew) {
-                worlds.push_back(next);
-                cameFrom.push_back(i);
-                ledFromBy.emplace_back();
+                search.worlds.push_back(next);
+                search.cameFrom.push_back(i);
+                search.ledFromBy.emplace_back();
             }
-            ledFromBy[at->second].push_back(i);
+            search.ledFromBy[at->second].push_back(i);
         }
     }
+    return search;
+}
+
+std::string Clinic::WayTo(const Search& search, std::uint32_t world) const
+{
+    std::vector<std::uint32_t> way{world};
+    while (way.back() != 0)
+        way.push_back(search.cameFrom[way.back()]);
+    std::string text = Describe(search.worlds[world]) + ", reached by:";
+    for (auto step = way.rbegin(); step != way.rend(); ++step)
+        text += "\n    " + Describe(search.worlds[*step]);
+    return text;
+}
+
+std::vector<std::string> Clinic::DeadEnds(const World& start, std::size_t most) const
+{
+    const Search search = Reach(start);
     // Back from every world where all are cured.
-    std::vector<bool> curable(worlds.size(), false);
+    std::vector<bool> curable(search.worlds.size(), false);
     std::deque<std::uint32_t> queue;
-    for (std::uint32_t i = 0; i < worlds.size(); ++i)
-        if (AllCured(worlds[i])) {
+    for (std::uint32_t i = 0; i < search.worlds.size(); ++i)
+        if (AllCured(search.worlds[i])) {
             curable[i] = true;
             queue.push_back(i);
         }
     for (; !queue.empty(); queue.pop_front())
-        for (std::uint32_t before : ledFromBy[queue.front()])
+        for (std::uint32_t before : search.ledFromBy[queue.front()])
             if (!curable[before]) {
                 curable[before] = true;
                 queue.push_back(before);
             }
     std::vector<std::string> deadEnds;
-    for (std::uint32_t i = 0; i < worlds.size() && deadEnds.size() < most; ++i) {
-        if (curable[i])
-            continue;
-        std::vector<std::uint32_t> way{i};
-        while (way.back() != 0)
-            way.push_back(cameFrom[way.back()]);
-        std::string text = Describe(worlds[i]) + ", reached by:";
-        for (auto step = way.rbegin(); step != way.rend(); ++step)
-            text += "\n    " + Describe(worlds[*step]);
-        deadEnds.push_back(text);
-    }
+    for (std::uint32_t i = 0; i < search.worlds.size() && deadEnds.size() < most; ++i)
+        if (!curable[i])
+            deadEnds.push_back(WayTo(search, i));
     return deadEnds;
+}
+
+// What is wrong with the hints of one click in the world (ToolsOutOfSight).
+std::vector<std::string> Clinic::HintFaults(Key key, const Move& move, const ToolsShown& shown) const
+{
+    std::vector<std::string> faults;
+    for (const std::string& hint : move.says)
+        for (const std::string& tool : shown(hint))
+            if (Mask({tool}) != 0)
+                faults.push_back("\"" + hint + "\", named by its script, shows " + tool);
+    std::map<std::string, int> answers;  // by the tool asked after
+    for (const Ask& ask : move.asks) {
+        const std::uint32_t tool = Mask({ask.tool});
+        const bool onBar = (Bar(key) & tool) != 0;
+        int& count = answers[ask.tool];
+        if (tool == 0 || !(ask.holder == Holder::Bar ? onBar : !onBar && (Gone(key) & tool) == 0))
+            continue;
+        ++count;
+        const std::string& hint = m_answers.at({ask.holder, ask.tool});
+        if (shown(hint) != std::vector<std::string>{ask.tool})
+            faults.push_back("\"" + hint + "\", the answer about " + ask.tool + ", shows another");
+    }
+    for (const auto& [tool, count] : answers)
+        if (count != 1)
+            faults.push_back(count == 0 ? "nothing holds " + tool + ", asked after: no hint"
+                                        : "the bar and a shelf both answer about " + tool);
+    return faults;
+}
+
+std::vector<std::string> Clinic::ToolsOutOfSight(const World& start, const ToolsShown& shown, std::size_t most) const
+{
+    const Search search = Reach(start);
+    std::vector<std::string> found;
+    for (std::uint32_t i = 0; i < search.worlds.size(); ++i) {
+        const Key key = search.worlds[i];
+        for (std::size_t p = 0; p < m_patients.size(); ++p) {
+            const std::size_t state = StateOf(key, p);
+            for (std::size_t action = 0; action < m_actions.size(); ++action) {
+                if (action < m_tools.size() && (Bar(key) & (1u << action)) == 0)
+                    continue;
+                for (const std::string& fault : HintFaults(key, m_moves[p][state][action], shown)) {
+                    found.push_back(m_patients[p].Name() + " " + m_patients[p].States()[state].name + " on " +
+                                    m_actions[action] + ": " + fault + "; in " + WayTo(search, i));
+                    if (found.size() >= most)
+                        return found;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> Clinic::EndingFaults(const World& start, std::size_t most) const
+{
+    const Search search = Reach(start);
+    std::vector<std::string> found;
+    auto fault = [&](const std::string& what, Key world, std::uint32_t from) {
+        if (found.size() < most)
+            found.push_back(what + ": " + Describe(world) + ", from " + WayTo(search, from));
+    };
+    for (std::uint32_t i = 0; i < search.worlds.size() && found.size() < most; ++i) {
+        const Key key = search.worlds[i];
+        bool partyReachable = false;
+        for (const Step& step : Steps(key)) {
+            const bool allCured = AllCured(step.world);
+            if (!step.counted) {
+                if (allCured && !AllCured(key))
+                    fault("the last cure counts no one", step.world, i);
+                continue;
+            }
+            const bool party = CountedAsCured(step.world) == m_partyAt;
+            partyReachable = partyReachable || party;
+            if (party != allCured)
+                fault(party ? "the party with a patient still to cure" : "all cured and no party", step.world, i);
+        }
+        if (AllCured(key) && !partyReachable)
+            fault("all cured, and no click brings the party", key, i);
+    }
+    return found;
 }
 
 }  // namespace demodata

@@ -21,6 +21,9 @@ inline const fs::path kScreens = kData / "Info" / "screens";
 inline const fs::path kGlobalReferences = kData / "Info" / "GlobalReferences";
 // The tool room, whose shelves hold the tools.
 inline const std::string kToolRoom = "floor1emptyroom";
+// The screen of the ending, and its count of the patients cured.
+inline const std::string kPartyScreen = "partyscreen";
+inline const std::string kCureCount = "curecount";
 
 inline std::vector<std::string> Lines(const fs::path& path)
 {
@@ -34,12 +37,13 @@ inline std::vector<std::string> Lines(const fs::path& path)
     return lines;
 }
 
-// A data path with the demo's two macros, from an object's folder.
+// A data path with the demo's directory macros, from an object's folder.
 inline fs::path DataPath(std::string path, const fs::path& folder)
 {
     std::replace(path.begin(), path.end(), '\\', '/');
-    for (const auto& [macro, base] :
-         {std::pair<std::string, fs::path>{"<CurrentDirectory>/", folder}, {"<GlobalDirectory>/", kGlobalReferences}})
+    for (const auto& [macro, base] : {std::pair<std::string, fs::path>{"<CurrentDirectory>/", folder},
+                                      {"<PreviousDirectory>/", folder.parent_path()},
+                                      {"<GlobalDirectory>/", kGlobalReferences}})
         if (path.starts_with(macro))
             return base / path.substr(macro.size());
     return kData / path.substr(path.starts_with("/") ? 1 : 0);
@@ -96,6 +100,13 @@ inline std::map<std::string, fs::path> ScriptFiles(const fs::path& folder)
         if (list[i + 1] != "-")
             scripts[list[i]] = DataPath(list[i + 1], folder);
     return scripts;
+}
+
+// The file of an object's script: its own, or the global script of the name.
+inline fs::path ScriptFile(const std::string& name, const fs::path& folder)
+{
+    const std::map<std::string, fs::path> files = ScriptFiles(folder);
+    return files.contains(name) ? files.at(name) : kGlobalReferences / "scripts" / (name + ".txt");
 }
 
 // The tools on the tool room's shelves: each shelf item asks for the tool of

@@ -4,27 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/globals/FileUtilities.h"
-#include "engine/model/GlobalTables.h"
 #include "engine/globals/GlobalVariables.h"
-#include "engine/globals/KeyedCollection.h"
-#include "engine/model/ObjectFactory.h"
-#include "engine/scripts/ScriptState.h"
-#include "engine/sound/SoundState.h"
-#include "engine/diagnostics/TestingObject.h"
 #include "objects/ForwardingObject.h"
+#include "tests/demo/LoadedDemo.h"
 #include "tests/support/BaseGameObjectTestAccess.h"
 #include "tests/support/StartedSubgames.h"
-#include "tests/engine/EngineTestSupport.h"
 
-namespace fs = std::filesystem;
 using namespace GlobalVariables;
 
 namespace {
@@ -78,91 +69,8 @@ std::vector<std::string> CellFaults(const GameObjectPtr& area, const GameObjectP
     return faults;
 }
 
-class DemoData : public enginetest::EngineTest {
+class DemoData : public demotest::LoadedDemo {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        // The engine writes into the game folder (patient scripts, the log),
-        // so it plays a copy.
-        fs::copy(fs::path(TW_DEMO_GAME_DIR), fs::path(folder.Path()), fs::copy_options::recursive);
-        g_strAppPath = folder.Path();
-        g_strAppTitle = "Tumblewick";
-        g_nProductNumber = 2;
-        g_strDifficulty = "normal";
-        g_bUseDirectX = false;
-        g_bNormalModeScripts = true;
-        StartEngine();
-        LoadScreens();
-    }
-
-    void TearDown() override
-    {
-        for (const GameObjectPtr& screen : screens)
-            screen->Release(false);
-        screens.clear();
-        g_bReleasingGlobals = true;
-        for (const GameObjectPtr& object : g_cGlobalGameObjects->Snapshot())
-            if (object)
-                object->Release(true);
-        g_bReleasingGlobals = false;
-        EngineTest::TearDown();
-    }
-
-    // The start-up steps of the engine that the data needs, in their order,
-    // with a recording logic layer as the parent of the global objects.
-    void StartEngine()
-    {
-        InstallSecondPatientScriptSet(g_bNormalModeScripts);
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", nullptr, 10);
-        g_cGlobalGameObjects = std::make_unique<GameObjectCollection>();
-        g_cGlobalSoundStates = std::make_unique<KeyedCollection<std::shared_ptr<SoundState>>>();
-        g_cGlobalScriptStates = std::make_unique<KeyedCollection<std::shared_ptr<ScriptState>>>();
-        g_cGlobalPictures = std::make_unique<KeyedCollection<std::shared_ptr<PictureReference>>>();
-        g_cAnimatedObjects = std::make_unique<GameObjectCollection>();
-        LoadGlobalSoundStates();
-        g_ptrGameLogicLayer = layer;
-        LoadGlobalScriptStates();
-        LoadGlobalGameObjects(0, layer);
-    }
-
-    void LoadScreens()
-    {
-        auto list = OpenTextStream(g_strAppPath + "\\Info\\screens.txt", OpenMode::ForReading, Create::No);
-        while (!list->AtEndOfStream()) {
-            const std::string line = list->ReadLine();
-            screenFiles.push_back(line);
-            if (GameObjectPtr screen = CreateGameObject(g_strAppPath + line, 0, layer))
-                screens.push_back(screen);
-        }
-        list->Close();
-    }
-
-    std::vector<std::string> Reports() const
-    {
-        std::vector<std::string> found;
-        for (const std::string& line : trace.lines)
-            if (line.rfind("warn ", 0) == 0)
-                found.push_back(line);
-        return found;
-    }
-
-    std::vector<std::string> BoxTexts()
-    {
-        std::vector<std::string> texts;
-        for (const platform::RecordedBox& box : Boxes())
-            texts.push_back(box.title + "|" + box.text);
-        return texts;
-    }
-
-    // What the event log holds once it is closed.
-    std::string EventLog()
-    {
-        g_ptrEventLog.reset();
-        return folder.Get("general.txt");
-    }
-
     // The base object of a kind, or the object itself when it is one.
     static std::shared_ptr<BaseGameObject> BaseOf(const GameObjectPtr& object)
     {
@@ -189,10 +97,6 @@ protected:
             for (const GameObjectPtr& child : children->Snapshot())
                 CollectFailedChecks(child, seen, failed);
     }
-
-    std::shared_ptr<enginetest::RecordingLayer> layer = std::make_shared<enginetest::RecordingLayer>();
-    std::vector<std::string> screenFiles;
-    std::vector<GameObjectPtr> screens;
 };
 
 TEST_F(DemoData, EveryGlobalObjectAndScreenLoadsWithoutABoxOrAReport)

@@ -30,19 +30,20 @@ std::string ToolOfStep(const std::vector<std::string>& script)
     return script[0].substr(head.size(), script[0].size() - head.size() - tail.size());
 }
 
-// What the book on the patient in this step makes the doctor say.
-std::string BookHint(const std::vector<std::string>& script)
+// What the book on the patient in this step makes its script send.
+std::vector<std::string> BookLines(const std::vector<std::string>& script)
 {
-    const auto book = std::find(script.begin(), script.end(), "elseif action = *medicalbookmouseclick");
-    const std::string say = "mtp toobj_doctor_runstate_";
-    if (book == script.end() || book + 1 == script.end() || !(book + 1)->starts_with(say))
-        return {};
-    return (book + 1)->substr(say.size());
+    auto line = std::find(script.begin(), script.end(), "elseif action = *medicalbookmouseclick");
+    std::vector<std::string> lines;
+    if (line != script.end())
+        for (++line; line != script.end() && !line->starts_with("elseif") && *line != "endif"; ++line)
+            lines.push_back(*line);
+    return lines;
 }
 
 struct Step {
     std::string tool;
-    std::string bookHint;
+    std::vector<std::string> book;
 };
 
 struct Patient {
@@ -67,7 +68,7 @@ Patient ReadPatient(const fs::path& folder)
         const std::string tool = ToolOfStep(script);
         if (tool.empty())
             break;
-        patient.steps.push_back({tool, BookHint(script)});
+        patient.steps.push_back({tool, BookLines(script)});
     }
     return patient;
 }
@@ -147,25 +148,33 @@ TEST(DemoTreatments, EveryPatientCanBeCuredWhateverOrderTheToolsAreTakenIn)
     EXPECT_FALSE(CurableInAnyOrder({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}}));
 }
 
-// The book on a patient makes the doctor say what it needs now, and his
-// bubble shows that tool.
-TEST(DemoTreatments, TheBookOnAPatientShowsTheToolItNeedsNow)
+// The book on a patient asks after the tool it needs now: its shelf in the
+// tool room, then the bar (a message to another screen puts back what that
+// screen saved, the doctor among it, so the shelf goes first and the bar's
+// answer stays). The bar's answer, the doctor's "need", shows that tool; the
+// shelf's, "fetch", shows it too, after the tool room's door.
+TEST(DemoTreatments, TheBookOnAPatientAsksAfterTheToolItNeedsNow)
 {
     const std::vector<QString>& hints = artgen::DoctorHints();
     for (const Patient& patient : Patients()) {
         for (const Step& step : patient.steps) {
-            EXPECT_EQ(step.bookHint, "need" + step.tool) << patient.name;
-            const QString hint = QString::fromStdString(step.bookHint);
-            EXPECT_NE(std::find(hints.begin(), hints.end(), hint), hints.end()) << step.bookHint;
-            EXPECT_EQ(artgen::ToolsShownBy(hint), std::vector<QString>{QString::fromStdString(step.tool)})
-                << step.bookHint;
+            EXPECT_EQ(step.book, (std::vector<std::string>{
+                                     "mtp toscreen_" + kToolRoom + "_toobj_" + step.tool + "_useraction_needed",
+                                     "mtp toscreen_tools_toobj_" + step.tool + "tool_useraction_needed"}))
+                << patient.name;
+            for (const std::string& hint : {"need" + step.tool, "fetch" + step.tool}) {
+                const QString name = QString::fromStdString(hint);
+                EXPECT_NE(std::find(hints.begin(), hints.end(), name), hints.end()) << hint;
+                EXPECT_EQ(artgen::ToolsShownBy(name), std::vector<QString>{QString::fromStdString(step.tool)}) << hint;
+            }
         }
     }
 }
 
 // A child copies what a bubble shows. Where the doctor says it in a patient
 // room, or anywhere, a shelf tool in it is one that hurts some patient, so
-// those bubbles show none (the book never hurts and tells the tool needed);
+// those bubbles show none (the book never hurts and tells the tool needed,
+// which is in sight: DemoOldSaves_test);
 // the tool room's shows putting on the bar a tool that some patient needs
 // first.
 TEST(DemoTreatments, NoBubbleShowsTheChildAToolThatHurts)
@@ -175,7 +184,7 @@ TEST(DemoTreatments, NoBubbleShowsTheChildAToolThatHurts)
         firstTools.insert(patient.steps.front().tool);
     const std::set<std::string> shelves = ShelfTools();
     for (const QString& hint : artgen::DoctorHints()) {
-        if (hint.startsWith("need"))
+        if (hint.startsWith("need") || hint.startsWith("fetch"))
             continue;
         std::vector<std::string> shown;
         for (const QString& tool : artgen::ToolsShownBy(hint))

@@ -47,6 +47,8 @@ public:
     void HandleMessage(const std::string& message, const GameObjectPtr&, bool, bool&) override
     {
         calls.push_back("message " + message);
+        if (onMessage)
+            onMessage(message);
     }
     void PlaySound() override { calls.push_back("PlaySound"); }
     void PauseSound() override { calls.push_back("PauseSound"); }
@@ -60,6 +62,9 @@ public:
 
     std::vector<std::string> calls;
     std::function<void()> onTurnOff;
+    // Called after a message is written down, to act on it as the real
+    // layer would (hand it to a screen).
+    std::function<void(const std::string&)> onMessage;
 };
 
 class EngineTest : public ::testing::Test {

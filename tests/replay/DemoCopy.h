@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/GoldenFrames.h"
+#include "tests/demo/Clinic.h"
 #include "tests/platform/TempFolder.h"
 
 namespace democopy {
@@ -73,6 +74,28 @@ public:
             previous = line;
         }
         return "(not saved)";
+    }
+
+    // Whether the copy's saved game holds what a new game holds: every
+    // patient at its start, every tool on its shelf and none on the bar.
+    void ExpectSavedAsANewGame() const
+    {
+        const demodata::Clinic clinic(demodata::Difficulty::Normal);
+        const demodata::World saved = clinic.FromSavedGame(Game() / "userdata.txt");
+        const demodata::World fresh = clinic.NewGame();
+        EXPECT_EQ(saved.states, fresh.states);
+        EXPECT_EQ(saved.bar, fresh.bar);
+        EXPECT_EQ(saved.gone, fresh.gone);
+    }
+
+    // The last run's trace holds the line.
+    bool TraceHas(const std::string& line) const
+    {
+        std::istringstream lines(goldens::ReadFile(trace));
+        for (std::string each; std::getline(lines, each);)
+            if (WithoutCarriageReturn(each) == line)
+                return true;
+        return false;
     }
 
 private:

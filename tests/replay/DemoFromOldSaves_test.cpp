@@ -2,7 +2,8 @@
 // a third tool, played on with today's demo through the replay harness
 // (fixtures/demo-old-saves, DemoCopy.h): a kitten and a calf that such a
 // save left ready to play, halfway through their games or cured are each
-// cured, at the game's own difficulty.
+// cured, at the game's own difficulty; from the save with both cured the
+// puppy and the monkey are cured too, and the fourth cure brings the party.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@ struct OldSave {
     const char* savedGame;
     std::vector<std::string> kitten;  // the way to the kitten's cure, from the intro
     std::vector<std::string> calf;
+    bool toTheEnd = false;  // then the puppy's and the monkey's, to the party
 };
 
 void PrintTo(const OldSave& save, std::ostream* out) { *out << save.savedGame; }
@@ -41,6 +43,18 @@ TEST_P(DemoFromOldSaves, TheKittenAndTheCalfAreCured)
     ASSERT_EQ(demo.Run(save.calf), 0);
     EXPECT_EQ(demo.SavedState("kitten"), "better4");
     EXPECT_EQ(demo.SavedState("calf"), "better4");
+    if (!save.toTheEnd)
+        return;
+    // The puppy's game, the monkey's tools and its game: the fourth cure
+    // brings the party, and its button a new game.
+    ASSERT_EQ(demo.Run({kToFloor1, "../demo-subgames/germs-win.txt"}, "../demo-subgames/germs.random"), 0);
+    EXPECT_EQ(demo.SavedState("puppy"), "better3");
+    ASSERT_EQ(
+        demo.Run({"monkey-treated.txt", "../demo-walkthrough/last-cure.txt"}, "../demo-subgames/shooter-win.random"),
+        0);
+    EXPECT_TRUE(demo.TraceHas("screen partyscreen"));
+    EXPECT_TRUE(demo.TraceHas("sound \\Info\\GlobalReferences\\sounds\\doctor\\allwell.wma"));
+    demo.ExpectSavedAsANewGame();
 }
 
 // The bandage and the thermometer never left the bar under the earlier data;
@@ -54,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OldSave{"games-left-halfway.userdata.txt",
                               {kToFloor1, "bandage-on-kitten.txt", kPuzzleWon},
                               {kToFloor2, "thermometer-on-calf.txt", kBricksWon}},
-                      OldSave{"cured.userdata.txt", {kToFloor1, kPuzzleWon}, {kToFloor2, kBricksWon}}));
+                      OldSave{"cured.userdata.txt", {kToFloor1, kPuzzleWon}, {kToFloor2, kBricksWon}, true}));
 
 }  // namespace

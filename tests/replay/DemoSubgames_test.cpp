@@ -41,7 +41,8 @@ std::vector<SubgameRun> Runs()
     // The puppy and the monkey are ready to play at "better2" and cured at
     // "better3"; the kitten and the calf, with a tool more, a step later.
     // After the puzzle's solve its tiles have flown off the screen, none left
-    // at an edge ("puzzle-flown").
+    // at an edge ("puzzle-flown"); after two balls lost the brick game shows
+    // one left ("bricks-one-left").
     return {
         {"germs-win", floor1, "germs.random", {"germs-mid"}, {{"puppy", "better3"}, {"kitten", "better3"}}},
         {"germs-lose", floor1, "germs.random", {}, {{"puppy", "better2"}, {"kitten", "better3"}}},
@@ -52,7 +53,7 @@ std::vector<SubgameRun> Runs()
          {{"puppy", "better2"}, {"kitten", "better4"}}},
         {"puzzle-lose", floor1, "puzzle.random", {}, {{"puppy", "better2"}, {"kitten", "better3"}}},
         {"bricks-win", floor2, "", {"bricks-mid"}, {{"calf", "better4"}, {"monkey", "better2"}}},
-        {"bricks-lose", floor2, "", {}, {{"calf", "better3"}, {"monkey", "better2"}}},
+        {"bricks-lose", floor2, "", {"bricks-one-left"}, {{"calf", "better3"}, {"monkey", "better2"}}},
         {"shooter-win", floor2, "shooter-win.random", {"shooter-mid"}, {{"calf", "better3"}, {"monkey", "better3"}}},
         {"shooter-lose", floor2, "shooter-lose.random", {}, {{"calf", "better3"}, {"monkey", "better2"}}},
     };

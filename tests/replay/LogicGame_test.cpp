@@ -125,23 +125,27 @@ TEST_F(LogicGame, ToolsSubgamesAndTheExitDialogThenTheNextRunRestoresTheGame)
     EXPECT_EQ(GameFile("HelpSys.txt"), "True\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\n");
 }
 
-// A cursor change shows the new cursor object where it was last drawn; only
-// the next mouse event brings it to the pointer.
-TEST_F(LogicGame, ANewCursorStaysWhereItWasUntilTheMouseMoves)
+// A cursor change draws the new cursor object at the pointer at once: a
+// child who holds the mouse still sees the tool taken in the hand.
+TEST_F(LogicGame, ANewCursorIsDrawnAtThePointerBeforeTheMouseMoves)
 {
     ASSERT_EQ(Run("wait 100\nclick 400 300\nclick 450 150\n"
                   "click 150 150\n"  // tweezers: the tool bar takes the tool
-                  "click 100 540\n"  // the hand's last place: the tweezers cursor takes over
+                  "click 100 540\n"  // the tool from the bar: the tweezers cursor
+                  "wait 100\nsnapshot taken.bmp\n"
                   "click 300 150\n"  // the sub-game: its screen sets the hand again
-                  "wait 100\nsnapshot kept.bmp\n"
-                  "move 500 400\nwait 100\nsnapshot moved.bmp\n"),
+                  "wait 100\nsnapshot subgame.bmp\n"
+                  "click 150 150\n"  // won: the room, the tweezers, and the room's win screen, the hand
+                  "wait 100\nsnapshot won.bmp\n"),
               0);
-    const std::string kept = Snapshot("kept.bmp");
-    EXPECT_EQ(PixelOf(kept, 90, 540), 0x000000u);   // the hand at (100, 540) less (16, 8)
-    EXPECT_EQ(PixelOf(kept, 290, 150), 0x0000A0u);  // not at the pointer
-    const std::string moved = Snapshot("moved.bmp");
-    EXPECT_EQ(PixelOf(moved, 490, 400), 0x000000u);
-    EXPECT_EQ(PixelOf(moved, 90, 540), 0x0000A0u);
+    const std::string taken = Snapshot("taken.bmp");
+    EXPECT_EQ(PixelOf(taken, 90, 540), 0xFF00FFu);  // at (100, 540) less (16, 8)
+    const std::string subgame = Snapshot("subgame.bmp");
+    EXPECT_EQ(PixelOf(subgame, 290, 150), 0x000000u);
+    EXPECT_EQ(PixelOf(subgame, 90, 540), 0x0000A0u);  // not where it was last drawn
+    const std::string won = Snapshot("won.bmp");
+    EXPECT_EQ(PixelOf(won, 140, 150), 0x000000u);
+    EXPECT_EQ(PixelOf(won, 290, 150), 0xFFFFFFu);
 }
 
 TEST_F(LogicGame, NoFrameIsDrawnWhileTheGameIsInactive)

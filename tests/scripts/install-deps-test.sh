@@ -79,7 +79,7 @@ fresh() {  # missing packages, uid
 }
 
 # Every set with everything installed, as a user without root: only queries.
-for set in build run test bench fuzz "run test"; do
+for set in build run test package bench fuzz "run test"; do
   fresh "" 1000
   # shellcheck disable=SC2086
   run $set

@@ -391,7 +391,8 @@ TEST(ArtGen, EveryDrawnPictureMatchesItsKeptChecksum)
 }
 
 // Reads the demo's animation and frames files the simple way (every path is
-// "<CurrentDirectory>\" or "<GlobalDirectory>\" relative) and checks that
+// "<CurrentDirectory>\" or "<GlobalDirectory>\" relative, or from the game
+// folder: the party's figures show their rooms' patients) and checks that
 // each picture they name is drawn by the art tool and holds every frame. The
 // cells of the brick and click games keep several animation files side by
 // side in one folder (brick1anim.txt, ...), the folder of their data files.
@@ -401,6 +402,8 @@ QString ExpandDemoPath(QString path, const QString& objectFolder)
         path = objectFolder + path.mid(19);
     if (path.startsWith("<GlobalDirectory>\\"))
         path = "Info/GlobalReferences/" + path.mid(18);
+    if (path.startsWith("\\"))
+        path = path.mid(1);
     return path.replace('\\', '/');
 }
 

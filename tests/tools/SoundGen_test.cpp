@@ -63,7 +63,8 @@ TEST(SoundGenRecipes, GoodLinesGroupVoicesByFileInAnyCaseAndSeparator)
         "\n"
         "Info/a.wma chime C4:100 A#3:50 R:20 440:10\r\n"
         "  INFO\\A.WMA\tnoise R:80 C4:120  \r"
-        "Info/sounds/b.wma Bass Bb2:200");
+        "Info/sounds/b.wma Bass Bb2:200\n"
+        "info/a.wma peak -24");
     ASSERT_TRUE(file.ok()) << soundgen::DescribeError(file.errors.front());
     ASSERT_EQ(file.sounds.size(), 2u);
     const soundgen::SoundRecipe& a = file.sounds[0];
@@ -77,6 +78,8 @@ TEST(SoundGenRecipes, GoodLinesGroupVoicesByFileInAnyCaseAndSeparator)
     EXPECT_EQ(a.voices[0].notes[2].hertz, soundgen::kRestHz);
     EXPECT_EQ(a.voices[1].synth, SynthKind::Noise);
     EXPECT_EQ(a.voices[1].lineNumber, 4);
+    EXPECT_EQ(a.peakDb, -24);
+    EXPECT_EQ(file.sounds[1].peakDb, std::nullopt);
     EXPECT_EQ(file.sounds[1].voices.at(0).synth, SynthKind::Bass);
     EXPECT_EQ(file.sounds[1].voices.at(0).lineNumber, 5);
 }
@@ -106,6 +109,14 @@ TEST(SoundGenRecipes, BadLinesAreNamedWithTheirProblem)
         {"x.wma speak", 1, "no words after \"speak\""},
         {"x.wma speak R:500", 1, "no words after \"speak\""},
         {"x.wma speak Hello R:0", 1, "bad length \"0\""},
+        {"x.wma chime C4:100\nx.wma peak", 2, "a peak needs one level in whole decibels, from -60 to -2"},
+        {"x.wma chime C4:100\nx.wma peak -1", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -61", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -24.5", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -24 -30", 2, "a peak needs one level"},
+        {"x.wma chime C4:100\nx.wma peak -24\nX.WMA peak -30", 3, "given on line 2 already"},
+        {"x.wav peak -24", 1, "must be named .wma"},
+        {"x.wma chime C4:100\n\ny.wma peak -24", 3, "a peak for \"y.wma\", which has no voices"},
     };
     for (const BadRecipeCase& c : cases) {
         const RecipeFile file = ParseRecipes(c.text);
@@ -373,6 +384,65 @@ TEST(SoundGenLoudness, EverySoundIsSetToTheLoudnessAskedForOrRefused)
     }
 }
 
+// A sound under the peak asked for is set to the loudness; one the loudness
+// would lift above it is set to that peak, and heard quieter.
+TEST(SoundGenLoudness, ASoundUnderAPeakIsSetNoHigherThanThePeak)
+{
+    constexpr float kPeak = 0.15f;
+    const struct {
+        const char* what;
+        soundgen::Samples sound;
+        bool atLoudness;
+    } cases[] = {
+        {"a long tone", soundgen::Tone(440, 1, 0.3, kRate), true},
+        {"a click", soundgen::Tone(880, 0.06, 0.5, kRate), false},
+    };
+    for (const auto& c : cases) {
+        soundgen::Samples sound = c.sound;
+        ASSERT_EQ(soundgen::SetLoudnessUnderPeak(sound, soundgen::kSoundLoudness, kPeak), "") << c.what;
+        std::string error;
+        const std::optional<double> lufs = soundgen::MeasureLoudness(sound, error);
+        ASSERT_TRUE(lufs) << c.what << ": " << error;
+        if (c.atLoudness) {
+            EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 0.05) << c.what;
+            EXPECT_LT(Peak(sound.data), kPeak) << c.what;
+        } else {
+            EXPECT_LT(*lufs, soundgen::kSoundLoudness - 1) << c.what;
+            EXPECT_NEAR(Peak(sound.data), kPeak, 1e-4) << c.what;
+        }
+    }
+}
+
+// A sound is levelled under the lower of a short effect's peak and its own
+// "peak" line's; a long sound with no such line only under the encoder's.
+TEST(SoundGenWriter, ASoundIsLevelledUnderItsOwnPeakAndAShortEffectsPeak)
+{
+    const double minus24 = std::pow(10.0, -24 / 20.0);
+    const struct {
+        const char* recipe;
+        double highest;
+        bool reached;  // the loudness would lift the sound higher: it peaks there
+    } cases[] = {
+        {"a.wma blip A5:60", soundgen::kEffectPeak, true},
+        {"a.wma blip A5:60\na.wma peak -24", minus24, true},
+        {"a.wma peak -6\na.wma blip A5:60", soundgen::kEffectPeak, true},
+        {"a.wma lead C5:1500", soundgen::kLevelledPeak, false},
+        {"a.wma lead C5:1500\nA.WMA peak -40", 0.01, true},
+    };
+    for (const auto& c : cases) {
+        const RecipeFile recipes = ParseRecipes(c.recipe);
+        ASSERT_TRUE(recipes.ok()) << c.recipe;
+        ASSERT_EQ(recipes.sounds.size(), 1u) << c.recipe;
+        soundgen::Samples sound = soundgen::RenderSound(recipes.sounds[0], 44100);
+        EXPECT_NEAR(soundgen::HighestPeak(recipes.sounds[0], sound), c.highest, 1e-9) << c.recipe;
+        ASSERT_EQ(soundgen::LevelSound(recipes.sounds[0], sound, soundgen::kSoundLoudness), "") << c.recipe;
+        if (c.reached)
+            EXPECT_NEAR(Peak(sound.data), c.highest, 1e-4) << c.recipe;
+        else
+            EXPECT_LT(Peak(sound.data), c.highest) << c.recipe;
+    }
+}
+
 TEST(SoundGenWriter, WritesARecipeFileIntoExistingAndNewFoldersAndDecodesBack)
 {
     soundtest::TempFolder folder;
@@ -423,7 +493,7 @@ TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
     ASSERT_TRUE(recipes.ok());
     ASSERT_EQ(soundgen::WriteRecipeSounds(recipes, folder.Path().string()), std::vector<std::string>{});
     soundgen::Samples written = soundgen::RenderSound(recipes.sounds.at(0), 44100);
-    ASSERT_EQ(soundgen::SetLoudness(written, soundgen::kSoundLoudness), "");
+    ASSERT_EQ(soundgen::LevelSound(recipes.sounds.at(0), written, soundgen::kSoundLoudness), "");
 
     auto decoder = platform::MakeFfmpegSoundDecoder();
     const platform::DecodeResult click =
@@ -441,25 +511,105 @@ TEST(SoundGenWriter, ASoundComesBackFromItsFirstSampleOn)
     }
 }
 
-// Every sound the build made, decoded from its file as the game plays it, is
-// heard at the one loudness the sound tool sets (within 1 dB, after the lossy
-// encoder): so the doctor's words are heard above the music they go on under,
-// which plays 4 dB below its file.
-TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
+// Every sound the build made, decoded from its file as the game plays it,
+// with whether it is a short effect.
+struct BuiltSound {
+    std::string path;
+    bool effect = false;
+    double highestPeak = 0;  // as the sound was levelled
+    soundgen::Samples heard;
+};
+
+std::vector<BuiltSound> BuiltDemoSounds()
 {
     const RecipeFile recipes = DemoRecipes();
-    ASSERT_TRUE(recipes.ok());
+    EXPECT_TRUE(recipes.ok());
     auto decoder = platform::MakeFfmpegSoundDecoder();
+    std::vector<BuiltSound> built;
     for (const soundgen::SoundRecipe& sound : recipes.sounds) {
         const std::string path = soundgen::OutputHostPath(TW_DEMO_GAME_DIR, sound.outputPath);
         const platform::DecodeResult decoded =
             decoder->Decode(path, platform::MixerSettings{}.sampleRate, platform::KeepSamples::Yes);
-        ASSERT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
-        std::string error;
-        const std::optional<double> lufs = soundgen::MeasureLoudness(HeardSound(decoded.sound), error);
-        ASSERT_TRUE(lufs) << sound.outputPath << ": " << error;
-        EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 1.0) << sound.outputPath;
+        EXPECT_TRUE(decoded.ok) << sound.outputPath << ": " << decoded.errorText;
+        if (!decoded.ok)
+            continue;
+        const soundgen::Samples rendered = soundgen::RenderSound(sound, 44100);
+        built.push_back({sound.outputPath, soundgen::IsShortEffect(sound, rendered),
+                         soundgen::HighestPeak(sound, rendered), HeardSound(decoded.sound)});
     }
+    return built;
+}
+
+// Every sound is heard at the one loudness the sound tool sets (within 1 dB,
+// after the lossy encoder): so the doctor's words are heard above the music
+// they go on under, which plays 4 dB below its file. A short effect (or a
+// sound with a "peak" line) whose peak would stand too high there is heard
+// as loud as its peak allows.
+TEST(DemoSounds, EverySoundIsHeardAtOneLoudness)
+{
+    const std::vector<BuiltSound> sounds = BuiltDemoSounds();
+    ASSERT_GT(sounds.size(), 20u);
+    for (const BuiltSound& sound : sounds) {
+        std::string error;
+        const std::optional<double> lufs = soundgen::MeasureLoudness(sound.heard, error);
+        ASSERT_TRUE(lufs) << sound.path << ": " << error;
+        if (sound.highestPeak < soundgen::kLevelledPeak && *lufs < soundgen::kSoundLoudness - 1.0) {
+            EXPECT_NEAR(Peak(sound.heard.data), sound.highestPeak, 0.1 * sound.highestPeak) << sound.path;
+            EXPECT_GT(*lufs,
+                      soundgen::kSoundLoudness - 8.0 + 20 * std::log10(sound.highestPeak / soundgen::kEffectPeak))
+                << sound.path;
+        } else {
+            EXPECT_NEAR(*lufs, soundgen::kSoundLoudness, 1.0) << sound.path;
+        }
+    }
+}
+
+// Short effects start together: the brick game's ball and the bricks it
+// meets, a press and the pickup it makes. Any two of them started at
+// the same sample, the same one twice among them, stay below full scale,
+// with room left for the music under them; so do three of the bounce.
+TEST(DemoSounds, ShortEffectsStartedTogetherStayBelowFullScale)
+{
+    std::vector<const BuiltSound*> effects;
+    const std::vector<BuiltSound> sounds = BuiltDemoSounds();
+    for (const BuiltSound& sound : sounds)
+        if (sound.effect)
+            effects.push_back(&sound);
+    ASSERT_GE(effects.size(), 10u);
+    auto peakOf = [](const std::vector<const BuiltSound*>& together) {
+        float peak = 0.0f;
+        for (std::size_t i = 0;; ++i) {
+            float sum = 0.0f;
+            bool any = false;
+            for (const BuiltSound* sound : together) {
+                if (i < sound->heard.data.size()) {
+                    sum += sound->heard.data[i];
+                    any = true;
+                }
+            }
+            if (!any)
+                return peak;
+            peak = std::max(peak, std::abs(sum));
+        }
+    };
+    constexpr float kRoomForTheMusic = 0.8f;
+    for (std::size_t a = 0; a < effects.size(); ++a)
+        for (std::size_t b = a; b < effects.size(); ++b)
+            EXPECT_LT(peakOf({effects[a], effects[b]}), kRoomForTheMusic)
+                << effects[a]->path << " with " << effects[b]->path;
+    const auto bounce = std::find_if(effects.begin(), effects.end(),
+                                     [](const BuiltSound* sound) { return sound->path.ends_with("games/bounce.wma"); });
+    ASSERT_NE(bounce, effects.end());
+    EXPECT_LT(peakOf({*bounce, *bounce, *bounce}), 1.0f);
+    // The demo's bricks overlap: as a child plays, the ball takes up to nine in
+    // one tick (the model of bricks-search.py, over a thousand games), each
+    // brick's pop starting with the ball's bounce.
+    const auto pop = std::find_if(effects.begin(), effects.end(),
+                                  [](const BuiltSound* sound) { return sound->path.ends_with("games/brick.wma"); });
+    ASSERT_NE(pop, effects.end());
+    std::vector<const BuiltSound*> tick(9, *pop);
+    tick.push_back(*bounce);
+    EXPECT_LT(peakOf(tick), 1.0f);
 }
 
 TEST(SoundGenWriter, AFolderThatCannotBeMadeIsNamedAndTheOtherSoundsStillWritten)

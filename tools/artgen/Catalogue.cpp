@@ -72,7 +72,8 @@ void AddScreens(std::vector<Picture>& pictures)
     const std::array rooms{
         Room{"floor1hall1", Backdrop::Hall, 1},         Room{"floor2hall1", Backdrop::Hall, 2},
         Room{"floor1room1", Backdrop::PatientRoom, 1},  Room{"floor2room1", Backdrop::PatientRoom, 2},
-        Room{"floor1emptyroom", Backdrop::ToolRoom, 1}, Room{"elevator", Backdrop::Elevator, 1}};
+        Room{"floor1emptyroom", Backdrop::ToolRoom, 1}, Room{"elevator", Backdrop::Elevator, 1},
+        Room{"partyscreen", Backdrop::Party, 1}};
     for (const Room& room : rooms) {
         const Backdrop kind = room.kind;
         const int floor = room.floor;
@@ -104,7 +105,7 @@ void AddDoorsAndButtons(std::vector<Picture>& pictures)
     }
     for (int floor : {1, 2}) {
         pictures.push_back(
-            WithHighlight(kScreens + QString("elevator/floor%1button/picture.bmp").arg(floor), 90, 90,
+            WithHighlight(kScreens + QString("elevator/buttonfloor%1/picture.bmp").arg(floor), 90, 90,
                           [floor](QPainter& p, bool lit) { DrawFloorButton(p, QSizeF(90, 90), floor, lit); }));
     }
     for (bool left : {true, false}) {
@@ -112,6 +113,8 @@ void AddDoorsAndButtons(std::vector<Picture>& pictures)
             WithHighlight(kScreens + (left ? "tools/toolleft/picture.bmp" : "tools/toolright/picture.bmp"), 40, 76,
                           [left](QPainter& p, bool lit) { DrawScrollButton(p, QSizeF(40, 76), left, lit); }));
     }
+    pictures.push_back(WithHighlight(kScreens + "partyscreen/playagain/picture.bmp", 150, 150,
+                                     [](QPainter& p, bool lit) { DrawPlayAgainButton(p, QSizeF(150, 150), lit); }));
     pictures.push_back(Single(kScreens + "cursors/exitdialog/picture.bmp", 400, 250,
                               [](QPainter& p) { DrawExitDialog(p, QSizeF(400, 250)); }));
     for (bool yes : {true, false}) {

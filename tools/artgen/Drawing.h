@@ -20,7 +20,7 @@ void DrawDigit(QPainter& painter, int digit, QRectF box, const QColor& fill);
 void DrawPawPrint(QPainter& painter, QPointF centre, qreal size, const QColor& fill);
 
 // Screens.
-enum class Backdrop { Hall, PatientRoom, ToolRoom, Elevator };
+enum class Backdrop { Hall, PatientRoom, ToolRoom, Elevator, Party };
 void DrawRoomBackdrop(QPainter& painter, Backdrop kind, int floor);
 void DrawIntroScreen(QPainter& painter);
 void DrawToolBarStrip(QPainter& painter);
@@ -32,6 +32,7 @@ void DrawFloorButton(QPainter& painter, QSizeF size, int floor, bool highlighted
 void DrawScrollButton(QPainter& painter, QSizeF size, bool pointsLeft, bool highlighted);
 void DrawExitDialog(QPainter& painter, QSizeF size);
 void DrawAnswerButton(QPainter& painter, QSizeF size, bool yes, bool highlighted);
+void DrawPlayAgainButton(QPainter& painter, QSizeF size, bool highlighted);
 void DrawAmbulance(QPainter& painter, QSizeF size, int wheelPhase);
 void DrawShelfItem(QPainter& painter, QSizeF size, const QString& tool, bool highlighted);
 

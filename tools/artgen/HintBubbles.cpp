@@ -84,6 +84,27 @@ void DrawRoundArrow(QPainter& painter, QPointF centre, qreal radius, const QColo
     painter.drawPolygon(head);
 }
 
+// An arrow that turns back over the top, a U-turn: "not that one, back and
+// another". Open, unlike the ring of starting over.
+void DrawTurnBackArrow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
+{
+    const QRectF ring(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const QPointF end = centre + QPointF(-radius, 0);  // the arc's end at 180 degrees
+    QPainterPath stroke;
+    stroke.moveTo(centre + QPointF(radius, radius * 0.8));
+    stroke.lineTo(centre + QPointF(radius, 0));
+    stroke.arcTo(ring, 0, 180);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::Ink, 15, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPath(stroke);
+    painter.setPen(QPen(colour, 8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPath(stroke);
+    QPolygonF head;
+    head << end + QPointF(-15, -2) << end + QPointF(15, -2) << end + QPointF(0, 20);
+    FillShape(painter, colour, 3);
+    painter.drawPolygon(head);
+}
+
 void DrawTool(QPainter& painter, const QString& tool, QRectF box) { DrawToolIcon(painter, box, tool); }
 
 QPointF Centre() { return kContent.center(); }
@@ -147,6 +168,35 @@ Part OnBar(const QString& tool)
             {tool}};
 }
 
+// The tool room's door, small: blue, with the red bag on its sign, as the
+// hall shows it.
+const Part kToolRoomDoor{[](QPainter& p, QRectF box) {
+                             const QRectF door(box.center().x() - 14, box.top() - 2, 28, box.height() + 4);
+                             FillShape(p, palette::Blue, 2.5);
+                             p.drawRoundedRect(door, 3, 3);
+                             const QRectF sign(door.center().x() - 10, door.top() + 5, 20, 20);
+                             FillShape(p, palette::White, 2);
+                             p.drawEllipse(sign);
+                             FillShape(p, palette::Red, 1.5);
+                             p.drawRect(QRectF(sign.left() + 4, sign.top() + 8, 12, 8));
+                             FillShape(p, palette::Yellow, 1.5);
+                             p.drawEllipse(QPointF(door.right() - 6, door.center().y() + 8), 2.5, 2.5);
+                         },
+                         {}};
+
+// A tool that is on no bar: from the tool room's door, that tool, large
+// enough to be known again on the shelf.
+Content FetchTool(const QString& tool)
+{
+    return {[tool](QPainter& p) {
+                const qreal y = Centre().y();
+                kToolRoomDoor.draw(p, QRectF(kContent.left() - 4, y - 24, 40, 48));
+                DrawThenArrow(p, QPointF(kContent.left() + 32, y), 20);
+                DrawTool(p, tool, QRectF(kContent.right() - 52, y - 27, 54, 54));
+            },
+            {tool}};
+}
+
 // The bar is full, crossed; below it what to do: the book from the bar on a
 // patient, which tells which of the bar's tools it needs.
 Content FullBar()
@@ -174,9 +224,29 @@ const std::map<QString, Content>& Contents()
         {"needgrapes", NeedTool("grapes")},
         {"needbandage", NeedTool("bandage")},
         {"needthermometer", NeedTool("thermometer")},
+        {"fetchantiseptant", FetchTool("antiseptant")},
+        {"fetchfleapowder", FetchTool("fleapowder")},
+        {"fetchfootandmouthvaccine", FetchTool("footandmouthvaccine")},
+        {"fetchfleacollar", FetchTool("fleacollar")},
+        {"fetchcalciumshot", FetchTool("calciumshot")},
+        {"fetchrabiesvaccine", FetchTool("rabiesvaccine")},
+        {"fetchantibiotic", FetchTool("antibiotic")},
+        {"fetchgrapes", FetchTool("grapes")},
+        {"fetchbandage", FetchTool("bandage")},
+        {"fetchthermometer", FetchTool("thermometer")},
         {"welldone", Drawn([](QPainter& p) { DrawStar(p, Centre(), 42, palette::Yellow); })},
-        // Once more, and the patient keeps what it has.
-        {"tryagain", Drawn([](QPainter& p) { DrawRoundArrow(p, Centre(), 30, palette::Green); })},
+        // Every patient well: a big star among paws.
+        {"allwell", Drawn([](QPainter& p) {
+             DrawStar(p, Centre(), 34, palette::Yellow);
+             const QColor paws[] = {palette::Orange, palette::Purple, palette::Pink, palette::Brown};
+             const QPointF corners[] = {{-38, -26}, {38, -26}, {-38, 28}, {38, 28}};
+             for (int i = 0; i < 4; ++i)
+                 DrawPawPrint(p, Centre() + corners[i], 11, paws[i]);
+         })},
+        // Not that one: back, and another; the patient keeps what it has.
+        // Red, which does not read as "good", and open, unlike the ring of
+        // starting over.
+        {"tryagain", Drawn([](QPainter& p) { DrawTurnBackArrow(p, Centre() + QPointF(0, 8), 28, palette::Red); })},
         // From the first tool again: the arrow round the number one.
         {"startover", Drawn([](QPainter& p) {
              DrawRoundArrow(p, Centre(), 32, palette::Orange);
@@ -214,13 +284,37 @@ const std::map<QString, Content>& Contents()
 
 const std::vector<QString>& DoctorHints()
 {
-    static const std::vector<QString> hints{"needantiseptant", "needfleapowder",  "needfootandmouthvaccine",
-                                            "needfleacollar",  "needcalciumshot", "needrabiesvaccine",
-                                            "needantibiotic",  "needgrapes",      "welldone",
-                                            "tryagain",        "startover",       "toomany",
-                                            "alreadyhaveone",  "helpmedicalbook", "helppatientroom",
-                                            "helptoolroom",    "helpelevator",    "helptoolitem",
-                                            "needbandage",     "needthermometer"};
+    static const std::vector<QString> hints{"needantiseptant",
+                                            "needfleapowder",
+                                            "needfootandmouthvaccine",
+                                            "needfleacollar",
+                                            "needcalciumshot",
+                                            "needrabiesvaccine",
+                                            "needantibiotic",
+                                            "needgrapes",
+                                            "welldone",
+                                            "tryagain",
+                                            "startover",
+                                            "toomany",
+                                            "alreadyhaveone",
+                                            "helpmedicalbook",
+                                            "helppatientroom",
+                                            "helptoolroom",
+                                            "helpelevator",
+                                            "helptoolitem",
+                                            "needbandage",
+                                            "needthermometer",
+                                            "fetchantiseptant",
+                                            "fetchfleapowder",
+                                            "fetchfootandmouthvaccine",
+                                            "fetchfleacollar",
+                                            "fetchcalciumshot",
+                                            "fetchrabiesvaccine",
+                                            "fetchantibiotic",
+                                            "fetchgrapes",
+                                            "fetchbandage",
+                                            "fetchthermometer",
+                                            "allwell"};
     return hints;
 }
 

@@ -47,6 +47,40 @@ void DrawShelves(QPainter& painter)
     painter.drawRect(QRectF(634, 130, 16, 270));
 }
 
+// A string of flags from the top corners, hanging low in the middle.
+void DrawBunting(QPainter& painter)
+{
+    const QColor colours[] = {palette::Red,  palette::Yellow, palette::Green,
+                              palette::Blue, palette::Purple, palette::Orange};
+    constexpr int kFlags = 12;
+    auto along = [](qreal t) { return QPointF(t * kFieldWidth, 30 + 70 * 4 * t * (1 - t)); };
+    UseOutline(painter, 3);
+    for (int i = 0; i < kFlags; ++i) {
+        const QPointF left = along(i / qreal(kFlags));
+        const QPointF right = along((i + 1) / qreal(kFlags));
+        painter.drawLine(left, right);
+        QPolygonF flag;
+        flag << left << right << (left + right) / 2 + QPointF(0, 44);
+        FillShape(painter, colours[i % 6], 3);
+        painter.drawPolygon(flag);
+    }
+}
+
+void DrawBalloon(QPainter& painter, QPointF top, const QColor& colour)
+{
+    UseOutline(painter, 2);
+    QPainterPath string;
+    string.moveTo(top + QPointF(0, 70));
+    string.cubicTo(top + QPointF(14, 100), top + QPointF(-14, 120), top + QPointF(0, 150));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(string);
+    FillShape(painter, colour, 3);
+    painter.drawEllipse(QRectF(top.x() - 28, top.y(), 56, 70));
+    QPolygonF knot;
+    knot << top + QPointF(0, 68) << top + QPointF(-7, 78) << top + QPointF(7, 78);
+    painter.drawPolygon(knot);
+}
+
 void DrawWindow(QPainter& painter, QRectF box)
 {
     FillShape(painter, palette::Sky, 4);
@@ -94,15 +128,30 @@ void DrawRoomBackdrop(QPainter& painter, Backdrop kind, int floor)
         DrawWallAndFloor(painter, palette::Sky.lighter(130));
         DrawShelves(painter);
         break;
+    case Backdrop::Party:
+        // Every patient well: flags, balloons, and stars and paws on the wall.
+        DrawWallAndFloor(painter, palette::Wall);
+        DrawBunting(painter);
+        DrawBalloon(painter, QPointF(70, 150), palette::Red);
+        DrawBalloon(painter, QPointF(600, 170), palette::Blue);
+        DrawBalloon(painter, QPointF(730, 130), palette::Green);
+        for (const QPointF star : {QPointF(190, 160), QPointF(400, 150), QPointF(520, 250)})
+            DrawStar(painter, star, 26, palette::Orange);
+        DrawPawPrint(painter, QPointF(300, 180), 18, palette::Purple);
+        DrawPawPrint(painter, QPointF(470, 185), 18, palette::Pink);
+        break;
     case Backdrop::Elevator: {
         UseOutline(painter, 0);
         painter.setBrush(palette::Steel);
         painter.drawRect(0, 0, kFieldWidth, kFieldHeight);
         FillShape(painter, palette::SteelDark, 4);
-        painter.drawRect(QRectF(60, 60, 220, 420));
-        painter.drawRect(QRectF(520, 60, 220, 420));
+        painter.drawRect(QRectF(20, 60, 150, 420));
+        painter.drawRect(QRectF(630, 60, 150, 420));
+        // The button panel, its two buttons side by side and far apart: the
+        // photo figure beside the pointer, up and to the left of it, hides
+        // neither button while the hand is on the other.
         FillShape(painter, palette::White, 4);
-        painter.drawRoundedRect(QRectF(300, 160, 200, 290), 20, 20);  // button panel
+        painter.drawRoundedRect(QRectF(190, 210, 420, 180), 20, 20);
         UseOutline(painter, 0);
         painter.setBrush(palette::FloorDark);
         painter.drawRect(0, 480, kFieldWidth, 120);
@@ -274,6 +323,37 @@ void DrawAnswerButton(QPainter& painter, QSizeF size, bool yes, bool highlighted
     painter.drawPath(mark);
     painter.setPen(QPen(palette::White, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(mark);
+    if (highlighted)
+        DrawHighlightRing(painter, QRectF(QPointF(0, 0), size));
+}
+
+// The title screen's play sign, ringed by an arrow going round: play again.
+void DrawPlayAgainButton(QPainter& painter, QSizeF size, bool highlighted)
+{
+    const QRectF ring(20, 20, size.width() - 40, size.height() - 40);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette::Ink, 18, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(ring, 100 * 16, 300 * 16);
+    painter.setPen(QPen(palette::Green, 10, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(ring, 100 * 16, 300 * 16);
+    // The arrow's head where the arc ends, at 40 degrees, pointing on round
+    // (against the clock, up and to the left), across the ring.
+    const QPointF centre = ring.center();
+    const qreal radius = ring.width() / 2;
+    const QPointF outward(0.766, -0.643);
+    const QPointF onward(-0.643, -0.766);
+    const QPointF end = centre + outward * radius;
+    QPolygonF head;
+    head << end + outward * 15 << end + onward * 20 << end - outward * 15;
+    FillShape(painter, palette::Green, 3);
+    painter.drawPolygon(head);
+    const QRectF disc(centre.x() - 36, centre.y() - 36, 72, 72);
+    FillShape(painter, palette::Yellow, 4);
+    painter.drawEllipse(disc);
+    QPolygonF play;
+    play << centre + QPointF(-12, -20) << centre + QPointF(22, 0) << centre + QPointF(-12, 20);
+    FillShape(painter, palette::Red, 3);
+    painter.drawPolygon(play);
     if (highlighted)
         DrawHighlightRing(painter, QRectF(QPointF(0, 0), size));
 }

@@ -24,7 +24,21 @@ constexpr QSizeF kBugSize(48, 40);
 constexpr QSizeF kShotSize(48, 32);
 constexpr int kTile = 120;
 constexpr int kBoardSide = 3 * kTile;  // the puzzle's picture before it is cut
-constexpr QSizeF kBrickSize(50, 50);
+// The bricks stand 50 pixels apart and are twice as large, so that the ball
+// takes several at a time and a young child clears the wall in about a
+// minute; the ball and the paddle are large for small hands too.
+constexpr QSizeF kBrickSize(100, 100);
+constexpr QSizeF kBallSize(40, 40);
+constexpr QSizeF kPaddleSize(240, 24);
+// The bricks and the ball of the thought bubble keep the sizes they were
+// drawn at there.
+constexpr QSizeF kBubbleBrickSize(50, 50);
+constexpr QSizeF kBubbleBallSize(20, 20);
+// The balls left: a panel at the top right of the brick game's screen, and
+// its look after a ball is lost, drawn beside the replay button's frames.
+constexpr QSizeF kBallsLeftSize(150, 60);
+constexpr QSizeF kReplaySize(140, 140);
+constexpr int kBalls = 3;
 constexpr QSizeF kCellSize(56, 56);
 
 // The puzzle's board on its screen: the square settings' origin and pitch.
@@ -298,7 +312,7 @@ void DrawBricksBackdrop(QPainter& painter, QSizeF)
         puff.addEllipse(cloud + QPointF(32, 4), 28, 18);
         painter.drawPath(puff.simplified());
     }
-    DrawStar(painter, QPointF(720, 60), 32, palette::Yellow);
+    DrawStar(painter, QPointF(590, 45), 32, palette::Yellow);  // clear of the balls left
     FillShape(painter, palette::Green, 4);
     painter.drawRect(QRectF(-4, 584, kFieldWidth + 8, 24));
 }
@@ -307,20 +321,22 @@ void DrawBrick(QPainter& painter, QSizeF size, int kind)
 {
     const std::array colours{palette::Red, palette::Orange, palette::Yellow, palette::Green, palette::Blue};
     const QColor colour = colours[static_cast<std::size_t>(kind)];
+    const qreal scale = size.width() / 50;
     const QRectF box(2, 2, size.width() - 4, size.height() - 4);
     FillShape(painter, colour, 3);
-    painter.drawRoundedRect(box, 8, 8);
+    painter.drawRoundedRect(box, 8 * scale, 8 * scale);
     FillShape(painter, colour.lighter(130), 0);
-    painter.drawRoundedRect(box.adjusted(6, 5, -6, -box.height() * 0.6), 4, 4);
-    DrawStar(painter, box.center() + QPointF(0, 5), 9, palette::White);
+    painter.drawRoundedRect(box.adjusted(6 * scale, 5 * scale, -6 * scale, -box.height() * 0.6), 4 * scale, 4 * scale);
+    DrawStar(painter, box.center() + QPointF(0, 5 * scale), 9 * scale, palette::White);
 }
 
 void DrawBall(QPainter& painter, QSizeF size)
 {
+    const qreal scale = size.width() / 20;
     FillShape(painter, palette::Red, 2.5);
     painter.drawEllipse(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
     FillShape(painter, palette::White, 0);
-    painter.drawEllipse(QPointF(size.width() * 0.35, size.height() * 0.33), 3, 2.5);
+    painter.drawEllipse(QPointF(size.width() * 0.35, size.height() * 0.33), 3 * scale, 2.5 * scale);
 }
 
 void DrawPaddle(QPainter& painter, QSizeF size)
@@ -328,8 +344,30 @@ void DrawPaddle(QPainter& painter, QSizeF size)
     FillShape(painter, palette::Purple, 3);
     painter.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 10, 10);
     FillShape(painter, palette::White, 0);
-    for (int i = 0; i < 3; ++i)
-        painter.drawEllipse(QPointF(size.width() * (0.3 + i * 0.2), size.height() / 2), 4, 4);
+    for (int i = 0; i < 5; ++i)
+        painter.drawEllipse(QPointF(size.width() * (0.2 + i * 0.15), size.height() / 2), 4, 4);
+}
+
+// The balls left as balls on a panel, the lost ones as empty rings.
+void DrawBallsLeft(QPainter& painter, QSizeF size, int left)
+{
+    FillShape(painter, palette::White, 3);
+    painter.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 14, 14);
+    const qreal side = size.height() - 20;
+    const qreal gap = (size.width() - kBalls * side) / (kBalls + 1);
+    for (int ball = 0; ball < kBalls; ++ball) {
+        const QRectF place(gap + ball * (side + gap), 10, side, side);
+        if (ball < left) {
+            painter.save();
+            painter.translate(place.topLeft());
+            DrawBall(painter, place.size());
+            painter.restore();
+            continue;
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette::Steel, 3, Qt::DotLine));
+        painter.drawEllipse(place.adjusted(3, 3, -3, -3));
+    }
 }
 
 // --- The click game ---
@@ -462,12 +500,26 @@ void AddBricks(std::vector<Picture>& pictures)
     pictures.push_back(
         Still(kScreens + "bricksscreen/picture.bmp", QSizeF(kFieldWidth, kFieldHeight), DrawBricksBackdrop));
     pictures.push_back(Row(cells + "bricks.bmp", kBrickSize, 5, DrawBrick));
-    pictures.push_back(Still(cells + "ball.bmp", QSizeF(20, 20), DrawBall));
-    pictures.push_back(Still(cells + "paddle.bmp", QSizeF(120, 24), DrawPaddle));
-    pictures.push_back(
-        Row(kScreens + "bricksscreen/replay/picture.bmp", QSizeF(140, 140), 2, [](QPainter& p, QSizeF size, int lit) {
-            DrawRoundButton(p, size, palette::Orange, lit == 1, DrawReplaySign);
-        }));
+    pictures.push_back(Still(cells + "ball.bmp", kBallSize, DrawBall));
+    pictures.push_back(Still(cells + "paddle.bmp", kPaddleSize, DrawPaddle));
+    // Three balls, two, one.
+    pictures.push_back(Row(kScreens + "bricksscreen/ballsleft/picture.bmp", kBallsLeftSize, kBalls,
+                           [](QPainter& p, QSizeF size, int frame) { DrawBallsLeft(p, size, kBalls - frame); }));
+    // The button, lit, and the panel it shows over the balls left while it
+    // waits after a lost ball: two left above, one below.
+    const QSizeF cell(kBallsLeftSize.width(), kReplaySize.height());
+    pictures.push_back(Row(kScreens + "bricksscreen/replay/picture.bmp", cell, 3, [](QPainter& p, QSizeF, int frame) {
+        if (frame < 2) {
+            DrawRoundButton(p, kReplaySize, palette::Orange, frame == 1, DrawReplaySign);
+            return;
+        }
+        for (int left : {2, 1}) {
+            p.save();
+            p.translate(0, (2 - left) * (kReplaySize.height() - kBallsLeftSize.height()));
+            DrawBallsLeft(p, kBallsLeftSize, left);
+            p.restore();
+        }
+    }));
 }
 
 void AddGerms(std::vector<Picture>& pictures)
@@ -500,11 +552,11 @@ void DrawBubbleContent(QPainter& painter, QPointF centre, Game game)
         for (int k = 0; k < 3; ++k) {
             painter.save();
             painter.translate(-75 + k * 50, -40);
-            DrawBrick(painter, kBrickSize, k);
+            DrawBrick(painter, kBubbleBrickSize, k);
             painter.restore();
         }
         painter.translate(-10, 20);
-        DrawBall(painter, QSizeF(20, 20));
+        DrawBall(painter, kBubbleBallSize);
         break;
     case Game::Germs:
         painter.scale(0.75, 0.75);

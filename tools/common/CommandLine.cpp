@@ -21,8 +21,8 @@ platform::CommandLineForm FormOf(const Program& program, std::span<const Option>
     form.summary = program.summary;
     for (const Option& option : options) {
         std::string valueName(option.valueName.empty() ? "VALUE" : option.valueName);
-        form.options.push_back(
-            {std::string(option.name), option.takes == Takes::Value ? valueName : "", std::string(option.help)});
+        form.options.push_back({std::string(option.name), option.takes == Takes::Value ? valueName : "",
+                                std::string(option.help), option.meantFor});
     }
     form.otherWords = program.otherWords;
     form.otherWordsHelp = program.otherWordsHelp;

@@ -30,6 +30,7 @@ struct Option {
     std::function<std::optional<std::string>(const std::string& value)> take;
     std::string_view valueName = {};  // as --help shows the value (default "VALUE")
     std::string_view help = {};       // one line for --help
+    platform::OptionFor meantFor = platform::OptionFor::Everyone;
 };
 
 struct Parsed {

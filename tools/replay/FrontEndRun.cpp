@@ -64,9 +64,11 @@ std::vector<tools::Option> FrontEndArgumentOptions(FrontEndOptions& options)
                            "With --front-end: the desktop opens no link, as one without a web browser."),
             tools::StoreText("--runtime-dir", options.runtimeDir, "DIR",
                              "With --front-end: the one running copy is locked as DIR/tumblewick.lock."),
-            {"--os-major", Takes::Value, osMajor, "N", "With --front-end: the system version the launcher is told."},
+            {"--os-major", Takes::Value, osMajor, "N", "With --front-end: the system version the launcher is told.",
+             platform::OptionFor::Tests},
             {"--fail-files", Takes::Value, failFiles, "NAME,NAME...|*",
-             "With --front-end: writes, renames onto and deletes of these files fail."}};
+             "With --front-end: writes, renames onto and deletes of these files fail, as on a full disk.",
+             platform::OptionFor::Tests}};
 }
 
 namespace {

@@ -160,16 +160,20 @@ std::optional<double> MeasureLoudness(const Samples& sound, std::string& error)
     return lufs;
 }
 
-std::string SetLoudness(Samples& sound, double lufs)
+std::string SetLoudness(Samples& sound, double lufs) { return SetLoudnessUnderPeak(sound, lufs, kLevelledPeak); }
+
+std::string SetLoudnessUnderPeak(Samples& sound, double lufs, double highestPeak)
 {
     std::string error;
     const std::optional<double> measured = MeasureLoudness(sound, error);
     if (!measured)
         return error;
-    const double gain = std::pow(10.0, (lufs - *measured) / 20.0);
+    double gain = std::pow(10.0, (lufs - *measured) / 20.0);
     float peak = 0.0f;
     for (float value : sound.data)
         peak = std::max(peak, std::abs(value));
+    if (highestPeak < kLevelledPeak && peak * gain > highestPeak)
+        gain = highestPeak / peak;
     if (peak * gain > kLevelledPeak)
         return "its peaks stand too high above its loudness to reach " + Decibels(lufs) + " LUFS below a peak of " +
                Decibels(20 * std::log10(kLevelledPeak)) + " dB: it measures " + Decibels(*measured) +

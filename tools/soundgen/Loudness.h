@@ -32,4 +32,8 @@ std::optional<double> MeasureLoudness(const Samples& sound, std::string& error);
 // peak above kLevelledPeak (the sound is then left as it was).
 std::string SetLoudness(Samples& sound, double lufs);
 
+// The same, but a sound that the loudness would lift above highestPeak (below
+// kLevelledPeak) is scaled to that peak instead, and heard quieter.
+std::string SetLoudnessUnderPeak(Samples& sound, double lufs, double highestPeak);
+
 }  // namespace soundgen

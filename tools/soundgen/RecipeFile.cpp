@@ -109,15 +109,50 @@ std::string ParseVoiceLine(const std::vector<std::string_view>& words, RecipeVoi
     return {};
 }
 
-void AddVoice(RecipeFile& file, std::string_view path, RecipeVoice voice)
+// The sound the path names, made when no line named it before.
+SoundRecipe& SoundOf(RecipeFile& file, std::string_view path)
 {
     const std::string key = PathKey(path);
     const auto sound = std::find_if(file.sounds.begin(), file.sounds.end(),
                                     [&](const SoundRecipe& s) { return PathKey(s.outputPath) == key; });
     if (sound != file.sounds.end())
-        sound->voices.push_back(std::move(voice));
-    else
-        file.sounds.push_back(SoundRecipe{std::string(path), {std::move(voice)}});
+        return *sound;
+    SoundRecipe made;
+    made.outputPath = std::string(path);
+    file.sounds.push_back(std::move(made));
+    return file.sounds.back();
+}
+
+// Empty when the "peak" line is good; its sound then has the peak.
+std::string ParsePeakLine(const std::vector<std::string_view>& words, int lineNumber, RecipeFile& file)
+{
+    if (std::string problem = CheckOutputPath(words[0]); !problem.empty())
+        return problem;
+    int db = 0;
+    const std::string_view value = words.size() == 3 ? words[2] : std::string_view();
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), db);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size() || db > kHighestPeakDb ||
+        db < kLowestPeakDb)
+        return "a peak needs one level in whole decibels, from " + std::to_string(kLowestPeakDb) + " to " +
+               std::to_string(kHighestPeakDb) + ", as in -24";
+    SoundRecipe& sound = SoundOf(file, words[0]);
+    if (sound.peakDb)
+        return "the peak of " + Quoted(words[0]) + " is given on line " + std::to_string(sound.peakLine) + " already";
+    sound.peakDb = db;
+    sound.peakLine = lineNumber;
+    return {};
+}
+
+// A sound that only a "peak" line names is no sound: it is dropped and its
+// line reported.
+void DropSoundsWithoutVoices(RecipeFile& file)
+{
+    for (const SoundRecipe& sound : file.sounds)
+        if (sound.voices.empty())
+            file.errors.push_back({sound.peakLine, "a peak for " + Quoted(sound.outputPath) + ", which has no voices"});
+    std::erase_if(file.sounds, [](const SoundRecipe& sound) { return sound.voices.empty(); });
+    std::stable_sort(file.errors.begin(), file.errors.end(),
+                     [](const RecipeError& a, const RecipeError& b) { return a.lineNumber < b.lineNumber; });
 }
 
 }  // namespace
@@ -136,13 +171,19 @@ RecipeFile ParseRecipes(std::string_view text)
         const std::vector<std::string_view> words = tools::SplitAtBlanks(line);
         if (words.empty() || words[0].starts_with('#'))
             continue;
+        if (words.size() >= 2 && words[1] == "peak") {
+            if (std::string problem = ParsePeakLine(words, lineNumber, file); !problem.empty())
+                file.errors.push_back({lineNumber, std::move(problem)});
+            continue;
+        }
         RecipeVoice voice;
         voice.lineNumber = lineNumber;
         if (std::string problem = ParseVoiceLine(words, voice); !problem.empty())
             file.errors.push_back({lineNumber, std::move(problem)});
         else
-            AddVoice(file, words[0], std::move(voice));
+            SoundOf(file, words[0]).voices.push_back(std::move(voice));
     }
+    DropSoundsWithoutVoices(file);
     if (file.sounds.empty() && file.errors.empty())
         file.errors.push_back({0, "the file names no sounds"});
     return file;

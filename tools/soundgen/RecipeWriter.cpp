@@ -1,5 +1,7 @@
 #include "tools/soundgen/RecipeWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -32,6 +34,19 @@ std::string OutputHostPath(const std::string& gameFolder, const std::string& out
     return platform::ResolvePath(gameFolder + "\\" + outputPath);
 }
 
+double HighestPeak(const SoundRecipe& recipe, const Samples& rendered)
+{
+    double peak = IsShortEffect(recipe, rendered) ? kEffectPeak : kLevelledPeak;
+    if (recipe.peakDb)
+        peak = std::min(peak, std::pow(10.0, *recipe.peakDb / 20.0));
+    return peak;
+}
+
+std::string LevelSound(const SoundRecipe& recipe, Samples& sound, double lufs)
+{
+    return SetLoudnessUnderPeak(sound, lufs, HighestPeak(recipe, sound));
+}
+
 std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,
                                            const RecipeOutput& output)
 {
@@ -42,7 +57,7 @@ std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std:
         if (error.empty()) {
             try {
                 Samples sound = RenderSound(recipe, output.sampleRate);
-                error = SetLoudness(sound, output.loudness);
+                error = LevelSound(recipe, sound, output.loudness);
                 if (error.empty())
                     error = WriteWma(hostPath, sound, output.bitRate);
             } catch (const std::runtime_error& failure) {

@@ -21,7 +21,14 @@ struct RecipeOutput {
 // or "/" separated path resolved without regard to case, so that existing
 // folders keep their spelling.
 std::string OutputHostPath(const std::string& gameFolder, const std::string& outputPath);
-// Writes every sound at the output's loudness, making folders as needed;
+// The highest peak a recipe's rendered sound is levelled under: a short
+// effect's (SoundMix.h) or its own "peak" line's, whichever is lower, and
+// kLevelledPeak for the other sounds.
+double HighestPeak(const SoundRecipe& recipe, const Samples& rendered);
+// Sets a recipe's rendered sound to the loudness, no louder than its highest
+// peak allows. Answers the error text, empty on success.
+std::string LevelSound(const SoundRecipe& recipe, Samples& sound, double lufs);
+// Writes every sound at the output's loudness (LevelSound), making folders as needed;
 // answers one error text for each sound that could not be written or levelled
 // (naming its file), empty on success.
 std::vector<std::string> WriteRecipeSounds(const RecipeFile& recipes, const std::string& gameFolder,

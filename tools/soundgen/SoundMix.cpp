@@ -39,6 +39,14 @@ Samples RenderSpoken(const std::vector<SpokenPart>& parts, int sampleRate)
 
 }  // namespace
 
+bool IsShortEffect(const SoundRecipe& recipe, const Samples& rendered)
+{
+    const bool speaks =
+        std::any_of(recipe.voices.begin(), recipe.voices.end(), [](const RecipeVoice& v) { return !v.spoken.empty(); });
+    return !speaks && rendered.sampleRate > 0 &&
+           static_cast<double>(rendered.data.size()) < kLongestEffectSeconds * rendered.sampleRate;
+}
+
 Samples RenderSound(const SoundRecipe& recipe, int sampleRate)
 {
     Samples mix{sampleRate, 1, {}};

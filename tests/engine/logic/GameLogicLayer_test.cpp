@@ -1,6 +1,8 @@
 // The logic layer's life cycle, drawing and mouse road, on spy screens.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/startup/GraphicsStartup.h"
 #include "engine/logic/PlayArea.h"
@@ -156,6 +158,119 @@ TEST_F(LogicLayer, AClickMovesTheCursorAndReachesTheScreensInOrder)
     Say("endexitondemand");
     layer->MapMouseCoords(7, 8, 0);
     EXPECT_EQ(Take(), (Log{"tools update 7 8 handmouseover", "floor1hall1 update 7 8 handmouseover"}));
+}
+
+// An object the point lies on inside its width and height from its position.
+class Box final : public FakeGameObject {
+public:
+    Box(const std::string& name, const std::string& type, std::int16_t x, std::int16_t y, std::int16_t width,
+        std::int16_t height)
+    {
+        LetObjectName(name);
+        LetObjectType(type);
+        Letxpos(x);
+        Letypos(y);
+        Letwidth(width);
+        Letheight(height);
+    }
+    bool AreWeOnTheObject(std::int16_t x, std::int16_t y) override
+    {
+        const int dx = x - Getxpos();
+        const int dy = y - Getypos();
+        return 0 <= dx && dx < Getwidth() && 0 <= dy && dy < Getheight();
+    }
+};
+
+// A click on the shown exit dialog, on its panel or on a button where it
+// reaches out of the panel, is the dialog's alone. Beside it, with it hidden,
+// or once the exit dialog is over, the click goes on as it always did.
+TEST_F(LogicLayer, AClickOnTheShownExitDialogReachesNothingBehindIt)
+{
+    Start();
+    Say("cs_floor1hall1");
+    auto panel = std::make_shared<Box>("exitdialog", "dialog", 200, 150, 400, 250);
+    panel->GetChildren()->Add(std::make_shared<Box>("exitno", "button", 240, 200, 100, 100), "exitno");
+    // Not the dialog's: the cursor screen's other objects take nothing.
+    built["cursors"]->GetChildren()->Add(std::make_shared<Box>("sign", "cursor", 0, 0, 800, 600), "sign");
+    built["cursors"]->GetChildren()->Add(panel, "exitdialog");
+    Say("exitondemand");
+
+    const struct {
+        const char* name;
+        std::int16_t x, y;
+        bool shown;
+        bool reachesBehind;
+    } cases[] = {
+        {"the panel", 300, 200, true, false},
+        {"a button out of the panel", 490, 420, true, false},
+        {"beside the dialog", 100, 100, true, true},
+        {"the dialog hidden", 300, 200, false, true},
+    };
+    for (const auto& c : cases) {
+        panel->LetVisible(c.shown);
+        Take();
+        layer->MapMouseClick(c.x, c.y, 0);
+        const std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        Log expected{"cursors update " + at + " handmouseclick"};
+        if (c.reachesBehind)
+            expected.insert(expected.end(),
+                            {"tools update " + at + " handmouseclick", "floor1hall1 update " + at + " handmouseclick"});
+        EXPECT_EQ(Take(), expected) << c.name;
+    }
+
+    Say("endexitondemand");
+    panel->LetVisible(true);
+    Take();
+    layer->MapMouseClick(300, 200, 0);
+    EXPECT_EQ(Take(), (Log{"tools update 300 200 handmouseclick", "floor1hall1 update 300 200 handmouseclick"}));
+}
+
+// Every way the cursor changes draws the new cursor at the pointer's last
+// known place, as a move there would: a tool taken, the hand back from a
+// patient, the tools reset, a screen without the tool bar, the return from a
+// sub-game. Before the first mouse event the new cursor stays where it was.
+TEST_F(LogicLayer, ANewCursorIsDrawnAtThePointer)
+{
+    Start();
+    const auto cursorObject = [](const std::string& name) { return *g_cGlobalGameObjects->Find(name); };
+    cursorObject("tweezerscursor")->Letxpos(7);
+    Say("cursor_tweezers");
+    EXPECT_EQ(layer->CursorObject()->Getxpos(), 7) << "no mouse event yet";
+
+    Say("cs_floor1room1");
+    const struct {
+        const char* name;
+        std::vector<std::string> before;
+        const char* change;
+        const char* cursor;  // the cursor object the change turns on
+    } cases[] = {
+        {"a tool taken", {"cursor_hand"}, "cursor_tweezers", "tweezerscursor"},
+        {"the hand back", {"cursor_tweezers"}, "removeobj_currenttool", "handcursor"},
+        {"the tools reset", {"cursor_tweezers"}, "resettools", "handcursor"},
+        {"a screen without the bar", {"cs_floor1room1", "cursor_tweezers"}, "cs_elevator", "handcursor"},
+        {"back from a sub-game",
+         {"cs_floor1room1", "cursor_tweezers", "subgame_gameshooter"},
+         "subgame_won",
+         "tweezerscursor"},
+    };
+    std::int16_t x = 100;
+    for (const auto& c : cases) {
+        for (const std::string& message : c.before)
+            Say(message);
+        x = static_cast<std::int16_t>(x + 50);
+        // A click and a move both tell where the pointer is.
+        if (x % 100 == 0)
+            layer->MapMouseClick(x, 300, 0);
+        else
+            layer->MapMouseCoords(x, 300, 0);
+        // Where it was last drawn, far from the pointer.
+        cursorObject(c.cursor)->Letxpos(-500);
+        cursorObject(c.cursor)->Letypos(-500);
+        Say(c.change);
+        ASSERT_EQ(layer->CursorObject(), cursorObject(c.cursor)) << c.name;
+        EXPECT_EQ(layer->CursorObject()->Getxpos(), x - 16) << c.name;
+        EXPECT_EQ(layer->CursorObject()->Getypos(), 300 - 8) << c.name;
+    }
 }
 
 TEST_F(LogicLayer, ACursorChangeKeepsTheNextClickFromTheCurrentScreen)

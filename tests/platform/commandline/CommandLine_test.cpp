@@ -1,6 +1,6 @@
 // Every program's command line read one way by Qt's parser: options first,
-// --help and --version answered, each refusal named in the program's words,
-// the other words handed on byte for byte.
+// --help and --version answered, the test hooks listed apart, each refusal
+// named in the program's words, the other words handed on byte for byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +67,24 @@ TEST(CommandLineWords, AnswersHelpBeforeVersionAndOnlyWhereTheFormOffersThem)
     platform::CommandLineForm own = Form(1);
     own.help = platform::HelpOptions::None;
     EXPECT_EQ(platform::ReadCommandLineWords({"--help"}, own).error, "unknown argument '--help'");
+}
+
+// A test hook is read as any option, but --help lists it apart, after the
+// others, under a heading that says it is for tests.
+TEST(CommandLineHelp, ListsTheOptionsForTestsApartAfterTheOthers)
+{
+    platform::CommandLineForm form = Form(1);
+    form.options.push_back({"--fail-files", "NAMES", "These files fail.", platform::OptionFor::Tests});
+    const std::string help = platform::CommandLineHelp(form);
+    const std::size_t heading = help.find("\nFor tests only");
+    ASSERT_NE(heading, std::string::npos) << help;
+    EXPECT_LT(help.find("--game <DIR>"), heading) << help;
+    EXPECT_EQ(help.find("--fail-files"), help.find("\n  --fail-files <NAMES>  These files fail.\n", heading) + 3)
+        << help;
+
+    const auto read = platform::ReadCommandLineWords({"--fail-files", "a,b", "x"}, form);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.options, (Options{{"--fail-files", "a,b"}}));
 }
 
 TEST(CommandLineWords, NamesWhatItRefuses)

@@ -1,14 +1,15 @@
 // What the Qt view of a front-end window shows and how it takes input, on
 // the offscreen platform: the marks of option buttons and check boxes, a
 // caption wrapped inside its box, lines kept inside their clip, scroll bars
-// that move one unit, the pointer over a link, and a window that comes back
-// normal after it was minimised.
+// that move one unit, the pointer over a link, a window that comes back
+// normal after it was minimised, and the title of a window without a caption.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -319,6 +320,23 @@ TEST_F(QtFormsTest, AWindowMinimisedAndRestoredComesBackNormal)
             EXPECT_EQ(events.presses, before + 1) << toldOfTheRestore << " round " << round;
         }
     }
+}
+
+// The safe-mode window has no caption: the window system is given the
+// program's name, in the old title (WM_NAME) too, as for every other window.
+TEST_F(QtFormsTest, AWindowWithoutACaptionIsTitledWithTheProgramsName)
+{
+    Form safeMode("frmSafeMode", 100, 100);
+    Form options("frmOptionsMenu", 100, 100);
+    options.SetCaption("Options Menu -- Tumblewick");
+    safeMode.Show();
+    options.Show();
+    QApplication::processEvents();
+    ASSERT_NE(FormWindowOf(safeMode), nullptr);
+    ASSERT_NE(FormWindowOf(options), nullptr);
+    EXPECT_FALSE(QGuiApplication::applicationDisplayName().isEmpty());
+    EXPECT_EQ(FormWindowOf(safeMode)->windowTitle(), QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(FormWindowOf(options)->windowTitle(), "Options Menu -- Tumblewick");
 }
 
 class KeyEvents final : public FormEvents {

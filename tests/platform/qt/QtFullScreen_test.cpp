@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
@@ -118,6 +119,13 @@ TEST_F(QtFullScreenTest, CoversTheScreenWithThePictureScaledAndMapsTheMouseBack)
     EXPECT_NEAR(m_seen.moved->y, 150, 0.01);
     EXPECT_NEAR(m_seen.pressed->x, 600, 0.01);
     EXPECT_NEAR(m_seen.pressed->y, 150, 0.01);
+    // The pointer coming in (the window shown under it, which does not
+    // move) is heard as a move there, so the game draws its cursor there.
+    const QPointF in(fit.x + fit.width * 0.25, fit.y + fit.height * 0.5);
+    QEnterEvent enter(in, in, m_widget->mapToGlobal(in));
+    QCoreApplication::sendEvent(m_widget, &enter);
+    EXPECT_NEAR(m_seen.moved->x, 200, 0.01);
+    EXPECT_NEAR(m_seen.moved->y, 300, 0.01);
 
     // Back in a window the picture is shown as it is, in 760 by 600.
     window.SetFullScreen(false);

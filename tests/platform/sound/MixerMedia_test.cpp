@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <numbers>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -13,6 +15,7 @@
 
 #include "platform/time/Clock.h"
 #include "platform/sound/MixerMedia.h"
+#include "platform/sound/PeakLimiter.h"
 #include "platform/Trace.h"
 #include "support/SoundFixtures.h"
 
@@ -81,12 +84,131 @@ TEST_F(MixerMediaTest, RunningPlayersAreMixedWithTheirVolumeAndBalance)
     EXPECT_EQ(Render(1)[0], 0) << "-10000 is silent";
 }
 
-TEST_F(MixerMediaTest, LoudMixIsClippedNotWrapped)
+TEST_F(MixerMediaTest, LoudMixIsTurnedDownNotWrapped)
 {
     std::vector<std::unique_ptr<platform::MediaPlayer>> players;
     for (int i = 0; i < 5; ++i)
         players.push_back(RunningPlayer());
-    EXPECT_EQ(Render(1)[0], 32767);
+    const std::int16_t first = Render(1)[0];
+    EXPECT_GT(first, 2 * kLevel);
+    EXPECT_LE(first, platform::PeakLimiter::kCeiling);
+}
+
+// Sine tones of 440 Hz on both channels: "full" at full scale for 0.3 s,
+// "short" the same for 0.1 s, "normal" for 1.5 s peaking at -1.6 dBFS, as
+// the loudest of the game's own sounds do.
+class ToneDecoder final : public platform::SoundDecoder {
+public:
+    static double Amplitude(const std::string& name) { return name == "normal.wma" ? 32767 * 0.8318 : 32767; }
+    static double Seconds(const std::string& name)
+    {
+        return name == "normal.wma" ? 1.5 : name == "short.wma" ? 0.1 : 0.3;
+    }
+    static std::int16_t Sample(const std::string& name, std::int64_t frame)
+    {
+        return static_cast<std::int16_t>(std::lround(
+            Amplitude(name) * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(frame) / kRate)));
+    }
+
+    platform::DecodeResult Decode(const std::string& hostPath, int sampleRate, platform::KeepSamples) override
+    {
+        const std::string name = std::filesystem::path(hostPath).filename().string();
+        platform::DecodeResult result;
+        result.ok = true;
+        result.sound.sampleRate = sampleRate;
+        result.sound.frameCount = std::llround(Seconds(name) * sampleRate);
+        for (std::int64_t frame = 0; frame < result.sound.frameCount; ++frame)
+            result.sound.samples.insert(result.sound.samples.end(), 2, Sample(name, frame));
+        return result;
+    }
+};
+
+class MixedToneTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetSoundDecoder(&m_decoder); }
+    void TearDown() override { platform::SetSoundDecoder(nullptr); }
+
+    void Start(const std::string& name)
+    {
+        m_players.push_back(m_mixer.CreatePlayer());
+        ASSERT_TRUE(m_players.back()->Open(m_folder.Write(name).string()).ok);
+        m_players.back()->Run();
+    }
+    // The left channel of so many frames, rendered in blocks of the size given.
+    std::vector<std::int16_t> Heard(std::size_t frames, std::size_t block)
+    {
+        std::vector<std::int16_t> left;
+        std::vector<std::int16_t> out;
+        while (left.size() < frames) {
+            const std::size_t count = std::min(block, frames - left.size());
+            out.assign(count * 2, 0);
+            m_mixer.Render(out.data(), count);
+            for (std::size_t frame = 0; frame < count; ++frame)
+                left.push_back(out[frame * 2]);
+        }
+        return left;
+    }
+
+    ToneDecoder m_decoder;
+    soundtest::TempFolder m_folder;
+    platform::MixerMedia m_mixer{{kRate, platform::MixerTime::FollowOutput, platform::KeepSamples::Yes}};
+    std::vector<std::unique_ptr<platform::MediaPlayer>> m_players;
+};
+
+// Two bounces at once: twice full scale, turned down under full scale, the
+// waves kept round. A clipped wave would show as a gain that falls and rises
+// within every wave; here it glides, a small step a frame at most.
+TEST_F(MixedToneTest, TwoSoundsAtFullScaleTogetherStayUnderFullScaleWithTheirShape)
+{
+    for (const std::size_t block : {std::size_t{1}, std::size_t{480}, std::size_t{4096}}) {
+        m_players.clear();
+        Start("full.wma");
+        Start("full.wma");
+        const std::vector<std::int16_t> heard = Heard(kRate / 4, block);
+        int loudest = 0;
+        std::optional<double> lastGain;
+        double largestStep = 0.0;
+        for (std::size_t frame = 0; frame < heard.size(); ++frame) {
+            loudest = std::max(loudest, std::abs(int{heard[frame]}));
+            // The gain is read from frame to frame where the waves are high.
+            const double sum = 2.0 * ToneDecoder::Sample("full.wma", static_cast<std::int64_t>(frame));
+            if (std::abs(sum) < 32767 * 0.5) {
+                lastGain.reset();
+                continue;
+            }
+            const double gain = heard[frame] / sum;
+            if (lastGain)
+                largestStep = std::max(largestStep, std::abs(gain - *lastGain));
+            lastGain = gain;
+        }
+        EXPECT_LE(loudest, platform::PeakLimiter::kCeiling) << "blocks of " << block;
+        EXPECT_LT(loudest, 32767) << "blocks of " << block;
+        EXPECT_GT(loudest, platform::PeakLimiter::kCeiling * 0.97) << "not silenced; blocks of " << block;
+        EXPECT_LT(largestStep, 0.02) << "blocks of " << block;
+    }
+}
+
+// One sound at the game's level is heard as it is, its whole length: nothing
+// turns it down and up. After a loud moment the sound left is heard as it
+// is again.
+TEST_F(MixedToneTest, OneSoundAtItsLevelIsHeardAsItIsAlsoAfterALoudMoment)
+{
+    Start("normal.wma");
+    std::vector<std::int16_t> heard = Heard(kRate, 480);
+    for (std::size_t frame = 0; frame < heard.size(); ++frame)
+        ASSERT_EQ(heard[frame], ToneDecoder::Sample("normal.wma", static_cast<std::int64_t>(frame))) << frame;
+
+    m_players.clear();
+    Start("normal.wma");
+    Start("short.wma");
+    heard = Heard(kRate * 3 / 2, 480);
+    int loudest = 0;
+    for (const std::int16_t sample : heard)
+        loudest = std::max(loudest, std::abs(int{sample}));
+    EXPECT_LE(loudest, platform::PeakLimiter::kCeiling);
+    // The gain is all the way back a second after the loud moment.
+    for (std::size_t frame = kRate * 12 / 10; frame < heard.size(); ++frame)
+        ASSERT_EQ(heard[frame], ToneDecoder::Sample("normal.wma", static_cast<std::int64_t>(frame))) << frame;
 }
 
 TEST_F(MixerMediaTest, PositionFollowsRenderedFramesUpToTheEnd)
