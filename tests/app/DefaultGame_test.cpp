@@ -300,7 +300,7 @@ TEST_F(DefaultGame, TwoGamesOfOneFolderNameHaveACopyEach)
     folder.Put("x/b/mygame/Info/screens.txt", "b\r\n");
     for (const fs::path& game : games)
         fs::permissions(game, fs::perms(0555));
-    ordinaryuser::GiveTree(folder.Path());
+    ASSERT_TRUE(ordinaryuser::GiveTree(folder.Path()));
     const fs::path said = fs::path(folder.Path()) / "said.txt";
     const auto ran = ordinaryuser::Run([&] {
         std::ofstream out(said);
@@ -354,7 +354,7 @@ TEST_F(DefaultGame, ACopyMadeUnderTheOldNameIsKeptForTheGameItCameFrom)
                "version 0.9\nfrom " + mine.string() + "\nfiles 1234\n");
     for (const fs::path& game : {mine, other})
         fs::permissions(game, fs::perms(0555));
-    ordinaryuser::GiveTree(folder.Path());
+    ASSERT_TRUE(ordinaryuser::GiveTree(folder.Path()));
     const fs::path said = fs::path(folder.Path()) / "said.txt";
     const auto ran = ordinaryuser::Run([&] {
         std::ofstream out(said);

@@ -246,7 +246,7 @@ struct Refreshed {
 
 std::optional<Refreshed> RefreshAsAPlayer(const fs::path& installed, const fs::path& copy, const fs::path& said)
 {
-    ordinaryuser::GiveTree(said.parent_path());
+    EXPECT_TRUE(ordinaryuser::GiveTree(said.parent_path()));
     const auto ran = ordinaryuser::Run([&] {
         ::alarm(120);
         const app::PlayerCopyResult kept = app::KeepPlayerCopy(installed, copy, "The demo game");

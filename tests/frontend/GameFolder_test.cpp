@@ -78,7 +78,7 @@ TEST(GameFolder, AFolderThePlayerCannotReadIsToldSo)
     };
     for (const auto& c : cases)
         fs::permissions(fs::path(folder.Path()) / c.changed, c.mode);
-    ordinaryuser::GiveTree(folder.Path());
+    ASSERT_TRUE(ordinaryuser::GiveTree(folder.Path()));
     const std::string said = folder.Path() + "/said.txt";
     const auto ran = ordinaryuser::Run([&] {
         std::ofstream out(said);

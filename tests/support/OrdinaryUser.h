@@ -22,16 +22,18 @@ inline constexpr uid_t kNobody = 65534;
 inline constexpr int kCannotDrop = 253;
 
 // Gives root, and what it holds, to the user the code runs as (links
-// themselves, never what they lead to). Nothing for a process that is no root.
-inline void GiveTree(const std::filesystem::path& root)
+// themselves, never what they lead to); false when something could not be
+// given. Nothing to do for a process that is no root.
+inline bool GiveTree(const std::filesystem::path& root)
 {
     if (::geteuid() != 0)
-        return;
-    ::lchown(root.c_str(), kNobody, kNobody);
+        return true;
+    bool given = ::lchown(root.c_str(), kNobody, kNobody) == 0;
     std::error_code ignored;
     for (auto entry = std::filesystem::recursive_directory_iterator(root, ignored);
          entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored))
-        ::lchown(entry->path().c_str(), kNobody, kNobody);
+        given = ::lchown(entry->path().c_str(), kNobody, kNobody) == 0 && given;
+    return given;
 }
 
 // What Run answers for a child that did not end by itself.
