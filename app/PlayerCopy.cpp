@@ -4,24 +4,19 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <system_error>
-#include <vector>
+#include <thread>
 
-#include "engine/logic/HelpFlags.h"
-#include "engine/logic/ScreenKeeper.h"
-#include "engine/startup/StartupShutdown.h"
-#include "frontend/Settings.h"
-#include "frontend/wizard/PhotoWizard.h"
-#include "platform/CaseFolding.h"
+#include "app/PlayersFiles.h"
 #include "platform/ProgramVersion.h"
 
 namespace fs = std::filesystem;
@@ -35,32 +30,99 @@ constexpr std::string_view kPartialMarker = ".partial-";
 constexpr std::string_view kOldMarker = ".old-";
 // In the copy; no game names it.
 constexpr const char* kStampFile = ".tumblewick-copy";
+// The version, a path and a digest; anything longer is no stamp of ours.
+constexpr std::size_t kLongestStamp = 16 * 1024;
+// How often a start waiting for another's copy looks again.
+constexpr std::chrono::milliseconds kLockPoll{50};
+
+// What a start was asked to do after each step: be seen by the tests, and
+// stop when a stop is asked (once asked, it stays asked).
+class Steps {
+public:
+    Steps(const CopyStepHook& afterStep, const StopAsked& stop) : m_afterStep(afterStep), m_stop(stop) {}
+
+    void Done() const
+    {
+        if (m_afterStep)
+            m_afterStep();
+    }
+    bool Stopped() const
+    {
+        if (!m_stopped && m_stop && m_stop())
+            m_stopped = true;
+        return m_stopped;
+    }
+    StopAsked AsStop() const
+    {
+        return [this] { return Stopped(); };
+    }
+
+private:
+    const CopyStepHook& m_afterStep;
+    const StopAsked& m_stop;
+    mutable bool m_stopped = false;
+};
 
 // --- The game's files and the stamp ---
 
 struct GameEntry {
+    enum class Kind { File, Folder, Link };
     fs::path relative;
-    bool folder = false;
+    Kind kind = Kind::File;
     std::uintmax_t size = 0;
     std::int64_t time = 0;
+    fs::path linkTo = {};  // relative to the link's folder
 };
 
 struct GameList {
     std::vector<GameEntry> entries;  // a folder before what it holds
     std::uintmax_t bytes = 0;
+    std::vector<fs::path> linksOut;  // relative: left out
 };
+
+// Where a link of the game leads, from its own folder, when that lies in the
+// game; the walk follows no link, so the folders above it are real ones.
+std::optional<fs::path> LinkInside(const fs::path& link, const fs::path& realFrom, const fs::path& relative)
+{
+    const std::optional<fs::path> target = RealPath(link);
+    if (!target || !LiesIn(*target, realFrom))
+        return std::nullopt;
+    return target->lexically_relative(realFrom / relative.parent_path());
+}
 
 GameList ListGame(const fs::path& from, std::error_code& error)
 {
     GameList list;
+    const std::optional<fs::path> realFrom = RealPath(from);
+    if (!realFrom) {
+        error = LastError();
+        return list;
+    }
     for (auto walk = fs::recursive_directory_iterator(from, error); !error && walk != fs::end(walk);
          walk.increment(error)) {
-        GameEntry entry{walk->path().lexically_relative(from), walk->is_directory(error)};
-        if (!entry.folder && walk->is_regular_file(error)) {
+        GameEntry entry{walk->path().lexically_relative(from)};
+        const fs::file_status status = walk->symlink_status(error);
+        if (error)
+            break;
+        if (entry.relative == kStampFile) {
+            walk.disable_recursion_pending();  // a copy's own stamp, when a copy is the game
+            continue;
+        }
+        if (fs::is_symlink(status)) {
+            const std::optional<fs::path> inside = LinkInside(walk->path(), *realFrom, entry.relative);
+            if (!inside) {
+                list.linksOut.push_back(entry.relative);
+                continue;
+            }
+            entry.kind = GameEntry::Kind::Link;
+            entry.linkTo = *inside;
+        } else if (fs::is_directory(status)) {
+            entry.kind = GameEntry::Kind::Folder;
+        } else if (fs::is_regular_file(status)) {
             entry.size = walk->file_size(error);
             entry.time = walk->last_write_time(error).time_since_epoch().count();
             list.bytes += entry.size;
-        } else if (!entry.folder) {
+        } else {
             continue;  // neither a file nor a folder: nothing a game reads
         }
         list.entries.push_back(std::move(entry));
@@ -77,71 +139,22 @@ std::string StampOf(const fs::path& from, const GameList& list)
     std::ostringstream text;
     for (const GameEntry& entry : list.entries)
         text << entry.relative.generic_string() << '\n'
-             << entry.folder << ' ' << entry.size << ' ' << entry.time << '\n';
+             << static_cast<int>(entry.kind) << ' ' << entry.size << ' ' << entry.time << ' '
+             << entry.linkTo.generic_string() << '\n';
     std::ostringstream stamp;
     stamp << "version " << platform::ProgramVersion() << "\nfrom " << from.string() << "\nfiles " << std::hex
           << std::hash<std::string>{}(text.str()) << '\n';
     return stamp.str();
 }
 
-std::string ReadStamp(const fs::path& copy)
+// Read as every file of the player's is: a small regular file, opened
+// without following a link or waiting on a FIFO. Anything else matches no
+// stamp, and the copy is made again.
+std::optional<std::string> ReadStamp(const fs::path& copy) { return ReadSmallFile(copy / kStampFile, kLongestStamp); }
+
+void WriteStamp(const fs::path& into, const std::string& stamp, std::error_code& error)
 {
-    std::ifstream file(copy / kStampFile, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// --- The player's files ---
-
-enum class Kept { Always, OnceTheWizardMadeAFace };
-
-struct PlayersFile {
-    std::string path;  // relative, '/' between folders
-    Kept kept;
-};
-
-std::string Slashed(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-// What the launcher, the game and the photo wizard write into the folder they
-// play. The demo ships a default doctor picture: it is the player's only once
-// the wizard has made a face to put on it.
-std::vector<PlayersFile> PlayersFiles()
-{
-    return {
-        {frontend::kPersonalizeFile, Kept::Always},      {frontend::kDifficultyFile, Kept::Always},
-        {frontend::kGraphicsFile, Kept::Always},         {frontend::kGameModeFile, Kept::Always},
-        {frontend::kDialogModeFile, Kept::Always},       {GlobalVariables::kGameRunningFile, Kept::Always},
-        {GlobalVariables::kEventLogFile, Kept::Always},  {kSavedGameFile, Kept::Always},
-        {DamagedCopyName(kSavedGameFile), Kept::Always}, {HelpFlagsFile::kFileName, Kept::Always},
-        {Slashed(frontend::kFaceFile), Kept::Always},    {Slashed(frontend::kDoctorFile), Kept::OnceTheWizardMadeAFace},
-    };
-}
-
-std::string Folded(const fs::path& relative) { return platform::Fold(relative.generic_string()); }
-
-// The player's files the old copy holds, by their folded names; the game
-// finds its files in any letter case, so they are matched so.
-std::vector<fs::path> PlayersFilesIn(const fs::path& copy)
-{
-    std::map<std::string, fs::path> held;
-    std::error_code error;
-    for (auto walk = fs::recursive_directory_iterator(copy, error); !error && walk != fs::end(walk);
-         walk.increment(error))
-        if (walk->is_regular_file(error))
-            held.emplace(Folded(walk->path().lexically_relative(copy)), walk->path().lexically_relative(copy));
-    const bool madeAFace = held.contains(platform::Fold(Slashed(frontend::kFaceFile)));
-    std::vector<fs::path> found;
-    for (const PlayersFile& file : PlayersFiles()) {
-        const auto it = held.find(platform::Fold(file.path));
-        if (it != held.end() && (file.kept == Kept::Always || madeAFace))
-            found.push_back(it->second);
-    }
-    return found;
+    WriteNewFile(into / kStampFile, stamp, error);
 }
 
 // --- Leftovers of starts cut short ---
@@ -167,9 +180,16 @@ fs::path BesideCopy(const fs::path& to, std::string_view marker)
     return to.parent_path() / (to.filename().string() + std::string(marker) + std::to_string(::getpid()));
 }
 
+std::string CannotRemove(const fs::path& leftover, const std::error_code& error)
+{
+    return "A copy of the game made before, " + leftover.string() + ", cannot be removed (" + error.message() +
+           "); remove it yourself to free the room it takes.";
+}
+
 // A swap cut short between its two renames left no copy but the old one:
-// it goes back into place. Every other leftover is removed.
-void MendLeftovers(const fs::path& to, const CopyStepHook& afterStep)
+// it goes back into place. Every other leftover is removed; one that cannot
+// be is told.
+void MendLeftovers(const fs::path& to, const Steps& steps, std::vector<std::string>& problems)
 {
     std::error_code error;
     std::vector<fs::path> leftovers;
@@ -177,13 +197,15 @@ void MendLeftovers(const fs::path& to, const CopyStepHook& afterStep)
         if (IsAbandoned(entry.path(), to, kPartialMarker) || IsAbandoned(entry.path(), to, kOldMarker))
             leftovers.push_back(entry.path());
     for (const fs::path& leftover : leftovers) {
+        error.clear();
         if (!fs::exists(fs::symlink_status(to, error)) && IsAbandoned(leftover, to, kOldMarker)) {
             fs::rename(leftover, to, error);
         } else {
-            fs::remove_all(leftover, error);
+            RemoveCopy(leftover, error);
+            if (error)
+                problems.push_back(CannotRemove(leftover, error));
         }
-        if (afterStep)
-            afterStep();
+        steps.Done();
     }
 }
 
@@ -192,59 +214,26 @@ void MendLeftovers(const fs::path& to, const CopyStepHook& afterStep)
 // The game's files into a new folder its user may change, whatever the
 // modes of the game's own.
 void CopyGame(const fs::path& from, const GameList& list, const fs::path& into, std::error_code& error,
-              const CopyStepHook& afterStep)
+              const Steps& steps)
 {
     fs::create_directory(into, error);
     for (const GameEntry& entry : list.entries) {
-        if (error)
+        if (error || steps.Stopped())
             return;
         const fs::path target = into / entry.relative;
-        if (entry.folder) {
+        switch (entry.kind) {
+        case GameEntry::Kind::Folder:
             fs::create_directory(target, error);
-        } else {
-            fs::copy_file(from / entry.relative, target, error);
-            if (!error)
-                fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+            break;
+        case GameEntry::Kind::File:
+            CopyRegularFile(from / entry.relative, target, error, steps.AsStop());
+            break;
+        case GameEntry::Kind::Link:
+            fs::create_symlink(entry.linkTo, target, error);
+            break;
         }
-        if (afterStep)
-            afterStep();
+        steps.Done();
     }
-}
-
-// The player's files of the old copy over the game's own in the new one:
-// one of them in another letter case gives way first.
-void CarryPlayersFiles(const fs::path& old, const GameList& list, const fs::path& into, std::error_code& error,
-                       const CopyStepHook& afterStep)
-{
-    std::map<std::string, fs::path> inNew;
-    for (const GameEntry& entry : list.entries)
-        inNew.emplace(Folded(entry.relative), entry.relative);
-    for (const fs::path& relative : PlayersFilesIn(old)) {
-        fs::path target = relative;
-        if (const auto it = inNew.find(Folded(relative)); it != inNew.end()) {
-            fs::remove(into / it->second, error);
-            target = it->second.parent_path() / relative.filename();
-        } else if (const auto folder = inNew.find(Folded(relative.parent_path())); folder != inNew.end()) {
-            target = folder->second / relative.filename();
-        } else {
-            fs::create_directories(into / relative.parent_path(), error);
-        }
-        if (!error)
-            fs::copy_file(old / relative, into / target, fs::copy_options::overwrite_existing, error);
-        if (error)
-            return;
-        if (afterStep)
-            afterStep();
-    }
-}
-
-void WriteStamp(const fs::path& into, const std::string& stamp, std::error_code& error)
-{
-    std::ofstream file(into / kStampFile, std::ios::binary | std::ios::trunc);
-    file << stamp;
-    file.close();
-    if (!file)
-        error = std::error_code(errno ? errno : EIO, std::generic_category());
 }
 
 enum class OldCopy { None, InPlace };
@@ -256,31 +245,35 @@ bool Exchange(const fs::path& a, const fs::path& b, std::error_code& error)
     if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        error = std::error_code(errno, std::generic_category());
+        error = LastError();
     return false;
 }
 
 // The new copy into place, the old one out of the way and then removed. The
 // two trade places in one step where the file system can, so that the copy
 // is there at every moment; elsewhere the old one is moved aside first, and
-// a start cut short between the two renames leaves it to be mended.
-void SwapIn(const fs::path& partial, const fs::path& to, OldCopy oldCopy, std::error_code& error,
-            const CopyStepHook& afterStep)
+// a start cut short between the two renames leaves it to be mended. Once
+// the new copy is in place, an old one that cannot be removed is told, and
+// is no failure.
+void SwapIn(const fs::path& partial, const fs::path& to, OldCopy oldCopy, std::error_code& error, const Steps& steps,
+            std::vector<std::string>& problems)
 {
-    auto step = [&afterStep] {
-        if (afterStep)
-            afterStep();
+    const auto removeOld = [&](const fs::path& old) {
+        std::error_code removal;
+        RemoveCopy(old, removal);
+        if (removal)
+            problems.push_back(CannotRemove(old, removal));
+        steps.Done();
     };
     if (oldCopy == OldCopy::None) {
         fs::rename(partial, to, error);
         if (!error)
-            step();
+            steps.Done();
         return;
     }
     if (Exchange(partial, to, error)) {
-        step();
-        fs::remove_all(partial, error);
-        step();
+        steps.Done();
+        removeOld(partial);
         return;
     }
     if (error)
@@ -289,17 +282,62 @@ void SwapIn(const fs::path& partial, const fs::path& to, OldCopy oldCopy, std::e
     fs::rename(to, old, error);
     if (error)
         return;
-    step();
+    steps.Done();
     fs::rename(partial, to, error);
     if (error) {
         std::error_code ignored;
         fs::rename(old, to, ignored);
         return;
     }
-    step();
-    fs::remove_all(old, error);
-    step();
+    steps.Done();
+    removeOld(old);
 }
+
+// Starts at once take turns; where the file system locks nothing, each
+// start still makes its own partial copy and the last rename wins. The lock
+// is a regular file of the folder of the copies: a link put in its place is
+// taken away (never what it leads to), so that no start makes a file
+// wherever the link leads.
+class CopyLock {
+public:
+    CopyLock(const fs::path& to, const Steps& steps)
+        : m_lock(OpenLockFile(to.parent_path() / ("." + to.filename().string() + ".lock")))
+    {
+        while (m_lock.ok() && ::flock(m_lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (steps.Stopped()) {
+                m_stopped = true;
+                return;
+            }
+            std::this_thread::sleep_for(kLockPoll);
+        }
+    }
+    // A stop was asked while another start held the lock.
+    bool Stopped() const { return m_stopped; }
+
+private:
+    static int OpenLockFile(const fs::path& path)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            struct stat info {};
+            if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+                return fd;
+            if (fd >= 0) {
+                ::close(fd);
+                return -1;
+            }
+            if (errno != ELOOP || ::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) ||
+                ::unlink(path.c_str()) != 0)
+                return -1;
+        }
+        return -1;
+    }
+
+    Descriptor m_lock;
+    bool m_stopped = false;
+};
 
 // --- Telling what went wrong ---
 
@@ -333,80 +371,146 @@ bool IsFullDisk(const std::error_code& error, const fs::path& folder, std::uintm
     return error == std::errc::io_error && fs::space(folder, ignored).available < needed;
 }
 
-std::string Describe(const std::string& what, const fs::path& to, const std::error_code& error, std::uintmax_t needed)
+std::string FullDisk(const fs::path& to, std::uintmax_t needed)
 {
-    const std::string start = what + " cannot be copied to " + to.string() + ": ";
-    if (const auto link = DanglingLinkOnTheWay(to)) {
-        std::error_code ignored;
-        return start + "the folder " + link->string() + " is a link to " + fs::read_symlink(*link, ignored).string() +
-               ", which is not there.";
-    }
-    if (IsFullDisk(error, to.parent_path(), needed))
-        return start + "the disk is full. The copy needs " + Size(needed) + "; make that much room in " +
-               to.parent_path().string() + " and start the game again.";
-    return start + error.message() + ".";
+    return "the disk is full. The copy needs " + Size(needed) + "; make that much room in " +
+           to.parent_path().string() + " and start the game again.";
 }
 
-// Starts at once take turns; where the file system locks nothing, each
-// start still makes its own partial copy and the last rename wins.
-class CopyLock {
-public:
-    explicit CopyLock(const fs::path& to)
-        : m_fd(::open((to.parent_path() / ("." + to.filename().string() + ".lock")).c_str(),
-                      O_RDWR | O_CREAT | O_CLOEXEC, 0644))
-    {
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_EX);
-    }
-    ~CopyLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CopyLock(const CopyLock&) = delete;
-    CopyLock& operator=(const CopyLock&) = delete;
+std::string LinkToNothing(const fs::path& link)
+{
+    std::error_code ignored;
+    return "the folder " + link.string() + " is a link to " + fs::read_symlink(link, ignored).string() +
+           ", which is not there.";
+}
 
-private:
-    int m_fd;
-};
+std::string Reason(const fs::path& to, const std::error_code& error, std::uintmax_t needed)
+{
+    if (const auto link = DanglingLinkOnTheWay(to))
+        return LinkToNothing(*link);
+    if (IsFullDisk(error, to.parent_path(), needed))
+        return FullDisk(to, needed);
+    return error.message() + ".";
+}
+
+// The copy could not be made, or made again, for the reason given: the
+// copy made before, if any, is played.
+PlayerCopyResult Failed(const std::string& what, const fs::path& to, bool hasCopy, const std::string& reason,
+                        std::vector<std::string> problems = {})
+{
+    const std::string cannot = what + " cannot be copied to " + to.string() + (hasCopy ? " again: " : ": ");
+    problems.insert(problems.begin(), cannot + reason + (hasCopy ? " The copy made before is played." : ""));
+    return {hasCopy ? CopyOutcome::OldCopyKept : CopyOutcome::NoCopy, std::move(problems), {}};
+}
+
+std::vector<std::string> LinksLeftOut(const fs::path& from, const GameList& list, const fs::path& copy,
+                                      const PlayersFiles& players)
+{
+    std::vector<std::string> notes;
+    for (const fs::path& link : list.linksOut)
+        notes.push_back((from / link).string() +
+                        ": leads outside the game folder (through a symbolic link) or nowhere; it is left out of "
+                        "your copy");
+    for (const fs::path& link : players.linksOut)
+        notes.push_back((copy / link).string() +
+                        ": leads outside your copy (through a symbolic link) or nowhere; it is left out of the new "
+                        "copy");
+    return notes;
+}
+
+bool HasRoomFor(const fs::path& folder, std::uintmax_t bytes)
+{
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error || space.available >= bytes;
+}
 
 }  // namespace
 
-std::optional<std::string> KeepPlayerCopy(const fs::path& from, const fs::path& to, const std::string& what,
-                                          const CopyStepHook& afterStep)
+PlayerCopyResult KeepPlayerCopy(const fs::path& from, const fs::path& to, const std::string& what,
+                                const CopyStepHook& afterStep, const StopAsked& stop)
 {
+    const Steps steps(afterStep, stop);
     std::error_code error;
     const GameList list = ListGame(from, error);
-    if (error)
-        return what + " cannot be read in " + from.string() + ": " + error.message() + ".";
+    if (error) {
+        std::error_code ignored;
+        const std::string unread = what + " cannot be read in " + from.string() + ": " + error.message() + ".";
+        if (fs::is_directory(to, ignored))
+            return {CopyOutcome::OldCopyKept, {unread + " The copy made before is played."}, {}};
+        return {CopyOutcome::NoCopy, {unread}, {}};
+    }
     fs::create_directories(to.parent_path(), error);
     if (error)
-        return Describe(what, to, error, list.bytes);
-    const CopyLock lock(to);
-    MendLeftovers(to, afterStep);
+        return Failed(what, to, false, Reason(to, error, list.bytes));
+    if (const auto link = DanglingLinkOnTheWay(to))
+        return Failed(what, to, false, LinkToNothing(*link));
+    if (fs::exists(fs::symlink_status(to, error)) && !fs::is_directory(fs::status(to, error)))
+        return Failed(what, to, false,
+                      "a file of that name is in the way; move it elsewhere and start the game again.");
+    const CopyLock lock(to, steps);
+    if (lock.Stopped())
+        return {CopyOutcome::Stopped, {}, {}};
+    std::vector<std::string> problems;
+    MendLeftovers(to, steps, problems);
     const std::string stamp = StampOf(from, list);
     const bool hasCopy = fs::is_directory(to, error);
     if (hasCopy && ReadStamp(to) == stamp)
-        return std::nullopt;
+        return {CopyOutcome::Ready, std::move(problems), {}};
+
+    // The player's files first: a refresh that cannot find every one of
+    // them does not begin.
+    PlayersFiles players;
+    if (hasCopy)
+        players = FindPlayersFiles(to);
+    if (!players.problem.empty())
+        return Failed(what, to, hasCopy, players.problem, std::move(problems));
+    // Nothing written that a full disk would only take away again.
+    if (!HasRoomFor(to.parent_path(), list.bytes))
+        return Failed(what, to, hasCopy, FullDisk(to, list.bytes), std::move(problems));
 
     const fs::path partial = BesideCopy(to, kPartialMarker);
-    fs::remove_all(partial, error);
+    RemoveCopy(partial, error);
     error.clear();
-    CopyGame(from, list, partial, error, afterStep);
-    if (!error && hasCopy)
-        CarryPlayersFiles(to, list, partial, error, afterStep);
-    if (!error)
+    CopyGame(from, list, partial, error, steps);
+    std::vector<fs::path> gameEntries;
+    for (const GameEntry& entry : list.entries)
+        gameEntries.push_back(entry.relative);
+    if (!error && hasCopy && !steps.Stopped())
+        CarryPlayersFiles(
+            players, gameEntries, partial, error, [&steps] { steps.Done(); }, steps.AsStop());
+    if (!error && !steps.Stopped())
         WriteStamp(partial, stamp, error);
-    if (!error)
-        SwapIn(partial, to, hasCopy ? OldCopy::InPlace : OldCopy::None, error, afterStep);
-    if (!error)
-        return std::nullopt;
-    std::error_code ignored;
-    fs::remove_all(partial, ignored);
+    if (!error && !steps.Stopped()) {
+        SwapIn(partial, to, hasCopy ? OldCopy::InPlace : OldCopy::None, error, steps, problems);
+        if (!error)
+            return {CopyOutcome::Ready, std::move(problems), LinksLeftOut(from, list, to, players)};
+    }
+
+    std::error_code removal;
+    RemoveCopy(partial, removal);
+    if (removal)
+        problems.push_back(CannotRemove(partial, removal));
+    if (steps.Stopped())
+        return {CopyOutcome::Stopped, std::move(problems), {}};
     // Where nothing locks, another start may have made the copy meanwhile.
+    std::error_code ignored;
     if (!hasCopy && fs::is_directory(to, ignored))
+        return {CopyOutcome::Ready, std::move(problems), {}};
+    return Failed(what, to, hasCopy, Reason(to, error, list.bytes), std::move(problems));
+}
+
+std::optional<fs::path> CopiedFrom(const fs::path& copy)
+{
+    const std::optional<std::string> stamp = ReadStamp(copy);
+    if (!stamp)
         return std::nullopt;
-    return Describe(what, to, error, list.bytes);
+    constexpr std::string_view kFrom = "\nfrom ";
+    const std::size_t start = stamp->find(kFrom);
+    if (start == std::string::npos)
+        return std::nullopt;
+    const std::size_t end = stamp->find('\n', start + kFrom.size());
+    return fs::path(stamp->substr(start + kFrom.size(), end == std::string::npos ? end : end - start - kFrom.size()));
 }
 
 }  // namespace app

@@ -2,10 +2,12 @@
 // game in GAME_FOLDER (by default the demo game: in the build tree the copy
 // the build made, when installed the player's copy in their data folder,
 // DefaultGame.h); its Play starts the game.
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,10 +37,20 @@ const platform::CommandLineForm kCommandLine{
     "The game folder to play (default: the demo game).",
     1};
 
-void Refuse(const std::string& reason)
+// Each line on standard error, as the program's.
+void Note(const std::string& lines)
 {
-    std::cerr << "tumblewick: " << reason << '\n';
-    platform::GetDialogs().MessageBox(reason, platform::kDefaultMessageBoxTitle, platform::MessageBoxButtons::Ok);
+    std::istringstream text(lines);
+    for (std::string line; std::getline(text, line);)
+        std::cerr << "tumblewick: " << line << '\n';
+}
+
+// On standard error and in a box, so that a player who started the game
+// from the menu learns it too.
+void Tell(const std::string& text)
+{
+    Note(text);
+    platform::GetDialogs().MessageBox(text, platform::kDefaultMessageBoxTitle, platform::MessageBoxButtons::Ok);
 }
 
 std::optional<std::filesystem::path> InstalledDemo()
@@ -49,20 +61,29 @@ std::optional<std::filesystem::path> InstalledDemo()
 }
 
 // The game of the command line, or the default one; a folder the player
-// cannot write gives way to their copy of it.
-app::DefaultGame ChooseGame(const std::vector<std::string>& named)
+// cannot write gives way to their copy of it. The copy is made aside, so
+// that a termination signal, heard meanwhile, stops it.
+app::DefaultGame ChooseGame(platform::QtPlatform& qt, const std::vector<std::string>& named)
 {
     const auto dataFolder = app::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const auto installedDemo = InstalledDemo();
+    std::string folder;
     if (named.empty()) {
-        const auto folder = platform::ProgramFolder();
-        const std::string buildTreeDemo = folder ? (*folder / TW_BUILD_DEMO_FROM_PROGRAM).lexically_normal().string()
-                                                 : std::string(TW_BUILD_DEMO_FROM_PROGRAM);
-        return app::ChooseDefaultGame(InstalledDemo(), dataFolder, buildTreeDemo);
+        const auto programFolder = platform::ProgramFolder();
+        folder = programFolder ? (*programFolder / TW_BUILD_DEMO_FROM_PROGRAM).lexically_normal().string()
+                               : std::string(TW_BUILD_DEMO_FROM_PROGRAM);
+    } else {
+        folder = frontend::ProgramFolderFrom(named.front());
+        if (const auto refusal = frontend::WhyNotAGameFolder(folder))
+            return {{}, *refusal, {}};
     }
-    const std::string folder = frontend::ProgramFolderFrom(named.front());
-    if (const auto refusal = frontend::WhyNotAGameFolder(folder))
-        return {{}, *refusal, {}};
-    return app::ChooseNamedGame(folder, InstalledDemo(), dataFolder);
+    app::DefaultGame game;
+    qt.RunAside([&](const std::atomic<bool>& stop) {
+        const app::StopAsked stopAsked = [&stop] { return stop.load(); };
+        game = named.empty() ? app::ChooseDefaultGame(installedDemo, dataFolder, folder, stopAsked)
+                             : app::ChooseNamedGame(folder, installedDemo, dataFolder, stopAsked);
+    });
+    return game;
 }
 
 }  // namespace
@@ -79,16 +100,21 @@ int main(int argc, char** argv)
     static char* qtArgv[] = {argv[0], nullptr};
     platform::QtPlatform qt(qtArgc, qtArgv, TW_DESKTOP_ID);
 
-    const app::DefaultGame game = ChooseGame(line.words.rest);
+    const app::DefaultGame game = ChooseGame(qt, line.words.rest);
+    // Ended at once, as a kill there would end it: the copy is the old one
+    // or the new one, whole.
+    if (game.stopped)
+        return 128 + qt.SignalHeard();
     if (!game.error.empty()) {
-        Refuse(game.error);
+        Tell(game.error);
         return 2;
     }
-    if (!game.notice.empty())
-        std::cerr << "tumblewick: " << game.notice << '\n';
+    Note(game.notice);
+    if (!game.warning.empty())
+        Tell(game.warning);
     const std::string folder = frontend::ProgramFolderFrom(game.folder);
     if (const auto refusal = frontend::WhyNotAGameFolder(folder)) {
-        Refuse(*refusal);
+        Tell(*refusal);
         return 2;
     }
 

@@ -27,6 +27,9 @@ namespace frontend {
 namespace {
 
 constexpr std::size_t kStartMemoryBytes = 16 << 20;
+// Steps of the walk for the start's pictures in one turn of the idle loop;
+// then the launcher answers whatever waits before the walk goes on.
+constexpr int kWalkStepsATurn = 8;
 
 }  // namespace
 
@@ -61,24 +64,71 @@ void FrontEnd::Start()
     platform::GetEventLoop().WhenIdle([this] { PrepareGame(); });
 }
 
+// A turn of the readying at a time, each in an idle moment of its own, so
+// that the launcher answers the player and the signals between any two,
+// whatever the game's files make the walk read.
 void FrontEnd::PrepareGame()
 {
-    if (m_gameScreen)
+    if (m_gameScreen || m_preparation == Preparation::Stopped)
         return;
-    platform::GetMedia().Prepare();
-    // About what the game's start takes from the heap besides its pictures:
-    // the back surfaces, the scaled picture, a backing store.
-    platform::FaultInMemoryForReuse(kStartMemoryBytes);
-    const std::optional<platform::PixelFormat> format = platform::PixelFormatOfDepth(m_settings.nColorDepth);
-    if (!format)
-        return;
-    m_preparedFormat = *format;
-    for (const std::string& path : GlobalVariables::StartPictures(m_programFolder))
-        if (std::shared_ptr<const platform::Surface> picture = platform::SharedPicture(path, *format))
-            m_preparedPictures.push_back(std::move(picture));
+    if (PrepareTurn())
+        platform::GetEventLoop().WhenIdle([this] { PrepareGame(); });
 }
 
-void FrontEnd::ForgetPreparedGame() { m_preparedPictures.clear(); }
+bool FrontEnd::PrepareTurn()
+{
+    switch (m_preparation) {
+    case Preparation::NotStarted: {
+        platform::GetMedia().Prepare();
+        // About what the game's start takes from the heap besides its
+        // pictures: the back surfaces, the scaled picture, a backing store.
+        platform::FaultInMemoryForReuse(kStartMemoryBytes);
+        const std::optional<platform::PixelFormat> format = platform::PixelFormatOfDepth(m_settings.nColorDepth);
+        if (!format)
+            return false;
+        m_preparedFormat = *format;
+        m_pictureWalk = std::make_unique<GlobalVariables::StartPictureWalk>(m_programFolder);
+        m_preparation = Preparation::Walking;
+        return true;
+    }
+    case Preparation::Walking:
+        for (int step = 0; step < kWalkStepsATurn; ++step)
+            if (!m_pictureWalk->Next()) {
+                m_preparation = Preparation::Decoding;
+                break;
+            }
+        return true;
+    case Preparation::Decoding: {
+        const std::vector<std::string>& pictures = m_pictureWalk->Pictures();
+        if (m_nextPicture == pictures.size()) {
+            ForgetPreparation(Preparation::Done);
+            return false;
+        }
+        if (std::shared_ptr<const platform::Surface> picture =
+                platform::SharedPicture(pictures[m_nextPicture++], m_preparedFormat))
+            m_preparedPictures.push_back(std::move(picture));
+        return true;
+    }
+    case Preparation::Done:
+    case Preparation::Stopped:
+        break;
+    }
+    return false;
+}
+
+void FrontEnd::ForgetPreparation(Preparation next)
+{
+    m_pictureWalk.reset();
+    m_nextPicture = 0;
+    m_preparation = next;
+}
+
+void FrontEnd::ForgetPreparedGame()
+{
+    m_preparedPictures.clear();
+    if (m_preparation != Preparation::Done)
+        ForgetPreparation(Preparation::Stopped);
+}
 
 void FrontEnd::ChangeSettings(const Settings& settings)
 {

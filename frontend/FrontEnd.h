@@ -8,8 +8,11 @@
 // While the launcher is shown and nothing else happens, the front end
 // readies what the game's start would otherwise wait for (the event loop's
 // WhenIdle): the sound decoder, and the pictures the start decodes
-// (StartPictures.h), held until the game has taken them.
+// (StartPictures.h), held until the game has taken them. It does so a few
+// files or one picture at a time, each in an idle moment of its own, so
+// that the launcher answers between any two.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +27,10 @@ namespace platform {
 class GameWindow;
 class InstanceLock;
 }  // namespace platform
+
+namespace GlobalVariables {
+class StartPictureWalk;
+}
 
 namespace frontend {
 
@@ -53,8 +60,8 @@ public:
     // outside (a signal, a logout) ends the front end as the launcher's
     // close does, whatever window asks what.
     void Start();
-    // Lets go of the pictures readied for the game (the photo wizard needs
-    // the memory more).
+    // Lets go of the pictures readied for the game, and readies no more
+    // (the photo wizard needs the memory more).
     void ForgetPreparedGame();
 
     const std::string& ProgramFolder() const { return m_programFolder; }
@@ -112,8 +119,15 @@ private:
     // The game's start pictures, readied in this format.
     std::vector<std::shared_ptr<const platform::Surface>> m_preparedPictures;
     platform::PixelFormat m_preparedFormat = platform::PixelFormat::Xrgb8888;
+    enum class Preparation { NotStarted, Walking, Decoding, Done, Stopped };
+    Preparation m_preparation = Preparation::NotStarted;
+    std::unique_ptr<GlobalVariables::StartPictureWalk> m_pictureWalk;
+    std::size_t m_nextPicture = 0;
 
     void PrepareGame();
+    // One turn; false once nothing is left to ready.
+    bool PrepareTurn();
+    void ForgetPreparation(Preparation next);
 };
 
 }  // namespace frontend

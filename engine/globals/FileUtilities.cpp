@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Trace.h"
 #include "platform/forms/Dialogs.h"
 
 namespace GlobalVariables {
@@ -25,11 +24,12 @@ void DeleteFileIfExists(std::string_view path)
         platform::DeleteFile(path);
 }
 
-std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create)
+std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create,
+                                                     ReadLength length)
 {
     const bool mayCreate = create == Create::Yes;
     if (mayCreate || DoesFileExist(path)) {
-        if (auto stream = platform::OpenTextFile(path, mode, mayCreate))
+        if (auto stream = platform::OpenTextFile(path, mode, mayCreate, length))
             return stream;
         // A file that is there but cannot be read is as good as missing to
         // the reader, so it gets the same message. A file that cannot be
@@ -65,9 +65,7 @@ TextFileStart OpenTextStreamStart(std::string_view path, std::size_t mostBytes)
 
 void ReportReadNoFurther(std::string_view path, std::size_t mostBytes)
 {
-    const std::string bound =
-        mostBytes % 1024 == 0 ? std::to_string(mostBytes / 1024) + " KiB" : std::to_string(mostBytes) + " bytes";
-    platform::ReportMistake(path, "is longer than " + bound + "; what follows is ignored");
+    platform::ReportReadNoFurther(path, mostBytes);
 }
 
 }  // namespace GlobalVariables

@@ -13,6 +13,7 @@
 namespace GlobalVariables {
 
 using platform::OpenMode;
+using platform::ReadLength;
 
 // Whether a missing file is made (empty) before it is opened.
 enum class Create { No, Yes };
@@ -27,8 +28,11 @@ void DeleteFileIfExists(std::string_view path);
 // that exists but cannot be read, shows the box "File {path} not found".
 // Never answers a null pointer: a file that could not be opened gives a
 // stream that is at its end, reads empty lines and drops writes; IsOpen()
-// tells the two apart where a caller must know.
-std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create);
+// tells the two apart where a caller must know. A data file is read no
+// further than platform::kLongestDataFile; a file the game keeps for the
+// player is read whole (ReadLength::Whole).
+std::unique_ptr<platform::TextStream> OpenTextStream(std::string_view path, OpenMode mode, Create create,
+                                                     ReadLength length = ReadLength::DataFile);
 // The first count bytes of a file, read whole when shorter; a file that is
 // missing or cannot be read shows the same box and gives nothing.
 std::optional<std::string> ReadFileStart(std::string_view path, std::size_t count);

@@ -292,7 +292,9 @@ void ScreenKeeper::LoadGame(const std::string& fileName)
     const std::string path = SavedGamePath(fileName);
     if (!GlobalVariables::DoesFileExist(path))
         return;
-    auto stream = GlobalVariables::OpenTextStream(path, platform::OpenMode::ForReading, GlobalVariables::Create::No);
+    // The player's own file: however long it has grown, none of it is lost.
+    auto stream = GlobalVariables::OpenTextStream(path, platform::OpenMode::ForReading, GlobalVariables::Create::No,
+                                                  platform::ReadLength::Whole);
     if (!stream->IsOpen())
         return;
     stream->ReadLine();  // whatever the first line holds

@@ -238,8 +238,10 @@ void IntelliTesterObj::GoIdle()
 bool IntelliTesterObj::LoadActionFile(const std::string& fileName)
 {
     // A missing file has been told to the user by the opener.
-    std::unique_ptr<platform::TextStream> stream = GlobalVariables::OpenTextStream(
-        ActionFilePath(fileName), platform::OpenMode::ForReading, GlobalVariables::Create::No);
+    // A recording is as long as the session it recorded.
+    std::unique_ptr<platform::TextStream> stream =
+        GlobalVariables::OpenTextStream(ActionFilePath(fileName), platform::OpenMode::ForReading,
+                                        GlobalVariables::Create::No, platform::ReadLength::Whole);
     if (!stream->IsOpen())
         return false;
     m_cActions.clear();

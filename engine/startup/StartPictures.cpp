@@ -1,6 +1,7 @@
 #include "engine/startup/StartPictures.h"
 
-#include <set>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/globals/PathUtilities.h"
 #include "engine/globals/Text.h"
@@ -22,97 +23,118 @@ constexpr std::size_t kAnimationFileLine = 1;
 constexpr int kDeepest = 64;
 constexpr std::size_t kMostLines = 4096;
 
-class Walk {
-public:
-    explicit Walk(const std::string& programFolder) : m_folder(programFolder) {}
-
-    std::vector<std::string> pictures;
-
-    // The first lines of a file of the game (a path of the data's own).
-    std::vector<std::string> Lines(const std::string& path, std::size_t count) const
-    {
-        std::vector<std::string> lines;
-        const auto file = platform::OpenTextFile(m_folder + path, platform::OpenMode::ForReading, false);
-        while (file && !file->AtEndOfStream() && lines.size() < count)
-            lines.push_back(file->ReadLine());
-        return lines;
-    }
-
-    void Object(const std::string& description, int depth)
-    {
-        if (depth > kDeepest || !m_seen.insert(Text::Fold(description)).second)
-            return;
-        const std::vector<std::string> lines = Lines(description, kChildrenFileLine + 1);
-        if (lines.size() <= kChildrenFileLine)
-            return;
-        // Loading expands the data file's lines and the children's against
-        // the data file's own folder.
-        const std::string directory = GetRelativeDirectory(description);
-        const std::string dataFile = ExpandDirectoryMacros(directory, lines[kDataFileLine]);
-        const std::string objectDirectory = GetRelativeDirectory(dataFile);
-        Picture(dataFile, objectDirectory);
-        Children(ExpandDirectoryMacros(directory, lines[kChildrenFileLine]), objectDirectory, depth);
-    }
-
-    // The description file of each listed screen named so, in their order.
-    std::vector<std::string> Screens(const std::vector<const char*>& names) const
-    {
-        std::vector<std::string> named(names.size());
-        for (const std::string& description : Lines(GameLogicLayer::kScreenListFile, kMostLines)) {
-            const std::vector<std::string> lines = Lines(description, kNameLine + 1);
-            for (std::size_t i = 0; i < names.size() && lines.size() > kNameLine; ++i)
-                if (named[i].empty() && Text::EqualsNoCase(lines[kNameLine], names[i]))
-                    named[i] = description;
-        }
-        std::erase(named, std::string());
-        return named;
-    }
-
-private:
-    void Picture(const std::string& dataFile, const std::string& objectDirectory)
-    {
-        const std::vector<std::string> data = Lines(dataFile, kAnimationFileLine + 1);
-        if (data.size() <= kAnimationFileLine || Text::IsNothing(data[kAnimationFileLine]))
-            return;
-        const std::vector<std::string> animation =
-            Lines(ExpandDirectoryMacros(objectDirectory, data[kAnimationFileLine]), 1);
-        if (animation.empty() || Text::IsNothing(animation[0]))
-            return;
-        const std::string picture = ExpandDirectoryMacros(objectDirectory, animation[0]);
-        if (m_pictures.insert(Text::Fold(picture)).second)
-            pictures.push_back(m_folder + picture);
-    }
-
-    // Children named by their description files; those that are global
-    // objects were walked already.
-    void Children(const std::string& childrenFile, const std::string& objectDirectory, int depth)
-    {
-        if (Text::IsNothing(childrenFile))
-            return;
-        for (const std::string& line : Lines(childrenFile, kMostLines)) {
-            const std::string first = line.substr(0, line.find(' '));
-            if (!first.empty() && !Text::ContainsNoCase(line, "GlobalObject"))
-                Object(ExpandDirectoryMacros(objectDirectory, first), depth + 1);
-        }
-    }
-
-    std::string m_folder;
-    std::set<std::string> m_seen;
-    std::set<std::string> m_pictures;
-};
+// The screens the start shows, in the order it shows them.
+const char* const kStartScreens[] = {GameLogicLayer::kIntroScreen, GameLogicLayer::kToolsScreen,
+                                     GameLogicLayer::kCursorsScreen};
 
 }  // namespace
 
+StartPictureWalk::StartPictureWalk(std::string programFolder)
+    : m_folder(std::move(programFolder)), m_screens(std::size(kStartScreens))
+{
+    // Each global object is walked whole before the next, as they load.
+    const std::vector<std::string> globals = Lines(kGlobalObjectsList, kMostLines);
+    for (auto it = globals.rbegin(); it != globals.rend(); ++it)
+        if (!it->empty())
+            m_pending.push_back({*it, 0});
+}
+
+bool StartPictureWalk::Next()
+{
+    if (!m_pending.empty()) {
+        const Pending object = std::move(m_pending.back());
+        m_pending.pop_back();
+        Object(object);
+        return true;
+    }
+    switch (m_stage) {
+    case Stage::GlobalObjects:
+        m_stage = Stage::Screens;
+        m_screenList = Lines(GameLogicLayer::kScreenListFile, kMostLines);
+        return true;
+    case Stage::Screens:
+        if (m_nextScreen < m_screenList.size()) {
+            LookAtScreen();
+            return true;
+        }
+        m_stage = Stage::Walked;
+        std::erase(m_screens, std::string());
+        for (auto it = m_screens.rbegin(); it != m_screens.rend(); ++it)
+            m_pending.push_back({*it, 0});
+        return !m_pending.empty();
+    case Stage::Walked:
+        break;
+    }
+    return false;
+}
+
+std::vector<std::string> StartPictureWalk::Lines(const std::string& path, std::size_t count) const
+{
+    std::vector<std::string> lines;
+    const auto file = platform::OpenTextFile(m_folder + path, platform::OpenMode::ForReading, false);
+    while (file && !file->AtEndOfStream() && lines.size() < count)
+        lines.push_back(file->ReadLine());
+    return lines;
+}
+
+void StartPictureWalk::Object(const Pending& object)
+{
+    if (object.depth > kDeepest || !m_seen.insert(Text::Fold(object.description)).second)
+        return;
+    const std::vector<std::string> lines = Lines(object.description, kChildrenFileLine + 1);
+    if (lines.size() <= kChildrenFileLine)
+        return;
+    // Loading expands the data file's lines and the children's against
+    // the data file's own folder.
+    const std::string directory = GetRelativeDirectory(object.description);
+    const std::string dataFile = ExpandDirectoryMacros(directory, lines[kDataFileLine]);
+    const std::string objectDirectory = GetRelativeDirectory(dataFile);
+    Picture(dataFile, objectDirectory);
+
+    // Children named by their description files, each walked whole before
+    // the next; those that are global objects were walked already.
+    const std::string childrenFile = ExpandDirectoryMacros(directory, lines[kChildrenFileLine]);
+    if (Text::IsNothing(childrenFile))
+        return;
+    const std::vector<std::string> children = Lines(childrenFile, kMostLines);
+    for (auto line = children.rbegin(); line != children.rend(); ++line) {
+        const std::string first = line->substr(0, line->find(' '));
+        if (!first.empty() && !Text::ContainsNoCase(*line, "GlobalObject"))
+            m_pending.push_back({ExpandDirectoryMacros(objectDirectory, first), object.depth + 1});
+    }
+}
+
+void StartPictureWalk::Picture(const std::string& dataFile, const std::string& objectDirectory)
+{
+    const std::vector<std::string> data = Lines(dataFile, kAnimationFileLine + 1);
+    if (data.size() <= kAnimationFileLine || Text::IsNothing(data[kAnimationFileLine]))
+        return;
+    const std::vector<std::string> animation =
+        Lines(ExpandDirectoryMacros(objectDirectory, data[kAnimationFileLine]), 1);
+    if (animation.empty() || Text::IsNothing(animation[0]))
+        return;
+    const std::string picture = ExpandDirectoryMacros(objectDirectory, animation[0]);
+    if (m_found.insert(Text::Fold(picture)).second)
+        m_pictures.push_back(m_folder + picture);
+}
+
+// The description file of a listed screen, kept for each start screen it
+// names that has none yet.
+void StartPictureWalk::LookAtScreen()
+{
+    const std::string& description = m_screenList[m_nextScreen++];
+    const std::vector<std::string> lines = Lines(description, kNameLine + 1);
+    for (std::size_t i = 0; i < m_screens.size() && lines.size() > kNameLine; ++i)
+        if (m_screens[i].empty() && Text::EqualsNoCase(lines[kNameLine], kStartScreens[i]))
+            m_screens[i] = description;
+}
+
 std::vector<std::string> StartPictures(const std::string& programFolder)
 {
-    Walk walk(programFolder);
-    for (const std::string& description : walk.Lines(kGlobalObjectsList, kMostLines))
-        if (!description.empty())
-            walk.Object(description, 0);
-    for (const std::string& screen :
-         walk.Screens({GameLogicLayer::kIntroScreen, GameLogicLayer::kToolsScreen, GameLogicLayer::kCursorsScreen}))
-        walk.Object(screen, 0);
-    return std::move(walk.pictures);
+    StartPictureWalk walk(programFolder);
+    while (walk.Next()) {
+    }
+    return walk.Pictures();
 }
 
 }  // namespace GlobalVariables

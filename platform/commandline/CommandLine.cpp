@@ -27,7 +27,13 @@ QString ToQt(const std::string& text) { return QString::fromLatin1(text.data(), 
 
 std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
-std::string WithoutDashes(const std::string& name) { return name.substr(name.find_first_not_of('-')); }
+// The name of an option word as Qt's parser takes it: the word without its
+// first two dashes, or its one ("---" names the option "-", "--=x" the
+// option "", neither of them an option of any program).
+std::string WithoutDashes(const std::string& word)
+{
+    return word.substr(word.starts_with("--") ? 2 : word.starts_with('-') ? 1 : 0);
+}
 
 const QStringList kHelpNames{"h", "help"};
 const QStringList kVersionNames{"v", "version"};

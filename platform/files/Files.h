@@ -67,6 +67,13 @@ int RemoveStaleTemporaryFiles(std::string_view gameFolder);
 // line of the file) and reported, so that a crafted file cannot make every
 // copy of a name or a word cost megabytes.
 inline constexpr std::size_t kLongestTextLine = 64 * 1024;
+// A text file is read a piece at a time as its lines are asked for, so a
+// reader that takes a few lines reads no further. No data file of a game
+// comes near kLongestDataFile bytes (a whole game's lists hold a few KiB):
+// a data file is read no further than that, up to its last line end there,
+// and what follows is reported once, so that a file grown by gigabytes
+// costs no more than this.
+inline constexpr std::size_t kLongestDataFile = 4 << 20;
 
 class TextStream {
 public:
@@ -86,11 +93,20 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 
 enum class OpenMode { ForReading = 1, ForWriting = 2, ForAppending = 8 };
 
+// How far a text file is read: a data file of the game no further than
+// kLongestDataFile; a file the game keeps for the player (the saved game)
+// whole, however long.
+enum class ReadLength { DataFile, Whole };
+
 // Opens a text stream; with create a missing file is made empty first. Writing
 // replaces the whole content; a write that fails on a file the stream made
 // takes the empty file away again, so that a full disk leaves no file rather
 // than an empty one. Answers nothing when the file cannot be opened.
-std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create);
+std::unique_ptr<TextStream> OpenTextFile(std::string_view gamePath, OpenMode mode, bool create,
+                                         ReadLength length = ReadLength::DataFile);
+// Reports, once a run, that the reader of a file read no further than
+// mostBytes of it.
+void ReportReadNoFurther(std::string_view gamePath, std::size_t mostBytes);
 // A stream over text in memory (for readers tested without files); name
 // stands for the file in reports.
 std::unique_ptr<TextStream> MemoryTextStream(std::string text, std::string name = "text in memory");

@@ -23,6 +23,9 @@ void ForgetCanonicalFolders();
 // Whether the game path, resolved to hostPath, may be used under the
 // confinement (reports a refusal once per game path).
 bool MayUse(std::string_view gamePath, const std::string& hostPath);
+// The game folder as ConfineFilesTo was given it, empty while nothing is
+// confined.
+const std::string& ConfinedFolder();
 
 bool IsRegularFile(const std::string& hostPath);
 // The whole content of a regular file, or nothing when it cannot be read.

@@ -21,7 +21,8 @@ namespace platform {
 namespace {
 
 struct Confinement {
-    std::string root;  // canonical; empty while nothing is confined
+    std::string folder;  // as given
+    std::string root;    // canonical; empty while nothing is confined
     std::unordered_set<std::string> reported;
 };
 
@@ -100,6 +101,8 @@ std::optional<std::string> CanonicalHostPath(const std::string& hostPath)
 
 void ForgetCanonicalFolders() { CanonicalFolders().clear(); }
 
+const std::string& ConfinedFolder() { return Confined().folder; }
+
 bool MayUse(std::string_view gamePath, const std::string& hostPath)
 {
     Confinement& confinement = Confined();
@@ -136,6 +139,7 @@ void ConfineFilesTo(std::string_view gameFolder)
     hostfiles::ForgetCanonicalFolders();
     if (gameFolder.empty())
         return;
+    confinement.folder = std::string(gameFolder);
     const std::string hostFolder = ResolvePath(gameFolder);
     confinement.root = RealPath(hostFolder).value_or(hostFolder);
 }

@@ -105,13 +105,28 @@ std::string JoinHost(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
+// How much of a game path is the game folder, as the player named it.
+std::size_t GameFolderLength(std::string_view gamePath)
+{
+    const std::string& folder = hostfiles::ConfinedFolder();
+    if (folder.empty() || !gamePath.starts_with(folder))
+        return 0;
+    const bool whole = gamePath.size() == folder.size() || gamePath[folder.size()] == '\\' ||
+                       gamePath[folder.size()] == '/' || folder.back() == '/';
+    return whole ? folder.size() : 0;
+}
+
 // The host path for a game path, found by case alone: confinement is
-// ResolvePath's business.
+// ResolvePath's business. The game folder at its start is a host path as it
+// stands, a backslash in it part of a name; only the data's own part after
+// it separates its folders by "\".
 std::string MatchHostSpelling(std::string_view gamePath)
 {
-    std::string path(gamePath);
+    const std::size_t folderLength = GameFolderLength(gamePath);
+    std::string path(gamePath.substr(folderLength));
     std::replace(path.begin(), path.end(), '\\', '/');
-    std::string resolved = !path.empty() && path.front() == '/' ? "/" : "";
+    const bool fromTheRoot = folderLength == 0 && !path.empty() && path.front() == '/';
+    std::string resolved = fromTheRoot ? std::string("/") : std::string(gamePath.substr(0, folderLength));
     bool matching = true;
     std::size_t start = 0;
     while (start <= path.size()) {

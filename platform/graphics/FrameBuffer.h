@@ -20,6 +20,11 @@ public:
     // does not reach.
     explicit FrameBuffer(const Surface& frame);
 
+    // All black again, or frame's pixels as the constructor takes them: in
+    // the room the buffer has, taking no more.
+    void Clear();
+    void CopyFrom(const Surface& frame);
+
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * kWidth + x]; }
 

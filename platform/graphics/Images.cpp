@@ -244,10 +244,17 @@ std::optional<Image> LoadImagePart(std::string_view gamePath, int width, int hei
 
 std::vector<std::uint8_t> EncodeBmp24(const Image& image)
 {
+    std::vector<std::uint8_t> file;
+    EncodeBmp24(image, file);
+    return file;
+}
+
+void EncodeBmp24(const Image& image, std::vector<std::uint8_t>& file)
+{
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(image.width) * 3 + 3) & ~3u;
     const std::uint32_t dataBytes = rowBytes * static_cast<std::uint32_t>(image.height);
     constexpr std::uint32_t kHeaderBytes = 14 + 40;
-    std::vector<std::uint8_t> file(kHeaderBytes + dataBytes, 0);
+    file.assign(kHeaderBytes + dataBytes, 0);
     auto put = [&file](std::size_t at, std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
             file[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -273,7 +280,6 @@ std::vector<std::uint8_t> EncodeBmp24(const Image& image)
             file[at++] = static_cast<std::uint8_t>(pixel >> 16);
         }
     }
-    return file;
 }
 
 bool SaveBmp24(const Image& image, std::string_view gamePath)

@@ -106,8 +106,11 @@ struct PictureFile {
 };
 PictureFile ReadPictureFile(const std::string& hostPath, const PictureLimits& limits);
 
-// The bytes of an uncompressed 24-bit bitmap file of the image.
+// The bytes of an uncompressed 24-bit bitmap file of the image. The second
+// form puts them in file, whose room, once reserved, serves every image of
+// that size without taking more.
 std::vector<std::uint8_t> EncodeBmp24(const Image& image);
+void EncodeBmp24(const Image& image, std::vector<std::uint8_t>& file);
 // Writes the image as a 24-bit bitmap file, replacing any earlier file
 // (crash-safely); answers false when it could not be written.
 bool SaveBmp24(const Image& image, std::string_view gamePath);

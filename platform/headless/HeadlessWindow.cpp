@@ -34,6 +34,14 @@ void HeadlessWindow::Present(std::shared_ptr<const Surface> frame, std::span<con
 
 FrameBuffer HeadlessWindow::LastFrame() const { return m_frame ? FrameBuffer(*m_frame) : FrameBuffer(); }
 
+void HeadlessWindow::CopyLastFrame(FrameBuffer& into) const
+{
+    if (m_frame)
+        into.CopyFrom(*m_frame);
+    else
+        into.Clear();
+}
+
 WindowProcedure HeadlessWindow::SetWindowProcedure(WindowProcedure procedure)
 {
     if (m_failNextInstall) {

@@ -43,6 +43,8 @@ public:
     std::int64_t PresentedPixels() const { return m_presentedPixels; }
     // A copy of the picture shown (black before the first frame).
     FrameBuffer LastFrame() const;
+    // The same in a frame buffer kept by the caller, without taking room.
+    void CopyLastFrame(FrameBuffer& into) const;
 
 private:
     WindowEventHandler* m_handler = nullptr;

@@ -253,6 +253,8 @@ void QtPlatform::Quit(int exitCode)
         m_parts->quitBeforeRun = exitCode;
 }
 
+int QtPlatform::SignalHeard() const { return m_parts->endSignal; }
+
 void QtPlatform::RunAside(const AsideWork& work)
 {
     Parts& parts = *m_parts;

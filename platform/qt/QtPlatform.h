@@ -37,6 +37,8 @@ public:
 
     int Run() override;
     void Quit(int exitCode) override;
+    // The termination signal heard, 0 while none was.
+    int SignalHeard() const;
     void RunAside(const AsideWork& work) override;
     void WhenIdle(std::function<void()> work) override;
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,7 +114,14 @@ TEST(CommandLines, AreReadWithNoDisplay)
         {replay, {"--game"}, "", 2, "", "tumblewick-replay: --game needs a value\nUsage: tumblewick-replay"},
         {replay, {"--script", "s.txt"}, "", 2, "", "tumblewick-replay: --game and --script are required\nUsage:"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Words of dashes are no option of either program: the usage, never an abort.
+    for (const std::string& program : {game, replay}) {
+        const std::string name = program.substr(program.rfind('/') + 1);
+        for (const char* word : {"---", "-----", "-=", "--=x", "--=", "---help"})
+            all.push_back({program, {word}, "", 2, "", name + ": unknown argument '" + word + "'\nUsage: " + name});
+    }
+    for (const Case& c : all) {
         const Ended ended = RunWithoutDisplay(c.program, c.arguments, c.display);
         const std::string line = c.program.substr(c.program.rfind('/') + 1) + " " + c.arguments.front();
         EXPECT_EQ(ended.status, c.status) << line << "\n" << ended.err;

@@ -15,13 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "app/CopyName.h"
 #include "app/DefaultGame.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/OwnMounts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a test's child wrote, a line at a time.
+std::vector<std::string> LinesOf(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 class DefaultGame : public ::testing::Test {
 protected:
@@ -215,19 +227,194 @@ TEST_F(DefaultGame, AGameFolderThePlayerCannotWriteIsPlayedFromTheirCopy)
     if (!ran)
         GTEST_SKIP() << "root's folders can be made read-only only with mount namespaces, which are not here";
 
-    const std::string zooCopy = (Data() / "tumblewick/games/zoo").string();
-    std::ifstream in(said);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    const fs::path zooCopy = Data() / "tumblewick/copies" / app::CopyNameOf(fs::canonical(shelf / "zoo").string());
+    const std::vector<std::string> lines = LinesOf(said);
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         zooCopy + "|" + named[0] + " cannot be written; you play your copy of it in " + zooCopy + ".|",
+                         zooCopy.string() + "|" + named[0] + " cannot be written; you play your copy of it in " +
+                             zooCopy.string() + ".|",
                          // The installed demo, named, is played from the demo's own copy.
                          Copy().string() + "||",
                          named[2] + "||",
                      }));
-    EXPECT_EQ(folder.Get("data/tumblewick/games/zoo/Info/screens.txt"), "zoo\r\n");
+    EXPECT_EQ(folder.Get((zooCopy.lexically_relative(folder.Path()) / "Info/screens.txt").string()), "zoo\r\n");
     EXPECT_EQ(State(shelf), before);
+}
+
+TEST(CopyName, IsTheGamesWholePathWrittenSoThatNoTwoGamesShareOne)
+{
+    const struct {
+        std::string path;
+        std::string name;
+    } cases[] = {
+        {"/opt/alt/othergame", "opt-alt-othergame"},
+        {"/usr/share/games/othergame", "usr-share-games-othergame"},
+        {"/x/my-game", "x-my%2Dgame"},
+        {"/x/my/game", "x-my-game"},
+        {"/home/pat/.games/zoo.v2", "home-pat-%2Egames-zoo%2Ev2"},
+        // Nothing beside a copy is named so: its lock, its half-made copy.
+        {"/x/.y.lock", "x-%2Ey%2Elock"},
+        {"/x/y.partial-12", "x-y%2Epartial%2D12"},
+        {"/x/back\\slash", "x-back%5Cslash"},
+        {"/x/100%", "x-100%25"},
+        {"/x/a\nb", "x-a%0Ab"},
+        {"/x/caf\xc3\xa9", "x-caf\xc3\xa9"},
+        {"/x//y/", "x-y"},
+        {"/", "-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::CopyNameOf(c.path), c.name) << c.path;
+
+    // A path too long for one name keeps its start and ends in a digest of
+    // the whole path, which tells two such paths apart.
+    std::string deep;
+    for (int folders = 0; folders < 60; ++folders)
+        deep += "/folder-" + std::to_string(folders);
+    const std::string one = app::CopyNameOf(deep + "/a");
+    const std::string other = app::CopyNameOf(deep + "/b");
+    EXPECT_NE(one, other);
+    for (const std::string& name : {one, other}) {
+        EXPECT_LE(name.size(), app::kLongestCopyName);
+        EXPECT_EQ(name.rfind("folder%2D0-folder%2D1-", 0), 0u) << name;
+        EXPECT_EQ(name.find_first_of("/"), std::string::npos) << name;
+        EXPECT_EQ(name.size() - name.rfind('.'), 17u) << name;
+    }
+    // Never cut inside an escape or inside a character.
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i)
+            all += text;
+        return all;
+    };
+    const auto start = [](const std::string& name) { return name.substr(0, name.rfind('.')); };
+    EXPECT_EQ(start(app::CopyNameOf("/a" + std::string(70, '-'))), "a" + repeated("%2D", 59));
+    EXPECT_EQ(start(app::CopyNameOf("/" + std::string(59, '-') + repeated("\xc3\xa9", 100))),
+              repeated("%2D", 59) + "\xc3\xa9");
+}
+
+// The copies of two games whose folders have one name, played in turn:
+// each keeps its own saved game, and neither is made again.
+TEST_F(DefaultGame, TwoGamesOfOneFolderNameHaveACopyEach)
+{
+    const fs::path games[] = {fs::path(folder.Path()) / "x/a/mygame", fs::path(folder.Path()) / "x/b/mygame"};
+    folder.Put("x/a/mygame/Info/screens.txt", "a\r\n");
+    folder.Put("x/b/mygame/Info/screens.txt", "b\r\n");
+    for (const fs::path& game : games)
+        fs::permissions(game, fs::perms(0555));
+    ASSERT_TRUE(ordinaryuser::GiveTree(folder.Path()));
+    const fs::path said = fs::path(folder.Path()) / "said.txt";
+    const auto ran = ordinaryuser::Run([&] {
+        std::ofstream out(said);
+        for (int round = 0; round < 2; ++round)
+            for (const fs::path& game : games) {
+                const auto chosen = app::ChooseNamedGame(game.string(), Installed(), Data());
+                out << chosen.folder << '|' << chosen.error << '|' << chosen.warning << '\n';
+                if (round == 0) {
+                    // The player saves; the copy holds a file of the game's no refresh keeps.
+                    std::ofstream(fs::path(chosen.folder) / "userdata.txt") << "saved in " << game.string();
+                    std::ofstream(fs::path(chosen.folder) / "Info/kept-while-not-made-again.txt") << "";
+                }
+            }
+        return 0;
+    });
+    for (const fs::path& game : games)
+        fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+    if (!ran)
+        GTEST_SKIP() << "root's rights to write every folder cannot be dropped here";
+    ASSERT_EQ(ran, 0);
+
+    const std::vector<std::string> lines = LinesOf(said);
+    std::vector<std::string> expected;
+    for (int round = 0; round < 2; ++round)
+        for (const fs::path& game : games)
+            expected.push_back((Data() / "tumblewick/copies" / app::CopyNameOf(game.string())).string() + "||");
+    EXPECT_EQ(lines, expected);
+    for (const fs::path& game : games) {
+        const fs::path copy = Data() / "tumblewick/copies" / app::CopyNameOf(game.string());
+        EXPECT_TRUE(copy.filename().string().ends_with("-x-" + game.parent_path().filename().string() + "-mygame"))
+            << copy;
+        EXPECT_EQ(folder.Get((copy.lexically_relative(folder.Path()) / "userdata.txt").string()),
+                  "saved in " + game.string());
+        EXPECT_TRUE(fs::exists(copy / "Info/kept-while-not-made-again.txt")) << copy;
+    }
+}
+
+// A copy an earlier version made under the folder's last name stays the
+// copy of the game it was made from, with the player's files in it; another
+// game of that name gets a copy of its own.
+TEST_F(DefaultGame, ACopyMadeUnderTheOldNameIsKeptForTheGameItCameFrom)
+{
+    const fs::path mine = fs::path(folder.Path()) / "x/a/mygame";
+    const fs::path other = fs::path(folder.Path()) / "x/b/mygame";
+    folder.Put("x/a/mygame/Info/screens.txt", "a, as it is now\r\n");
+    folder.Put("x/b/mygame/Info/screens.txt", "b\r\n");
+    const fs::path earlier = Data() / "tumblewick/games/mygame";
+    folder.Put("data/tumblewick/games/mygame/Info/screens.txt", "a, as it was\r\n");
+    folder.Put("data/tumblewick/games/mygame/userdata.txt", "the saved game of a");
+    folder.Put("data/tumblewick/games/mygame/.tumblewick-copy",
+               "version 0.9\nfrom " + mine.string() + "\nfiles 1234\n");
+    for (const fs::path& game : {mine, other})
+        fs::permissions(game, fs::perms(0555));
+    ASSERT_TRUE(ordinaryuser::GiveTree(folder.Path()));
+    const fs::path said = fs::path(folder.Path()) / "said.txt";
+    const auto ran = ordinaryuser::Run([&] {
+        std::ofstream out(said);
+        for (const fs::path& game : {mine, other, mine})
+            out << app::ChooseNamedGame(game.string(), Installed(), Data()).folder << '\n';
+        return 0;
+    });
+    for (const fs::path& game : {mine, other})
+        fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+    if (!ran)
+        GTEST_SKIP() << "root's rights to write every folder cannot be dropped here";
+    ASSERT_EQ(ran, 0);
+    const std::vector<std::string> lines = LinesOf(said);
+    const fs::path otherCopy = Data() / "tumblewick/copies" / app::CopyNameOf(other.string());
+    EXPECT_EQ(lines, (std::vector<std::string>{earlier.string(), otherCopy.string(), earlier.string()}));
+    // Made again from the game as it is now, the player's saved game kept.
+    EXPECT_EQ(folder.Get("data/tumblewick/games/mygame/Info/screens.txt"), "a, as it is now\r\n");
+    EXPECT_EQ(folder.Get("data/tumblewick/games/mygame/userdata.txt"), "the saved game of a");
+    EXPECT_FALSE(fs::exists(otherCopy / "userdata.txt"));
+}
+
+// What keeps a copy from being made, or made again, is told in the player's
+// words: as the reason the game cannot start, or, when the copy made before
+// is played, as a warning the player sees.
+TEST_F(DefaultGame, WhatStandsInTheWayOfACopyIsToldInThePlayersWords)
+{
+    folder.Put("data/tumblewick/demo", "a file where the copy goes");
+    const auto blocked = app::ChooseDefaultGame(Installed(), Data(), "/build/game-demo");
+    EXPECT_EQ(blocked.folder, "");
+    EXPECT_EQ(blocked.error, "The demo game cannot be copied to " + Copy().string() +
+                                 ": a file of that name is in the way; move it elsewhere and start the game again.");
+    EXPECT_EQ(folder.Get("data/tumblewick/demo"), "a file where the copy goes");
+
+    // A new version of the demo that no longer fits on the player's disk.
+    fs::remove(Data() / "tumblewick/demo");
+    const fs::path said = fs::path(folder.Path()) / "said.txt";
+    const auto ended = ownmounts::Run([&] {
+        fs::create_directories(Data());
+        if (!ownmounts::MountSmallDisk(Data(), 1'000'000))
+            return ownmounts::kCannotMount;
+        const auto first = app::ChooseDefaultGame(Installed(), Data(), "/build/game-demo");
+        std::ofstream(Installed() / "Info/music.wma") << std::string(2'500'000, 'm');
+        const auto upgraded = app::ChooseDefaultGame(Installed(), Data(), "/build/game-demo");
+        std::ofstream(said) << first.folder << '|' << first.warning << '\n'
+                            << upgraded.folder << '|' << upgraded.error << '|' << upgraded.warning << '\n';
+        return 0;
+    });
+    if (!ended)
+        GTEST_SKIP() << "no small disk can be mounted here (that needs root and mount namespaces)";
+    std::ifstream in(said);
+    std::string first;
+    std::string upgraded;
+    std::getline(in, first);
+    std::getline(in, upgraded);
+    EXPECT_EQ(first, Copy().string() + "|");
+    EXPECT_EQ(upgraded, Copy().string() + "||The demo game cannot be copied to " + Copy().string() +
+                            " again: the disk is full. The copy needs 3 MB; make that much room in " +
+                            Copy().parent_path().string() +
+                            " and start the game again. The copy made before is "
+                            "played.");
 }
 
 }  // namespace

@@ -23,10 +23,13 @@ namespace apptest {
 
 class RunningProgram {
 public:
-    RunningProgram(const std::vector<std::string>& arguments, const std::string& outputPath)
+    // program: the game's path (the build's by default; a test may place
+    // it elsewhere, as an install does).
+    RunningProgram(const std::vector<std::string>& arguments, const std::string& outputPath,
+                   const std::string& program = TW_GAME_EXE)
     {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        std::vector<std::string> words{TW_GAME_EXE};
+        std::vector<std::string> words{program};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& word : words)

@@ -1,8 +1,9 @@
 // The demo with hostile files in it, played through the replay harness:
 // pictures far larger than any game needs, with little memory to spare
 // (each is refused as "cannot be loaded", over the pixel budget or for want
-// of memory), sounds that are no .wma files, and a damaged saved game. The
-// game plays to its end, stays small and loses nothing it can keep.
+// of memory), data files grown by gigabytes, sounds that are no .wma files,
+// and a damaged saved game. The game plays to its end, stays small and loses
+// nothing it can keep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +180,28 @@ TEST_F(HostileDemo, ThePuzzlesTilesShareOnePictureHoweverLargeItIs)
     ExpectSmall(ended);
     EXPECT_NE(Trace().find("screen puzzlescreen"), std::string::npos);
     EXPECT_EQ(PicturesRefused(), 0);
+}
+
+// Gigabytes after the last line of the files the start reads first: the
+// start reads of each what its records need, of a list no more than the
+// bound of a data file, told once, and plays on in little memory. The
+// description file's nine lines come before anything that follows them.
+TEST_F(HostileDemo, DataFilesGrownByGigabytesAreReadNoFurtherThanTheyNeed)
+{
+    LayDemo();
+    const char* grown[] = {"Info/globalgameobjects.txt", "Info/screens/introscreen/desc.txt",
+                           "Info/screens/introscreen/anim.txt"};
+    for (const char* file : grown)
+        fs::resize_file(Game() / file, fs::file_size(Game() / file) + (std::uintmax_t{3} << 29));
+    const Ended ended = Play(RoomFor(kTightAddressSpace));
+    EXPECT_EQ(ended.status, 0) << Get(folder.Path() + "/output.txt");
+    ExpectSmall(ended);
+    const std::string output = Get(folder.Path() + "/output.txt");
+    const std::string readNoFurther = ": is longer than 4096 KiB; what follows is ignored";
+    EXPECT_EQ(Count(output, "globalgameobjects.txt" + readNoFurther), 1) << output.substr(0, 4000);
+    EXPECT_EQ(Count(output, "anim.txt" + readNoFurther), 1);
+    EXPECT_EQ(Count(output, "desc.txt" + readNoFurther), 0);
+    EXPECT_EQ(Count(Trace(), "screen introscreen"), 1);
 }
 
 TEST_F(HostileDemo, SoundsThatAreNoWmaFilesAreNotPlayed)

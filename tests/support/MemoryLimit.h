@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/InChild.h"
+
 namespace memorylimit {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -52,23 +54,14 @@ inline std::size_t MappedBytes()
 // end by itself (an abort on an allocation failure, say).
 inline int RunWithRoom(std::size_t room, const std::function<int()>& body)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const auto bound = [room] {
         const rlim_t limit = MappedBytes() + room;
         const rlimit bounds{limit, limit};
         ::setrlimit(RLIMIT_AS, &bounds);
-        try {
-            ::_exit(body());
-        } catch (...) {
-            // Escaping into the test framework would run the other tests
-            // here; the program itself would end as this does.
-            std::abort();
-        }
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return kKilled;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
+        return true;
+    };
+    const int answer = inchild::Run(bound, 0, body);
+    return answer == inchild::kNotExited ? kKilled : answer;
 }
 
 struct Ended {

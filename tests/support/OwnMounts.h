@@ -6,13 +6,12 @@
 
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "tests/support/InChild.h"
 
 namespace ownmounts {
 
@@ -23,21 +22,13 @@ inline constexpr int kCannotMount = 254;
 // the child could not have mounts of its own or body could not mount.
 inline std::optional<int> Run(const std::function<int()>& body)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            ::_exit(kCannotMount);
-        try {
-            ::_exit(body());
-        } catch (...) {
-            // Escaping into the test framework would run the other tests here.
-            std::abort();
-        }
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kCannotMount)
+    const auto ownMounts = [] {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    };
+    const int answer = inchild::Run(ownMounts, kCannotMount, body);
+    if (answer == inchild::kNotExited || answer == kCannotMount)
         return std::nullopt;
-    return WEXITSTATUS(status);
+    return answer;
 }
 
 // A memory disk of the given size on folder.

@@ -1,5 +1,10 @@
 #include "tools/replay/ReplayRun.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +24,7 @@
 #include "platform/Trace.h"
 #include "platform/headless/HeadlessMedia.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessWindow.h"
 #ifdef TW_WITH_FFMPEG
 #include "platform/sound/ffmpeg/FfmpegSoundDecoder.h"
 #endif
@@ -108,17 +114,46 @@ std::optional<std::string> ReadHostFile(const std::string& path)
     return text.str();
 }
 
-// The shown frame as a 24-bit bitmap at a host path outside the game
-// folder; false when it could not be written whole.
-bool WriteSnapshot(const std::string& hostPath, const platform::FrameBuffer& frame)
-{
-    const platform::Image image{platform::FrameBuffer::kWidth, platform::FrameBuffer::kHeight, frame.Pixels()};
-    const std::vector<std::uint8_t> bytes = platform::EncodeBmp24(image);
-    std::ofstream file(hostPath, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return static_cast<bool>(file);
-}
+// Writes the shown frame as a 24-bit bitmap at a host path outside the
+// game folder. Its room is taken before the game starts and the file written
+// without a stream's buffer, so that a game that uses up the memory (the
+// demo with hostile pictures under a limit) still has its frames written.
+class SnapshotWriter {
+public:
+    SnapshotWriter()
+    {
+        m_image = {platform::FrameBuffer::kWidth, platform::FrameBuffer::kHeight, m_frame.Pixels()};
+        platform::EncodeBmp24(m_image, m_bytes);
+    }
+
+    // False when it could not be written whole.
+    bool Write(const std::string& hostPath, const platform::HeadlessWindow& window)
+    {
+        window.CopyLastFrame(m_frame);
+        std::copy(m_frame.Pixels().begin(), m_frame.Pixels().end(), m_image.pixels.begin());
+        platform::EncodeBmp24(m_image, m_bytes);
+        const int fd = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        const std::uint8_t* data = m_bytes.data();
+        std::size_t left = m_bytes.size();
+        while (left > 0) {
+            const ssize_t put = ::write(fd, data, left);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                break;
+            data += put;
+            left -= static_cast<std::size_t>(put);
+        }
+        return ::close(fd) == 0 && left == 0;
+    }
+
+private:
+    platform::FrameBuffer m_frame;
+    platform::Image m_image;
+    std::vector<std::uint8_t> m_bytes;
+};
 
 TraceFile g_trace;
 
@@ -145,10 +180,11 @@ TraceFile g_trace;
 
 class Player {
 public:
-    Player(platform::HeadlessPlatform& headless, std::string snapshotDir, std::string scriptPath,
-           FrontEndDriver* frontEnd)
+    Player(platform::HeadlessPlatform& headless, std::string snapshotDir, SnapshotWriter& snapshots,
+           std::string scriptPath, FrontEndDriver* frontEnd)
         : m_headless(headless),
           m_snapshotDir(std::move(snapshotDir)),
+          m_snapshots(snapshots),
           m_scriptPath(std::move(scriptPath)),
           m_frontEnd(frontEnd)
     {
@@ -190,7 +226,7 @@ private:
     void Do(const Snapshot& snapshot)
     {
         const std::string path = (fs::path(m_snapshotDir) / snapshot.fileName).string();
-        if (!WriteSnapshot(path, m_headless.Window().LastFrame()))
+        if (!m_snapshots.Write(path, m_headless.Window()))
             Fail(kScriptError, m_scriptPath + ":" + std::to_string(m_line) + ": cannot write " + path);
     }
     void Do(const Close&)
@@ -211,6 +247,7 @@ private:
 
     platform::HeadlessPlatform& m_headless;
     std::string m_snapshotDir;
+    SnapshotWriter& m_snapshots;
     std::string m_scriptPath;
     FrontEndDriver* m_frontEnd;
     int m_line = 0;
@@ -261,6 +298,7 @@ void Run(const Options& options)
         RefuseFrontEndCommands(script, options.scriptPath);
     const std::string snapshotDir = options.snapshotDir.empty() ? "." : options.snapshotDir;
     PrepareSnapshotDir(snapshotDir);
+    SnapshotWriter snapshots;
     if (!options.tracePath.empty() && !g_trace.Open(options.tracePath))
         Fail(kBadUsage, "cannot write the trace " + options.tracePath);
     const std::vector<float> randomNumbers =
@@ -287,7 +325,7 @@ void Run(const Options& options)
     if (options.frontEnd.enabled) {
         FrontEndDriver frontEnd(headless, folder, options.frontEnd, options.scriptPath, snapshotDir, g_trace,
                                 [](const std::string& message) { Fail(kScriptError, message); });
-        Player player(headless, snapshotDir, options.scriptPath, &frontEnd);
+        Player player(headless, snapshotDir, snapshots, options.scriptPath, &frontEnd);
         for (const Command& command : script.commands)
             player.Play(command);
         frontEnd.ScriptEnded();
@@ -297,7 +335,7 @@ void Run(const Options& options)
     // As the launcher's Play, with no settings file written.
     const frontend::GameScreen screen = frontend::PlayGameFolder(headless.Window(), folder);
 
-    Player player(headless, snapshotDir, options.scriptPath, nullptr);
+    Player player(headless, snapshotDir, snapshots, options.scriptPath, nullptr);
     for (const Command& command : script.commands)
         player.Play(command);
     // The end of a script without close: the game is left as a killed one.

@@ -11,6 +11,7 @@
 #include "objects/ScreenObject.h"
 #include "objects/SubgameObject.h"
 #include "objects/ToolObject.h"
+#include "platform/files/Files.h"
 #include "support/MemoryLimit.h"
 #include "tests/engine/LoadingTestSupport.h"
 
@@ -127,10 +128,12 @@ TEST_F(ObjectFactory, AnObjectWhoseDataDoesNotFitInMemoryIsNotMade)
 {
     if (!memorylimit::kAvailable)
         GTEST_SKIP() << "the address sanitizer reserves address space of its own";
-    // 600,000 states of 41 bytes each in the file, several times that once
-    // read into states. Written a line at a time: a large block freed here
-    // would stay mapped and give the tests after this one room they lack.
-    constexpr int kStates = 600000;
+    // 100,000 states of 41 bytes each in the file, under the bound a data
+    // file is read to, and several times that once read into states. Written
+    // a line at a time: a large block freed here would stay mapped and give
+    // the tests after this one room they lack.
+    constexpr int kStates = 100000;
+    static_assert(std::size_t{kStates} * 41 < platform::kLongestDataFile);
     Write("\\Info\\big\\data.txt", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing", ""});
     {
         std::ofstream states(folder.Path() + "/Info/big/states.txt", std::ios::binary);

@@ -12,6 +12,7 @@
 #include "platform/files/Files.h"
 #include "platform/graphics/PictureStore.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/MemoryLimit.h"
 
 namespace {
 
@@ -35,6 +36,24 @@ TEST_F(StartPictures, AreThePicturesTheDemosStartDecodes)
     EXPECT_EQ(platform::PicturePixelsHeld(), readied) << "the start decoded a picture the walk missed";
     held.clear();
     EXPECT_EQ(platform::PicturePixelsHeld(), readied) << "the walk named a picture the start does not hold";
+}
+
+// Gigabytes after the last line of the lists and files the walk reads first:
+// it reads no more of each than the lines it takes, in little memory.
+TEST_F(StartPictures, FilesGrownByGigabytesAreReadNoFurtherThanTheLinesTheWalkTakes)
+{
+    std::filesystem::copy(TW_DEMO_GAME_DIR, folder.Path(), std::filesystem::copy_options::recursive);
+    platform::ConfineFilesTo(folder.Path());
+    const std::vector<std::string> whole = GlobalVariables::StartPictures(folder.Path());
+    for (const char* file : {"Info/globalgameobjects.txt", "Info/screens.txt", "Info/screens/introscreen/desc.txt",
+                             "Info/screens/introscreen/data.txt", "Info/screens/introscreen/anim.txt",
+                             "Info/screens/introscreen/children.txt"}) {
+        const std::filesystem::path path = std::filesystem::path(folder.Path()) / file;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (std::uintmax_t{3} << 29));
+    }
+    platform::ForgetCachedListings();
+    const auto walk = [&] { return GlobalVariables::StartPictures(folder.Path()) == whole ? 0 : 1; };
+    EXPECT_EQ(memorylimit::kAvailable ? memorylimit::RunWithRoom(64 << 20, walk) : walk(), 0);
 }
 
 TEST_F(StartPictures, AGameWithoutItsListsHasNone)

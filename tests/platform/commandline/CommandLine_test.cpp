@@ -101,6 +101,14 @@ TEST(CommandLineWords, NamesWhatItRefuses)
         {{"--game", "", "a"}, "--game needs a value"},
         {{"--quiet=yes"}, "--quiet takes no value"},
         {{"a", "b"}, "unknown argument 'b'"},
+        // Words of dashes name no option, however they are cut.
+        {{"---"}, "unknown argument '---'"},
+        {{"-----"}, "unknown argument '-----'"},
+        {{"---game", "a"}, "unknown argument '---game'"},
+        {{"-="}, "unknown argument '-='"},
+        {{"--="}, "unknown argument '--='"},
+        {{"--=x"}, "unknown argument '--=x'"},
+        {{"--quiet", "---="}, "unknown argument '---='"},
     };
     for (const auto& c : cases) {
         const auto read = platform::ReadCommandLineWords(c.words, Form(1));

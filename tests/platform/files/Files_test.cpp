@@ -177,6 +177,93 @@ TEST_F(FilesTest, ALineLongerThanTheBoundIsCutThereAndReportedOnce)
               std::vector<std::string>{Game("/long.txt") + ": line 3 is longer than 64 KiB; it is cut there"});
 }
 
+// A file is read a piece at a time; its lines are those of its text read
+// whole, however the pieces cut them: a line across two pieces, a CR at the
+// end of one and its LF at the start of the next, lines longer than a line
+// may be.
+TEST_F(FilesTest, AFileReadAPieceAtATimeGivesTheLinesOfTheWholeText)
+{
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::string varied = "\xEF\xBB\xBF";
+    for (std::size_t i = 0; varied.size() < 6 * kLongestTextLine; ++i)
+        varied += std::string(i * 7919 % 70000, static_cast<char>('a' + i % 26)) + ends[i % 3];
+    const std::string texts[] = {
+        varied,
+        std::string(kLongestTextLine - 1, 'x') + "\r\nafter",
+        std::string(kLongestTextLine, 'x') + "\r\nafter\r",
+        std::string(3 * kLongestTextLine - 1, 'y') + "\r\n\r\n",
+        "\xEF\xBB",
+    };
+    for (const std::string& text : texts) {
+        m_folder.Put("pieces.txt", text);
+        for (const int wholeAfter : {-1, 0, 3}) {
+            auto file = OpenTextFile(Game("\\pieces.txt"), OpenMode::ForReading, false);
+            auto memory = MemoryTextStream(text);
+            ASSERT_TRUE(file);
+            for (int line = 0; line != wholeAfter && !memory->AtEndOfStream(); ++line) {
+                ASSERT_FALSE(file->AtEndOfStream()) << text.size() << " bytes, line " << line;
+                ASSERT_EQ(file->ReadLine(), memory->ReadLine()) << text.size() << " bytes, line " << line;
+            }
+            EXPECT_EQ(file->ReadAll(), memory->ReadAll()) << text.size() << " bytes";
+            EXPECT_TRUE(file->AtEndOfStream());
+        }
+    }
+}
+
+// A data file is read as far as its lines are asked for, and never past its
+// bound: the last line torn there goes, and the rest is told once a run. A
+// file the game keeps for the player is read whole.
+TEST_F(FilesTest, ADataFileIsReadNoFurtherThanItsBound)
+{
+    const std::string line = std::string(1022, 'x') + "\r\n";
+    std::string bound;
+    while (bound.size() < kLongestDataFile)
+        bound += line;
+    ASSERT_EQ(bound.size(), kLongestDataFile);
+    const std::size_t lines = kLongestDataFile / line.size();
+    const std::string told = "is longer than 4096 KiB; what follows is ignored";
+    const struct {
+        const char* name;
+        std::string text;
+        ReadLength length;
+        std::size_t lines;
+        bool toldOfTheBound;
+    } cases[] = {
+        {"up to the bound", bound, ReadLength::DataFile, lines, false},
+        {"a line past it", bound + "past\r\n", ReadLength::DataFile, lines, true},
+        {"a line torn by it", bound.substr(0, bound.size() - 2) + "torn\r\n", ReadLength::DataFile, lines - 1, true},
+        {"a CR at the bound, its LF past it", bound.substr(0, bound.size() - 1) + "\nnext", ReadLength::DataFile, lines,
+         true},
+        {"the player's, read whole", bound + "past\r\n", ReadLength::Whole, lines + 1, false},
+    };
+    for (const auto& c : cases) {
+        ForgetReportedMistakes();
+        m_folder.Put("data.txt", c.text);
+        RecordedReports reports;
+        for (int read = 0; read < 2; ++read) {
+            auto stream = OpenTextFile(Game("\\data.txt"), OpenMode::ForReading, false, c.length);
+            ASSERT_TRUE(stream) << c.name;
+            EXPECT_EQ(ReadLines(*stream).size(), c.lines) << c.name;
+        }
+        EXPECT_EQ(reports.lines, c.toldOfTheBound ? std::vector<std::string>{Game("/data.txt") + ": " + told}
+                                                  : std::vector<std::string>{})
+            << c.name;
+    }
+}
+
+// Gigabytes after the lines a reader takes cost it nothing: the lines are
+// read, and no more, in a process that has little memory to spare.
+TEST_F(FilesTest, AReaderOfAFewLinesReadsNoFurther)
+{
+    m_folder.Put("grown.txt", "first\r\nsecond\r\n");
+    std::filesystem::resize_file(m_folder.Path() + "/grown.txt", std::uintmax_t{3} << 29);
+    const auto read = [&] {
+        auto stream = OpenTextFile(Game("\\grown.txt"), OpenMode::ForReading, false, ReadLength::Whole);
+        return stream && stream->ReadLine() == "first" && stream->ReadLine() == "second" ? 0 : 1;
+    };
+    EXPECT_EQ(memorylimit::kAvailable ? memorylimit::RunWithRoom(16 << 20, read) : read(), 0);
+}
+
 TEST(TextStreamTest, ReadAllGivesTheRestAsItStands)
 {
     auto stream = MemoryTextStream("one\r\ntwo\rthree");
