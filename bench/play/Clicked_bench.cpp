@@ -21,6 +21,7 @@
 
 #include "bench/Process.h"
 #include "bench/Scratch.h"
+#include "bench/play/PlayerPath.h"
 #include "bench/play/Servers.h"
 #include "bench/play/Watch.h"
 #include "platform/graphics/PictureFit.h"
@@ -28,40 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A click on the 800 by 600 picture, then the time the player leaves the
-// game before the next (a tool's heal is seven frames of 150 ms, and a click
-// during one is not heard).
-struct Step {
-    int x;
-    int y;
-    int waitMs;
-};
-
-// From the intro to the puppy's click game; the tools go to the bar in this
-// order and, five of them, it scrolls by one, which puts the flea powder at
-// x 182 and the flea collar at 267.
-constexpr Step kPlayerPath[] = {
-    {400, 300, 500},   // the intro: to the hall
-    {280, 300, 500},   // the tool room
-    {312, 192, 150},   // flea powder
-    {496, 192, 150},   // flea collar
-    {220, 192, 150},   // antiseptant
-    {496, 342, 150},   // bandage
-    {312, 342, 500},   // antibiotic
-    {80, 310, 500},    // back to the hall
-    {110, 300, 500},   // the patient room
-    {182, 540, 150},   // the flea powder from the bar
-    {290, 400, 3000},  // on the puppy
-    {267, 540, 150},   // the flea collar
-    {290, 400, 4000},  // on the puppy, which is then ready to play
-    {290, 400, 800},   // the puppy: its click game
-    {400, 300, 3000},  // Play1, and the game runs
-};
-constexpr int kFirstWaitMs = 500;  // the intro shown before its click
-
-// The puppy's state in the saved game while its game runs.
-constexpr const char* kInItsGame = "better2-playing";
 
 // MB of a line of the process's status ("VmRSS", "VmHWM"), or nothing.
 std::optional<double> StatusMb(pid_t pid, const std::string& field)
@@ -94,8 +61,8 @@ std::string SavedState(const fs::path& game, const std::string& object)
 void ClickThePath(bench::XScreen& screen)
 {
     const platform::PictureRect picture = platform::FitPicture(screen.Width(), screen.Height());
-    std::this_thread::sleep_for(std::chrono::milliseconds(kFirstWaitMs));
-    for (const Step& step : kPlayerPath) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(bench::kFirstWaitMs));
+    for (const bench::Step& step : bench::kPlayerPath) {
         // The middle of the screen pixels that show the picture's pixel.
         screen.Click(picture.x + (2 * step.x + 1) * picture.width / 1600,
                      picture.y + (2 * step.y + 1) * picture.height / 1200);
@@ -137,7 +104,7 @@ void Clicked(benchmark::State& state, Sound sound)
         ::kill(child->Pid(), SIGTERM);
         const bool ended = child->WaitForEnd(std::chrono::seconds(20)) == 0;
         const std::string puppy = SavedState(game, "puppy");
-        if (!resident || !peak || !ended || puppy != kInItsGame) {
+        if (!resident || !peak || !ended || puppy != bench::kInItsGame) {
             state.SkipWithError(("tumblewick: the clicks did not reach the puppy's click game (" +
                                  std::string(ended ? "it ended well" : "it did not end well") +
                                  ", the saved game has the puppy " + puppy + ")")
