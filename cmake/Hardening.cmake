@@ -9,8 +9,9 @@
 #
 # The build type keeps its own optimisation and debugging flags, the build
 # folder's paths stay in the debugging information for the developers'
-# debuggers (the packages are stripped), and the format check warns rather
-# than fails, as every other warning of a plain build.
+# debuggers (the packages are stripped), and the warnings Debian's flags make
+# errors (the format check) only warn, as every other warning of a plain
+# build does, unless TW_WARNINGS_AS_ERRORS asks for errors.
 set(TW_HARDENED OFF)
 set(tw_optimised_builds Release RelWithDebInfo MinSizeRel)
 find_program(TW_DPKG_BUILDFLAGS dpkg-buildflags)
@@ -23,12 +24,14 @@ elseif(NOT TW_DPKG_BUILDFLAGS)
 else()
   set(tw_buildflags_env
     "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
-    "DEB_CPPFLAGS_MAINT_STRIP=" "DEB_CXXFLAGS_MAINT_STRIP=-g -O2 -Werror=format-security"
-    "DEB_CXXFLAGS_MAINT_APPEND=-Wformat-security" "DEB_LDFLAGS_MAINT_STRIP=")
+    "DEB_CPPFLAGS_MAINT_STRIP=" "DEB_CXXFLAGS_MAINT_STRIP=-g -O2" "DEB_LDFLAGS_MAINT_STRIP=")
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${tw_buildflags_env} ${TW_DPKG_BUILDFLAGS} --get ${kind}
       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(tw_hardening_${kind} UNIX_COMMAND "${flags}")
+    if(NOT TW_WARNINGS_AS_ERRORS)
+      list(TRANSFORM tw_hardening_${kind} REPLACE "^-Werror=" "-W")
+    endif()
   endforeach()
   add_compile_options(${tw_hardening_CPPFLAGS} ${tw_hardening_CXXFLAGS})
   add_link_options(${tw_hardening_LDFLAGS})
