@@ -3,18 +3,12 @@
 // game, as the benchmark checks in the game it saves, else the benchmark
 // measures nothing at its next run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bench/play/PlayerPath.h"
-#include "tests/platform/TempFolder.h"
 #include "tests/replay/DemoCopy.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,13 +27,7 @@ TEST(PlayerPath, TheBenchmarksClicksBringThePuppyIntoItsGame)
     democopy::DemoCopy demo("demo-walkthrough");
     // The benchmark's copy has the help dialogs on, as a player's first start.
     std::ofstream(demo.Game() / "DialogMode.txt") << "On\r\n";
-    const platform::testing::TempFolder work;
-    const fs::path script = fs::path(work.Path()) / "path.txt";
-    std::ofstream(script) << ScriptOfThePath();
-    const std::string command = std::string("'") + TW_REPLAY_EXE + "' --game '" + demo.Game().string() +
-                                "' --script '" + script.string() + "' --snapshot-dir '" + work.Path() + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    ASSERT_EQ(demo.RunScript(ScriptOfThePath(), "player-path"), 0);
     EXPECT_EQ(demo.SavedState("puppy"), bench::kInItsGame);
 }
 

@@ -40,7 +40,13 @@ public:
         std::string script;
         for (const std::string& name : scripts)
             script += goldens::ReadFile(fixtures / name);
-        const std::string run = std::filesystem::path(scripts.back()).stem().string();
+        return RunScript(script, std::filesystem::path(scripts.back()).stem().string(), randomFile);
+    }
+
+    // Plays a script made by the test, its run named run (its trace is
+    // run.trace), as Run plays the fixture's.
+    int RunScript(const std::string& script, const std::string& run, const std::string& randomFile = "")
+    {
         const std::filesystem::path scriptPath = Work() / (run + ".txt");
         goldens::WriteFile(scriptPath, script);
         trace = Work() / (run + ".trace");
